@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The calculator.
+class TCalcola : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TCalcola(QWidget *owner);
+};
