@@ -19,8 +19,13 @@ HelpDocument HelpDocument::parse(const QString &text)
         QStringLiteral("<section\\b([^>]*)>(.*?)</section\\s*>"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
 
+    // Comments may mention sections; they are no pages.
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QString withoutComments = QString(text).remove(comment);
+
     HelpDocument document;
-    for (auto it = section.globalMatch(text); it.hasNext();) {
+    for (auto it = section.globalMatch(withoutComments); it.hasNext();) {
         const auto match = it.next();
         const QString attributes = match.captured(1);
         HelpPage page;

@@ -324,8 +324,9 @@ void Tmatematica::becomeFrame()
     delete Label4;
     Label1 = Label2 = Label3 = Label4 = nullptr;
     hide();
-    setCentralWidget(m_area); // discards the cover
+    delete takeCentralWidget();
     Imatem = nullptr;
+    setCentralWidget(m_area);
     m_area->show();
 
     // Minimise and close, but no maximise button.

@@ -66,10 +66,12 @@ std::optional<std::uint32_t> userLocaleLcid()
 bool windowManagerMaximises()
 {
 #ifdef ORV_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true; // other platforms maximise by themselves
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return true;
-    xcb_connection_t *connection = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     static const char name[] = "_NET_SUPPORTING_WM_CHECK";
     auto atomCookie = xcb_intern_atom(connection, 1, sizeof name - 1, name);

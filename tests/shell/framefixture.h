@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/mat.h"
+#include "shell/platform.h"
+#include "shell/vgenerale.h"
+
+#include <QList>
+#include <QPoint>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// Starts the frame with fresh shared state and plays its title at once, tick
+// by tick, through the timer handlers. Records what the frame asks of the
+// desktop instead of letting it reach the desktop.
+class FrameFixture
+{
+public:
+    FrameFixture()
+    {
+        m_observer.beep = [this](int sound) { beeps.append(sound); };
+        m_observer.openExternal = [this](const QUrl &url) { openedUrls.append(url); };
+        m_observer.setCursorPos = [this](const QPoint &position) { cursorPositions.append(position); };
+        Platform::setObserver(&m_observer);
+    }
+    ~FrameFixture() { Platform::setObserver(nullptr); }
+
+    std::unique_ptr<Tmatematica> createTitle()
+    {
+        shared() = SharedState {};
+        beeps.clear();
+        openedUrls.clear();
+        cursorPositions.clear();
+        auto frame = std::make_unique<Tmatematica>();
+        frame->show();
+        return frame;
+    }
+
+    std::unique_ptr<Tmatematica> createFrame()
+    {
+        auto frame = createTitle();
+        for (int tick = 0; tick < 41; ++tick)
+            frame->Timer3Timer();
+        for (int tick = 0; tick < 25; ++tick)
+            frame->Timer1Timer();
+        if (!QTest::qWaitFor([&] { return frame->isFrameReady(); }, 5000))
+            return nullptr;
+        return frame;
+    }
+
+    QList<int> beeps;
+    QList<QUrl> openedUrls;
+    QList<QPoint> cursorPositions;
+
+private:
+    Platform::Observer m_observer;
+};

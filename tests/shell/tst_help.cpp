@@ -1,0 +1,241 @@
+#include "framefixture.h"
+
+#include "shell/help.h"
+#include "shell/helpdocument.h"
+#include "shell/helpviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void documentSplitsIntoPages();
+    void commentsAreNoPages();
+    void contentsIsTheNamedPageOrTheFirst();
+    void viewerOpensTheTopicAskedFor();
+    void missingFileOrTopicGetsASentence_data();
+    void missingFileOrTopicGetsASentence();
+    void linksNavigateWithBackAndForward();
+    void escapeClosesTheViewer();
+    void oneViewerServesEveryRequest();
+    void shippedHelpFilesHoldEveryTopic_data();
+    void shippedHelpFilesHoldEveryTopic();
+    void f1OnAHighlightedMenuItemOpensItsTopic();
+
+private:
+    void writeHelpFile(const QString &name, const QByteArray &content);
+    HelpViewer *viewer() const;
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+namespace {
+
+const QByteArray SmallHelp = R"(
+<section id="contents" title="Index">
+  <p>Start here. <a href="#calc">Calculator</a></p>
+</section>
+<section id="calc" context="101" title="Calculator page">
+  <p>Keys and memory. <a href="#contents">Back to contents</a></p>
+</section>
+)";
+
+} // namespace
+
+void TestHelp::init()
+{
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+}
+
+void TestHelp::cleanup()
+{
+    if (HelpViewer *open = viewer())
+        open->close();
+    QDir::setCurrent(m_previousDir);
+}
+
+void TestHelp::writeHelpFile(const QString &name, const QByteArray &content)
+{
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+HelpViewer *TestHelp::viewer() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<HelpViewer *>(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestHelp::documentSplitsIntoPages()
+{
+    const HelpDocument document = HelpDocument::parse(QString::fromUtf8(SmallHelp));
+    QCOMPARE(document.pages().size(), 2);
+    const HelpPage *calc = document.pageForContext(101);
+    QVERIFY(calc);
+    QCOMPARE(calc->id, QStringLiteral("calc"));
+    QCOMPARE(calc->title, QStringLiteral("Calculator page"));
+    QVERIFY(calc->html.contains(QStringLiteral("Keys and memory")));
+    QVERIFY(!document.pageForContext(0));
+    QVERIFY(!document.pageForContext(702));
+}
+
+void TestHelp::commentsAreNoPages()
+{
+    const auto document = HelpDocument::parse(QStringLiteral(
+        "<!-- every <section> is a page -->\n<section id=\"contents\">C</section>"));
+    QCOMPARE(document.pages().size(), 1);
+    QCOMPARE(document.contents()->html, QStringLiteral("C"));
+}
+
+void TestHelp::contentsIsTheNamedPageOrTheFirst()
+{
+    QCOMPARE(HelpDocument::parse(QString::fromUtf8(SmallHelp)).contents()->id, QStringLiteral("contents"));
+    const auto unnamed = HelpDocument::parse(QStringLiteral(
+        "<section id=\"a\">A</section><section id=\"b\">B</section>"));
+    QCOMPARE(unnamed.contents()->id, QStringLiteral("a"));
+    QVERIFY(!HelpDocument::parse(QStringLiteral("plain text, no pages")).contents());
+}
+
+void TestHelp::viewerOpensTheTopicAskedFor()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showTopic(101);
+    HelpViewer *shown = viewer();
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->currentPageId(), QStringLiteral("calc"));
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Calculator page"));
+    Help::showContents();
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+}
+
+void TestHelp::missingFileOrTopicGetsASentence_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("no such file") << "Nowhere.hlp" << 101 << "is not in the working folder";
+    QTest::newRow("no such topic") << "Example.hlp" << 999 << "has no topic 999";
+    QTest::newRow("file without pages") << "Empty.hlp" << 101 << "is not in the working folder";
+}
+
+void TestHelp::missingFileOrTopicGetsASentence()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, topic);
+    QFETCH(QString, sentence);
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    writeHelpFile(QStringLiteral("Empty.hlp"), "no sections here");
+    shared() = SharedState {};
+    Help::setHelpFile(fileName);
+    Help::showTopic(topic);
+    QVERIFY(viewer()->shownText().contains(sentence));
+    QVERIFY(viewer()->currentPageId().isEmpty());
+}
+
+void TestHelp::linksNavigateWithBackAndForward()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showContents();
+    HelpViewer *shown = viewer();
+    auto *page = shown->findChild<QTextBrowser *>(QStringLiteral("page"));
+    auto *back = shown->findChild<QToolButton *>(QStringLiteral("back"));
+    auto *forward = shown->findChild<QToolButton *>(QStringLiteral("forward"));
+    QVERIFY(!back->isEnabled());
+
+    emit page->anchorClicked(QUrl(QStringLiteral("#calc")));
+    QCOMPARE(shown->currentPageId(), QStringLiteral("calc"));
+    QVERIFY(back->isEnabled());
+    back->click();
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+    QVERIFY(forward->isEnabled());
+    forward->click();
+    QCOMPARE(shown->currentPageId(), QStringLiteral("calc"));
+    QVERIFY(!forward->isEnabled());
+}
+
+void TestHelp::escapeClosesTheViewer()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showContents();
+    QTest::keyClick(viewer(), Qt::Key_Escape);
+    QVERIFY(!viewer()->isVisible());
+}
+
+void TestHelp::oneViewerServesEveryRequest()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showContents();
+    HelpViewer *first = viewer();
+    Help::showTopic(101);
+    int viewers = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        viewers += qobject_cast<HelpViewer *>(widget) ? 1 : 0;
+    QCOMPARE(viewers, 1);
+    QCOMPARE(viewer(), first);
+    QCOMPARE(first->currentPageId(), QStringLiteral("calc"));
+}
+
+void TestHelp::shippedHelpFilesHoldEveryTopic_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("topic");
+    for (const char *name : {"Calcolo orvantis.hlp", "Orvantis analysis.hlp", "Calcul orvantis.hlp"}) {
+        for (int topic : {4, 101, 102, 103, 701, 702})
+            QTest::addRow("%s, topic %d", name, topic) << QString::fromUtf8(name) << topic;
+    }
+}
+
+void TestHelp::shippedHelpFilesHoldEveryTopic()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, topic);
+    QFile file(QStringLiteral(ORV_RUNTIME_DIR "/") + fileName);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const HelpDocument document = HelpDocument::parse(QString::fromUtf8(file.readAll()));
+    QVERIFY(document.page(QStringLiteral("contents")));
+    const HelpPage *page = document.pageForContext(topic);
+    QVERIFY(page);
+    QVERIFY(page->html.contains(QStringLiteral("href=\"#contents\"")));
+    QVERIFY(document.contents()->html.contains(QStringLiteral("href=\"#%1\"").arg(page->id)));
+}
+
+void TestHelp::f1OnAHighlightedMenuItemOpensItsTopic()
+{
+    writeHelpFile(QStringLiteral("Orvantis analysis.hlp"), SmallHelp);
+    FrameFixture fixture;
+    auto frame = fixture.createFrame();
+    QVERIFY(frame);
+    auto *fileMenu = frame->findChild<QMenu *>(QStringLiteral("Ambiente1"));
+    fileMenu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+    fileMenu->setActiveAction(frame->findChild<QAction *>(QStringLiteral("Calcolatrice1")));
+    QTest::keyClick(fileMenu, Qt::Key_F1);
+    QVERIFY(viewer() && viewer()->isVisible());
+    QCOMPARE(viewer()->currentPageId(), QStringLiteral("calc"));
+    fileMenu->close();
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
