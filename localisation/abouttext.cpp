@@ -259,6 +259,16 @@ constexpr Memo FrenchMemo = {{
     "pour que toutes les écoles en profitent. Merci !",
 }};
 
+// Counts UTF-8 bytes, never fewer than the characters a cell holds.
+constexpr bool fitsTheCells(const Memo &memo)
+{
+    for (std::string_view line : memo)
+        if (line.size() > AboutCell::capacity)
+            return false;
+    return true;
+}
+static_assert(fitsTheCells(ItalianMemo) && fitsTheCells(EnglishMemo) && fitsTheCells(FrenchMemo));
+
 void fillColumn(TextTables &tables, std::uint8_t language, const Memo &memo)
 {
     for (std::size_t i = 0; i < memo.size(); ++i)

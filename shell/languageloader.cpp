@@ -1,24 +1,89 @@
 #include "languageloader.h"
 
+#include "avviso.h"
+#include "imagelist.h"
+#include "localisation/languagefile.h"
 #include "vgenerale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+// The flag beside the language file joins the icon list; a missing or
+// unreadable picture gives no icon.
+int appendFlag(const QString &languagePath, ImageList &images)
+{
+    const QImage flag(LanguageFile::flagPath(languagePath));
+    return flag.isNull() ? -1 : images.append(flag);
+}
+
+void showNotice(QWidget *owner, const QCursor &okCursor)
+{
+    const std::unique_ptr<Tversione> notice = std::make_unique<Tversione>(owner);
+    notice->setOkCursor(okCursor);
+    notice->setWindowModality(Qt::WindowModal);
+    notice->exec();
+}
+
+} // namespace
 
 int LoadStartupLanguage(ImageList &images)
 {
-    (void)images;
-    if (shared().CurrentLanguage > Language::French)
-        shared().CurrentLanguage = Language::English;
-    return -1;
+    SharedState &state = shared();
+    if (state.CurrentLanguage <= Language::French)
+        return -1;
+    LanguageFileState &files = languageFileState();
+    if (const QString name = LanguageFile::defaultFileName(state.CurrentLanguage); !name.isEmpty())
+        files.LanguageFileName = name;
+
+    const bool accepted = LanguageFile::hasLanguageExtension(files.LanguageFileName)
+        && ReadLanguageFile(files.LanguageFileName, textTables(), files).result == ReadResult::Accepted;
+    state.CurrentLanguage = accepted ? Language::Loaded : Language::English;
+    return accepted ? appendFlag(files.LanguageFileName, images) : -1;
 }
 
 bool LanguageFileLoaded()
 {
-    return false;
+    return !languageFileState().LanguageLines.empty();
 }
 
 LoadOutcome LoadLanguageFromMenu(QWidget *owner, ImageList &images, const QCursor &okCursor)
 {
-    (void)owner;
-    (void)images;
-    (void)okCursor;
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Textfile (*.lng)"));
+    dialog.setDefaultSuffix(QStringLiteral("lng"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return LoadChosenLanguageFile(dialog.selectedFiles().constFirst(), owner, images, okCursor);
+}
+
+LoadOutcome LoadChosenLanguageFile(const QString &path, QWidget *owner, ImageList &images,
+                                   const QCursor &okCursor)
+{
+    LanguageFileState &files = languageFileState();
+    files.LanguageFileName = path;
+    if (LanguageFile::hasLanguageExtension(path)) {
+        const ReadOutcome outcome = ReadLanguageFile(path, textTables(), files);
+        if (outcome.result == ReadResult::Accepted) {
+            shared().CurrentLanguage = Language::Loaded;
+            return {true, appendFlag(path, images)};
+        }
+        if (outcome.result == ReadResult::Unreadable) {
+            QMessageBox::critical(owner, QCoreApplication::applicationName(),
+                                  QStringLiteral("Cannot open file \"%1\".\n%2")
+                                      .arg(QDir::toNativeSeparators(path), outcome.error));
+            return {};
+        }
+    }
+    showNotice(owner, okCursor);
     return {};
 }

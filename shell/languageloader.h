@@ -2,12 +2,14 @@
 
 class ImageList;
 class QCursor;
+class QString;
 class QWidget;
 
 // Loads the start-up language file when the start language names one
 // (Spanish, Portuguese, German or a file kept in the settings). Leaves the
 // current language at English or at the loaded language; returns the index of
-// the file's flag in the icon list, or -1 when there is none.
+// the file's flag in the icon list, or -1 when there is none. Never shows a
+// message: any problem falls back to English.
 int LoadStartupLanguage(ImageList &images);
 
 // Whether a language file has been accepted in this run.
@@ -22,3 +24,7 @@ struct LoadOutcome
 // The load command: asks for a language file and loads it. A rejected file
 // raises the notice, whose OK button shows `okCursor`.
 LoadOutcome LoadLanguageFromMenu(QWidget *owner, ImageList &images, const QCursor &okCursor);
+
+// The load command once a file has been chosen.
+LoadOutcome LoadChosenLanguageFile(const QString &path, QWidget *owner, ImageList &images,
+                                   const QCursor &okCursor);

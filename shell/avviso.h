@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The notice that the program cannot open a chosen language file; names the
+// file without its folders.
+class Tversione : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 309;
+    static constexpr int ClientHeight = 134;
+    // Each side of the fixed dialog frame; the labels are centred on the
+    // outer width.
+    static constexpr int FrameWidth = 3;
+
+    explicit Tversione(QWidget *owner);
+
+    void setOkCursor(const QCursor &cursor);
+
+public slots:
+    void BitBtn1Click();
+
+protected:
+    // FormMouseDown: a click on the notice's own background.
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void FormCreate();
+
+    QPushButton *BitBtn1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label2 = nullptr;
+};

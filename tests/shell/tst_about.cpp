@@ -1,0 +1,481 @@
+#include "localisation/authorinfo.h"
+#include "localisation/languagefile.h"
+#include "localisation/win1252.h"
+#include "shell/avviso.h"
+#include "shell/platform.h"
+#include "shell/riguardo.h"
+#include "shell/vgenerale.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutTableHasItsShape_data();
+    void aboutTableHasItsShape();
+
+    void aboutBoxComponentsArePlaced_data();
+    void aboutBoxComponentsArePlaced();
+    void aboutBoxIsBorderlessAndOlive();
+    void aboutBoxTextsFollowTheLanguage_data();
+    void aboutBoxTextsFollowTheLanguage();
+    void labelsAreCentredInTheirPanels();
+    void memoShowsTheAboutTable();
+    void memoOfALoadedLanguageComesFromItsFile();
+    void everyMemoLineFitsTheMemo_data();
+    void everyMemoLineFitsTheMemo();
+    void linkUnderlinesUnderThePointer();
+    void linkOpensTheSiteAndMinimisesTheMainWindow();
+    void pressBeeps_data();
+    void pressBeeps();
+    void okButtonClosesTheBoxAndShowsTheGivenCursor();
+
+    void noticeIsAFixedSilverDialogOnTop();
+    void noticeNamesOnlyTheFile_data();
+    void noticeNamesOnlyTheFile();
+    void noticeLabelsAreCentredOnTheOuterWidth();
+    void noticeBeepsOnlyOnItsBackground_data();
+    void noticeBeepsOnlyOnItsBackground();
+    void noticeOkButtonClosesIt();
+
+private:
+    std::unique_ptr<Tinfo> showAbout(QWidget *owner = nullptr);
+
+    Platform::Observer m_observer;
+    QList<int> m_beeps;
+    QList<QUrl> m_urls;
+};
+
+namespace {
+
+const QColor Olive(128, 128, 0);
+const QColor Silver(192, 192, 192);
+
+template <typename T>
+T *part(QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+QStringList memoLines(Tinfo &about)
+{
+    return part<QPlainTextEdit>(about, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+}
+
+QString runtimeFile(const char *name)
+{
+    return QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name);
+}
+
+// Loads a shipped language file as the current language.
+bool loadLanguage(const char *name)
+{
+    if (ReadLanguageFile(runtimeFile(name), textTables(), languageFileState()).result != ReadResult::Accepted)
+        return false;
+    shared().CurrentLanguage = Language::Loaded;
+    return true;
+}
+
+QPoint centreOf(QWidget *widget, QWidget *window)
+{
+    return widget->mapTo(window, widget->rect().center());
+}
+
+// Clicks the window at a point the way the pointer would: on the widget that
+// lies there.
+void clickAt(QWidget *window, const QPoint &point)
+{
+    QWidget *hit = window->childAt(point);
+    if (!hit)
+        hit = window;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, point));
+}
+
+} // namespace
+
+void TestAbout::init()
+{
+    shared() = SharedState {};
+    languageFileState() = LanguageFileState {};
+    textTables() = TextTables::builtIn();
+    m_beeps.clear();
+    m_urls.clear();
+    m_observer.beep = [this](int sound) { m_beeps.append(sound); };
+    m_observer.openExternal = [this](const QUrl &url) { m_urls.append(url); };
+    Platform::setObserver(&m_observer);
+}
+
+void TestAbout::cleanup()
+{
+    Platform::setObserver(nullptr);
+}
+
+std::unique_ptr<Tinfo> TestAbout::showAbout(QWidget *owner)
+{
+    auto about = std::make_unique<Tinfo>(owner);
+    about->show();
+    if (!QTest::qWaitForWindowExposed(about.get()))
+        return nullptr;
+    return about;
+}
+
+void TestAbout::aboutTableHasItsShape_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Italian") << int(Language::Italian);
+    QTest::newRow("English") << int(Language::English);
+    QTest::newRow("French") << int(Language::French);
+}
+
+void TestAbout::aboutTableHasItsShape()
+{
+    QFETCH(int, language);
+    const auto &about = TextTables::builtIn().about;
+    QCOMPARE(int(about.size()), 82);
+    QVERIFY(about[0][language].empty());
+    QVERIFY(about[81][language].empty());
+    QVERIFY(!about[1][language].empty());
+    // The memo ends with the invitation to send translations by e-mail.
+    const std::string email(AuthorInfo::Email);
+    bool invites = false;
+    for (int row = 75; row < 81; ++row)
+        invites = invites || about[row][language].view().find(email) != std::string_view::npos;
+    QVERIFY(invites);
+    QVERIFY(about[0][Language::Loaded].empty() && about[40][Language::Loaded].empty());
+}
+
+void TestAbout::aboutBoxComponentsArePlaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("Panel1") << "Panel1" << "info" << QRect(16, 8, 385, 121);
+    QTest::newRow("ProgramIcon") << "ProgramIcon" << "Panel1" << QRect(8, 8, 32, 32);
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Panel1" << QRect(360, 96, 23, 22);
+    QTest::newRow("Memo1") << "Memo1" << "info" << QRect(15, 128, 385, 105);
+    QTest::newRow("Panel2") << "Panel2" << "info" << QRect(16, 232, 386, 41);
+    QTest::newRow("BitBtn1") << "BitBtn1" << "info" << QRect(168, 298, 75, 25);
+}
+
+void TestAbout::aboutBoxComponentsArePlaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    Tinfo about(nullptr);
+    auto *component = about.findChild<QWidget *>(name);
+    QVERIFY(component);
+    QCOMPARE(component->parentWidget()->objectName(), parent);
+    QCOMPARE(component->geometry(), bounds);
+}
+
+void TestAbout::aboutBoxIsBorderlessAndOlive()
+{
+    auto about = showAbout();
+    QVERIFY(about);
+    QCOMPARE(about->size(), QSize(413, 332));
+    QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+    const QImage picture = about->grab().toImage();
+    QCOMPARE(picture.pixelColor(5, 5), Olive);
+    QCOMPARE(picture.pixelColor(16 + 300, 8 + 40), Silver);      // Panel1
+    QCOMPARE(picture.pixelColor(15 + 150, 128 + 6), Silver);     // Memo1, on its empty first line
+    QCOMPARE(picture.pixelColor(16 + 376, 232 + 20), Silver);    // Panel2
+
+    auto *link = part<QLabel>(*about, "Label2");
+    const QImage linkPicture = link->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < linkPicture.height() && !blue; ++y)
+        for (int x = 0; x < linkPicture.width() && !blue; ++x)
+            blue = linkPicture.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY(blue);
+    QVERIFY(link->font().bold());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    auto *memo = part<QPlainTextEdit>(*about, "Memo1");
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+    QVERIFY(!part<QToolButton>(*about, "SpeedButton1")->isEnabled());
+    QVERIFY(part<QLabel>(*about, "ProductName")->font().bold());
+    QVERIFY(part<QLabel>(*about, "Version")->font().italic());
+}
+
+void TestAbout::aboutBoxTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("credit");
+    QTest::addColumn<QString>("visit");
+    QTest::newRow("Italian has no translation credit")
+        << int(Language::Italian) << "CALCOLO ORVANTIS" << QString() << "Visitate il sito :";
+    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS"
+                             << QString::fromUtf8(AuthorInfo::EnglishTranslationCredit.data()) << "Visit the site:";
+    QTest::newRow("French") << int(Language::French) << "CALCUL ORVANTIS"
+                            << QStringLiteral(u"Version française: Claire Morel") << "Visitez le site:";
+}
+
+void TestAbout::aboutBoxTextsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, product);
+    QFETCH(QString, credit);
+    QFETCH(QString, visit);
+    shared().CurrentLanguage = std::uint8_t(language);
+    Tinfo about(nullptr);
+    QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
+    QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
+    QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
+    QCOMPARE(part<QLabel>(about, "Label2")->text(), textRow(42));
+    QCOMPARE(part<QLabel>(about, "Label4")->text(), textRow(43));
+    QCOMPARE(part<QLabel>(about, "Version")->text(), QString::fromUtf8(AuthorInfo::Name.data()));
+}
+
+void TestAbout::labelsAreCentredInTheirPanels()
+{
+    Tinfo about(nullptr);
+    const auto left = [&](const char *name, int panelWidth, int shift) {
+        const QLabel *label = part<QLabel>(about, name);
+        return std::pair(label->x(), (panelWidth - label->width() - shift) / 2);
+    };
+    for (const auto &[actual, expected] : {left("ProductName", 385, 0), left("Version", 385, 0),
+                                          left("Label3", 385, 10), left("Label2", 386, 0), left("Label4", 386, 0)})
+        QCOMPARE(actual, expected);
+    QCOMPARE(part<QLabel>(about, "ProductName")->y(), 56);
+    QCOMPARE(part<QLabel>(about, "Version")->y(), 16);
+    QCOMPARE(part<QLabel>(about, "Label3")->y(), 104);
+    QCOMPARE(part<QLabel>(about, "Label1")->pos(), QPoint(10, 3));
+    QCOMPARE(part<QLabel>(about, "Label2")->y(), 3);
+    QCOMPARE(part<QLabel>(about, "Label4")->y(), 19);
+}
+
+void TestAbout::memoShowsTheAboutTable()
+{
+    shared().CurrentLanguage = Language::French;
+    Tinfo about(nullptr);
+    const QStringList lines = memoLines(about);
+    QCOMPARE(lines.size(), 82);
+    for (int row = 0; row < 82; ++row)
+        QCOMPARE(lines[row], cellText(textTables().about[row][Language::French]));
+}
+
+void TestAbout::memoOfALoadedLanguageComesFromItsFile()
+{
+    QVERIFY(loadLanguage("orvportuguês.lng"));
+    Tinfo about(nullptr);
+    const QStringList lines = memoLines(about);
+    QCOMPARE(lines.size(), 82);
+    const std::vector<std::string> &file = languageFileState().LanguageLines;
+    for (int i = 0; i < 81; ++i)
+        QCOMPARE(lines[i], Win1252::toQString(file[std::size_t(i)].substr(3)));
+    QVERIFY(lines[81].isEmpty());
+    QCOMPARE(lines[1], QStringLiteral(u"CÁLCULO ORVANTIS"));
+    QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: Mariana Costa"));
+}
+
+void TestAbout::everyMemoLineFitsTheMemo_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Italian") << int(Language::Italian) << QString();
+    QTest::newRow("English") << int(Language::English) << QString();
+    QTest::newRow("French") << int(Language::French) << QString();
+    QTest::newRow("Spanish file") << int(Language::Loaded) << QStringLiteral(u"orvespañol.lng");
+    QTest::newRow("Portuguese file") << int(Language::Loaded) << QStringLiteral(u"orvportuguês.lng");
+    QTest::newRow("German file") << int(Language::Loaded) << QStringLiteral("orvdeutsch.lng");
+}
+
+void TestAbout::everyMemoLineFitsTheMemo()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    if (!file.isEmpty())
+        QVERIFY(loadLanguage(file.toUtf8().constData()));
+    shared().CurrentLanguage = std::uint8_t(language);
+    auto about = showAbout();
+    QVERIFY(about);
+    QTextDocument *document = part<QPlainTextEdit>(*about, "Memo1")->document();
+    QCOMPARE(document->blockCount(), 82);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // lays the block out
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+}
+
+void TestAbout::linkUnderlinesUnderThePointer()
+{
+    auto about = showAbout();
+    QVERIFY(about);
+    auto *link = part<QLabel>(*about, "Label2");
+    auto *panel = part<QFrame>(*about, "Panel2");
+    QVERIFY(!link->font().underline());
+
+    QTest::mouseMove(about.get(), centreOf(link, about.get()));
+    QTRY_VERIFY(link->font().underline());
+    QVERIFY(link->font().bold());
+    QTest::mouseMove(about.get(), panel->mapTo(about.get(), QPoint(376, 20)));
+    QTest::qWait(20);
+    QVERIFY(link->font().underline());
+    QTest::mouseMove(about.get(), QPoint(5, 290));
+    QTRY_VERIFY(!link->font().underline());
+    QVERIFY(link->font().bold());
+}
+
+void TestAbout::linkOpensTheSiteAndMinimisesTheMainWindow()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    auto *child = new QWidget(&mainWindow); // the box's owner may be any widget of the main window
+    auto about = showAbout(child);
+    QVERIFY(about);
+
+    QTest::mouseClick(part<QLabel>(*about, "Label2"), Qt::LeftButton);
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+    QVERIFY(!about->isVisible());
+    QCOMPARE(m_urls, QList<QUrl> {QUrl(QString::fromUtf8(AuthorInfo::SiteUrl.data()))});
+    QTRY_VERIFY(mainWindow.isMinimized());
+}
+
+void TestAbout::pressBeeps_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<bool>("beeps");
+    QTest::newRow("background") << "info" << QPoint(5, 290) << true;
+    QTest::newRow("Panel1") << "Panel1" << QPoint(300, 40) << true;
+    QTest::newRow("Memo1") << "Memo1" << QPoint(150, 50) << true;
+    QTest::newRow("Panel2") << "Panel2" << QPoint(376, 20) << true;
+    QTest::newRow("a label in Panel1") << "ProductName" << QPoint(5, 5) << false;
+    QTest::newRow("the program icon") << "ProgramIcon" << QPoint(16, 16) << false;
+}
+
+void TestAbout::pressBeeps()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, where);
+    QFETCH(bool, beeps);
+    auto about = showAbout();
+    QVERIFY(about);
+    QWidget *widget = target == QLatin1String("info") ? about.get() : about->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    clickAt(about.get(), widget->mapTo(about.get(), where));
+    QCOMPARE(m_beeps, beeps ? QList<int> {1} : QList<int> {});
+    QVERIFY(about->isVisible());
+}
+
+void TestAbout::okButtonClosesTheBoxAndShowsTheGivenCursor()
+{
+    auto about = showAbout();
+    QVERIFY(about);
+    const QCursor hand(QPixmap(32, 32), 0, 0);
+    about->setOkCursor(hand);
+    auto *ok = part<QPushButton>(*about, "BitBtn1");
+    QCOMPARE(ok->cursor().hotSpot(), QPoint(0, 0));
+    QVERIFY(ok->text().isEmpty());
+    QVERIFY(!ok->icon().isNull());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+    QVERIFY(m_beeps.isEmpty());
+}
+
+void TestAbout::noticeIsAFixedSilverDialogOnTop()
+{
+    shared().CurrentLanguage = Language::Italian;
+    Tversione notice(nullptr);
+    QCOMPARE(notice.size(), QSize(309, 134));
+    QCOMPARE(notice.minimumSize(), notice.maximumSize());
+    QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(notice.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(notice.windowTitle(), QStringLiteral("Calcolo orvantis"));
+    QCOMPARE(part<QLabel>(notice, "Label1")->text(), QStringLiteral(u"Il programma non può aprire il file"));
+    QVERIFY(part<QLabel>(notice, "Label1")->font().bold());
+    QCOMPARE(part<QLabel>(notice, "Image1")->geometry(), QRect(0, 0, 34, 39));
+    QCOMPARE(part<QPushButton>(notice, "BitBtn1")->geometry(), QRect(117, 96, 75, 25));
+    QCOMPARE(notice.grab().toImage().pixelColor(300, 10), Silver);
+}
+
+void TestAbout::noticeNamesOnlyTheFile_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full path") << QStringLiteral("/home/ana/lingue/orvdeutsch.LNG") << QStringLiteral("orvdeutsch.LNG");
+    QTest::newRow("folder with a dot") << QStringLiteral(u"/srv/file.lng/català.txt") << QStringLiteral(u"català.txt");
+    QTest::newRow("relative name") << QStringLiteral("nuovo.lng") << QStringLiteral("nuovo.lng");
+}
+
+void TestAbout::noticeNamesOnlyTheFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, shown);
+    languageFileState().LanguageFileName = chosen;
+    Tversione notice(nullptr);
+    QCOMPARE(part<QLabel>(notice, "Label2")->text(), shown);
+}
+
+void TestAbout::noticeLabelsAreCentredOnTheOuterWidth()
+{
+    languageFileState().LanguageFileName = QStringLiteral("/tmp/x.lng");
+    Tversione notice(nullptr);
+    const int outer = Tversione::ClientWidth + 2 * Tversione::FrameWidth;
+    for (const char *name : {"Label1", "Label2"}) {
+        const QLabel *label = part<QLabel>(notice, name);
+        QCOMPARE(label->x(), (outer - label->width()) / 2);
+    }
+    QCOMPARE(part<QLabel>(notice, "Label1")->y(), 40);
+    QCOMPARE(part<QLabel>(notice, "Label2")->y(), 64);
+}
+
+void TestAbout::noticeBeepsOnlyOnItsBackground_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("beeps");
+    QTest::newRow("background") << QString() << true;
+    QTest::newRow("message") << QStringLiteral("Label1") << false;
+    QTest::newRow("picture") << QStringLiteral("Image1") << false;
+}
+
+void TestAbout::noticeBeepsOnlyOnItsBackground()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, beeps);
+    Tversione notice(nullptr);
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QWidget *widget = target.isEmpty() ? nullptr : notice.findChild<QWidget *>(target);
+    clickAt(&notice, widget ? centreOf(widget, &notice) : QPoint(290, 120));
+    QCOMPARE(m_beeps, beeps ? QList<int> {1} : QList<int> {});
+    QVERIFY(notice.isVisible());
+}
+
+void TestAbout::noticeOkButtonClosesIt()
+{
+    Tversione notice(nullptr);
+    notice.setOkCursor(QCursor(QPixmap(32, 32), 0, 0));
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    auto *ok = part<QPushButton>(notice, "BitBtn1");
+    QCOMPARE(ok->cursor().hotSpot(), QPoint(0, 0));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(notice.result(), int(QDialog::Accepted));
+    QVERIFY(m_beeps.isEmpty());
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,269 @@
+#include "tst_settings_modal.h"
+
+#include "localisation/languagefile.h"
+#include "shell/imagelist.h"
+#include "shell/languageloader.h"
+#include "shell/settings.h"
+#include "shell/settingsrecord.h"
+#include "shell/vgenerale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunWritesNothing();
+    void noFileKeepsTheLocaleValuesSilently();
+    void readsTheRecord();
+    void readsOnlyTheFirst203Bytes();
+    void shortFileIsReportedThenTreatedAsMissing_data();
+    void shortFileIsReportedThenTreatedAsMissing();
+    void unreadableFileIsReportedThenTreatedAsMissing();
+    void writesExactlyOneRecord();
+    void nextStartFollowsTheSavedRecord_data();
+    void nextStartFollowsTheSavedRecord();
+    void spanishLocaleWithoutItsFileKeepsTryingIt();
+    void writeFailureIsReportedAndLosesNothing();
+    void pathThatCannotBeStoredIsReported();
+
+private:
+    // One run of the program as far as the settings go: the locale's
+    // language, the start, and what the session holds at exit.
+    void start(std::uint8_t localeLanguage);
+    QByteArray fileBytes() const;
+    void writeFileBytes(const QByteArray &bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    ImageList m_images;
+};
+
+void TestSettings::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    shared() = SharedState {};
+    languageFileState() = LanguageFileState {};
+    textTables() = TextTables::builtIn();
+}
+
+void TestSettings::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestSettings::start(std::uint8_t localeLanguage)
+{
+    shared() = SharedState {};
+    shared().CurrentLanguage = localeLanguage;
+    languageFileState() = LanguageFileState {};
+    LoadSettings();
+    LoadStartupLanguage(m_images);
+}
+
+QByteArray TestSettings::fileBytes() const
+{
+    QFile file(settingsFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestSettings::writeFileBytes(const QByteArray &bytes)
+{
+    QFile file(settingsFileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void TestSettings::firstRunWritesNothing()
+{
+    start(Language::English);
+    ModalAnswerer answerer;
+    SaveSettings(false, nullptr);
+    QVERIFY(!QFile::exists(settingsFileName()));
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestSettings::noFileKeepsTheLocaleValuesSilently()
+{
+    ModalAnswerer answerer;
+    shared().CurrentLanguage = Language::Portuguese;
+    LoadSettings();
+    QCOMPARE(shared().CurrentLanguage, Language::Portuguese);
+    QVERIFY(shared().ShowHints);
+    QVERIFY(languageFileState().LanguageFileName.isEmpty());
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestSettings::readsTheRecord()
+{
+    QByteArray bytes(203, '\0');
+    bytes[0] = 0;
+    bytes[1] = 3;
+    const QByteArray path("/lingue/orvespa\xF1ol.lng");
+    bytes[2] = char(path.size());
+    bytes.replace(3, path.size(), path);
+    writeFileBytes(bytes);
+
+    LoadSettings();
+    QVERIFY(!shared().ShowHints);
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(languageFileState().LanguageFileName, QStringLiteral(u"/lingue/orvespañol.lng"));
+}
+
+void TestSettings::readsOnlyTheFirst203Bytes()
+{
+    QByteArray bytes(203, '\0');
+    bytes[0] = 1;
+    bytes[1] = 2;
+    writeFileBytes(bytes + QByteArray(50, '\x07'));
+    ModalAnswerer answerer;
+    LoadSettings();
+    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestSettings::shortFileIsReportedThenTreatedAsMissing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty file") << 0;
+    QTest::newRow("3 bytes") << 3;
+    QTest::newRow("202 bytes") << 202;
+}
+
+void TestSettings::shortFileIsReportedThenTreatedAsMissing()
+{
+    QFETCH(int, size);
+    const QByteArray bytes(size, '\0'); // would turn tool-tips off and Italian on
+    writeFileBytes(bytes);
+    ModalAnswerer answerer;
+    shared().CurrentLanguage = Language::French;
+    LoadSettings();
+
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages[0].contains(QDir(m_dir->path()).absoluteFilePath(QStringLiteral("Orvantis.cfg"))),
+             qPrintable(answerer.messages[0]));
+    QVERIFY(answerer.messages[0].contains(QStringLiteral("too short")));
+    QVERIFY(shared().ShowHints);
+    QCOMPARE(shared().CurrentLanguage, Language::French);
+
+    // As with no file: nothing changed, nothing written over it.
+    SaveSettings(false, nullptr);
+    QCOMPARE(fileBytes(), bytes);
+}
+
+void TestSettings::unreadableFileIsReportedThenTreatedAsMissing()
+{
+    // Opens like a file, but reading its start fails.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), settingsFileName()));
+    ModalAnswerer answerer;
+    LoadSettings();
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY(answerer.messages[0].contains(QStringLiteral("cannot be read")));
+    QVERIFY(shared().ShowHints);
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+}
+
+void TestSettings::writesExactlyOneRecord()
+{
+    start(Language::English);
+    shared().ShowHints = false;
+    SaveSettings(false, nullptr);
+    const QByteArray bytes = fileBytes();
+    QCOMPARE(bytes.size(), 203);
+    QCOMPARE(bytes.left(3), QByteArray("\x00\x01\x00", 3));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Orvantis.cfg")});
+}
+
+void TestSettings::nextStartFollowsTheSavedRecord_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("nextLocale");
+    QTest::addColumn<int>("nextLanguage");
+    QTest::newRow("Italian kept, whatever the locale") << int(Language::Italian) << true
+                                                       << int(Language::German) << int(Language::Italian);
+    QTest::newRow("French kept") << int(Language::French) << true << int(Language::English) << int(Language::French);
+    // Once the file exists it names the start language, here the first run's locale.
+    QTest::newRow("without the check mark the first locale stays") << int(Language::Italian) << false
+                                                                   << int(Language::French) << int(Language::English);
+}
+
+void TestSettings::nextStartFollowsTheSavedRecord()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, keep);
+    QFETCH(int, nextLocale);
+    QFETCH(int, nextLanguage);
+    start(Language::English);
+    shared().ShowHints = false; // something to write in every case
+    shared().CurrentLanguage = std::uint8_t(chosen);
+    SaveSettings(keep, nullptr);
+
+    start(std::uint8_t(nextLocale));
+    QCOMPARE(int(shared().CurrentLanguage), nextLanguage);
+    QVERIFY(!shared().ShowHints);
+}
+
+void TestSettings::spanishLocaleWithoutItsFileKeepsTryingIt()
+{
+    start(Language::Spanish);
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+    shared().ShowHints = false;
+    SaveSettings(false, nullptr);
+    QCOMPARE(fileBytes().left(3), QByteArray("\x00\x04\x00", 3));
+
+    start(Language::English);
+    QCOMPARE(languageFileState().LanguageFileName, QStringLiteral(u"orvespañol.lng"));
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+}
+
+void TestSettings::writeFailureIsReportedAndLosesNothing()
+{
+    QVERIFY(QDir().mkdir(settingsFileName()));
+    start(Language::English);
+    shared().ShowHints = false;
+    ModalAnswerer answerer;
+    SaveSettings(false, nullptr);
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages[0].contains(QDir(m_dir->path()).absoluteFilePath(QStringLiteral("Orvantis.cfg"))),
+             qPrintable(answerer.messages[0]));
+    QVERIFY(answerer.messages[0].contains(QStringLiteral("cannot be written")));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestSettings::pathThatCannotBeStoredIsReported()
+{
+    start(Language::English);
+    shared().CurrentLanguage = Language::French;
+    SaveSettings(true, nullptr);
+
+    start(Language::English);
+    const QString path = QStringLiteral(u"/home/\u6797/orvdeutsch.lng");
+    languageFileState().acceptedPath = path;
+    shared().CurrentLanguage = Language::Loaded;
+    shared().ShowHints = false;
+    ModalAnswerer answerer;
+    SaveSettings(true, nullptr);
+
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY(answerer.messages[0].contains(path));
+    QVERIFY(answerer.messages[0].contains(QStringLiteral("characters")));
+    // The earlier start language stays; the tool-tip choice is kept all the same.
+    QCOMPARE(fileBytes().left(3), QByteArray("\x00\x02\x00", 3));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
