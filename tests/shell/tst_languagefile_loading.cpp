@@ -1,0 +1,449 @@
+#include "framefixture.h"
+#include "tst_settings_modal.h"
+
+#include "localisation/languagefile.h"
+#include "shell/avviso.h"
+#include "shell/imagelist.h"
+#include "shell/languageloader.h"
+#include "shell/settings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestLanguageLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpLoadsTheDefaultFile_data();
+    void startUpLoadsTheDefaultFile();
+    void startUpWithoutTheDefaultFileFallsBackToEnglish_data();
+    void startUpWithoutTheDefaultFileFallsBackToEnglish();
+    void startUpFollowsTheSettingsPath_data();
+    void startUpFollowsTheSettingsPath();
+    void builtInStartLanguageReadsNoFile();
+    void flagIsFittedOrLeftOut_data();
+    void flagIsFittedOrLeftOut();
+
+    void chosenFileBecomesTheLoadedLanguage();
+    void rejectedChoiceRaisesTheNoticeAndKeepsEverything_data();
+    void rejectedChoiceRaisesTheNoticeAndKeepsEverything();
+    void unreadableChoiceReportsTheOpenError();
+    void rejectedChoiceDoesNotChangeTheSavedLanguage();
+
+    void frameStartsInTheLocalesLanguage_data();
+    void frameStartsInTheLocalesLanguage();
+    void loadCommandAsksForALanguageFileAndSwitches_data();
+    void loadCommandAsksForALanguageFileAndSwitches();
+    void cancelledLoadCommandChangesNothing();
+
+private:
+    // Puts a shipped language file, and its flag unless told otherwise,
+    // into the working directory.
+    void copyShipped(const QString &name, bool withFlag = true);
+    QString writeLanguageFile(const QString &name, int lineCount, const char *checkLine = "### menu");
+    void start(std::uint8_t language);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    QByteArray m_previousLang;
+    ImageList m_images;
+    int m_flag = -1;
+};
+
+namespace {
+
+const QString Spanish = QStringLiteral(u"orvespañol.lng");
+const QString Portuguese = QStringLiteral(u"orvportuguês.lng");
+const QString German = QStringLiteral("orvdeutsch.lng");
+
+QString menuCaption(Tmatematica &frame, const char *name)
+{
+    return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->text();
+}
+
+QAction *altra(Tmatematica &frame)
+{
+    return frame.findChild<QAction *>(QStringLiteral("altra"));
+}
+
+bool sameTables(const TextTables &a, const TextTables &b)
+{
+    return a.text == b.text && a.menu == b.menu && a.about == b.about;
+}
+
+} // namespace
+
+void TestLanguageLoading::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_previousLang = qgetenv("LANG");
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    shared() = SharedState {};
+    languageFileState() = LanguageFileState {};
+    textTables() = TextTables::builtIn();
+    m_images = ImageList::builtIn();
+    m_flag = -1;
+}
+
+void TestLanguageLoading::cleanup()
+{
+    qputenv("LANG", m_previousLang);
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestLanguageLoading::copyShipped(const QString &name, bool withFlag)
+{
+    const QString runtime = QStringLiteral(ORV_RUNTIME_DIR "/");
+    QVERIFY(QFile::copy(runtime + name, name));
+    if (withFlag)
+        QVERIFY(QFile::copy(runtime + LanguageFile::flagPath(name), LanguageFile::flagPath(name)));
+}
+
+QString TestLanguageLoading::writeLanguageFile(const QString &name, int lineCount, const char *checkLine)
+{
+    QByteArray text;
+    for (int i = 0; i < lineCount; ++i)
+        text += (i == 82 ? QByteArray(checkLine) : "xx=" + QByteArray::number(i)) + "\r\n";
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(text);
+    return QDir::current().absoluteFilePath(name);
+}
+
+void TestLanguageLoading::start(std::uint8_t language)
+{
+    shared().CurrentLanguage = language;
+    m_flag = LoadStartupLanguage(m_images);
+}
+
+void TestLanguageLoading::startUpLoadsTheDefaultFile_data()
+{
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Spanish") << int(Language::Spanish) << Spanish << QStringLiteral(u" &Español");
+    QTest::newRow("Portuguese") << int(Language::Portuguese) << Portuguese << QStringLiteral(u" &Português");
+    QTest::newRow("German") << int(Language::German) << German << QStringLiteral(" &Deutsch");
+}
+
+void TestLanguageLoading::startUpLoadsTheDefaultFile()
+{
+    QFETCH(int, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    copyShipped(file);
+    ModalAnswerer answerer;
+    start(std::uint8_t(locale));
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QVERIFY(LanguageFileLoaded());
+    QCOMPARE(languageFileState().LanguageFileName, file);
+    QCOMPARE(cellText(textTables().menu[21][Language::Loaded]), name);
+    QCOMPARE(m_flag, ImageList::BuiltInCount);
+    QCOMPARE(m_images.pixmap(m_flag).toImage().pixelColor(8, 8),
+             QImage(LanguageFile::flagPath(file)).pixelColor(8, 8));
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestLanguageLoading::startUpWithoutTheDefaultFileFallsBackToEnglish_data()
+{
+    QTest::addColumn<int>("locale");
+    QTest::newRow("Spanish") << int(Language::Spanish);
+    QTest::newRow("Portuguese") << int(Language::Portuguese);
+    QTest::newRow("German") << int(Language::German);
+}
+
+void TestLanguageLoading::startUpWithoutTheDefaultFileFallsBackToEnglish()
+{
+    QFETCH(int, locale);
+    copyShipped(locale == Language::German ? Spanish : German); // another language's file is not tried
+    ModalAnswerer answerer;
+    start(std::uint8_t(locale));
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(m_flag, -1);
+    QVERIFY(!LanguageFileLoaded());
+    QCOMPARE(m_images.count(), ImageList::BuiltInCount);
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestLanguageLoading::startUpFollowsTheSettingsPath_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("loaded language kept in the settings") << int(Language::Loaded) << German << int(Language::Loaded);
+    QTest::newRow("a value above 6 is taken as a kept file") << 9 << German << int(Language::Loaded);
+    QTest::newRow("the kept file has gone") << int(Language::Loaded) << QStringLiteral("gone.lng")
+                                            << int(Language::English);
+    QTest::newRow("extension in upper case") << int(Language::Loaded) << QStringLiteral("upper.LNG")
+                                             << int(Language::English);
+    QTest::newRow("a rejected file") << int(Language::Loaded) << QStringLiteral("short.lng") << int(Language::English);
+    QTest::newRow("empty path") << int(Language::Loaded) << QString() << int(Language::English);
+}
+
+void TestLanguageLoading::startUpFollowsTheSettingsPath()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, path);
+    QFETCH(int, expected);
+    copyShipped(German);
+    QVERIFY(QFile::copy(German, QStringLiteral("upper.LNG")));
+    writeLanguageFile(QStringLiteral("short.lng"), 156);
+    languageFileState().LanguageFileName = path;
+    ModalAnswerer answerer;
+    start(std::uint8_t(stored));
+    QCOMPARE(int(shared().CurrentLanguage), expected);
+    QCOMPARE(languageFileState().LanguageFileName, path);
+    if (expected == Language::English)
+        QVERIFY(sameTables(textTables(), TextTables::builtIn()));
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestLanguageLoading::builtInStartLanguageReadsNoFile()
+{
+    copyShipped(German);
+    languageFileState().LanguageFileName = German;
+    start(Language::French);
+    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QCOMPARE(m_flag, -1);
+    QVERIFY(!LanguageFileLoaded());
+}
+
+void TestLanguageLoading::flagIsFittedOrLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<bool>("icon");
+    QImage large(32, 24, QImage::Format_RGB32);
+    large.fill(QColor(0, 128, 0));
+    QByteArray largeBmp;
+    QBuffer buffer(&largeBmp);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "BMP");
+    QTest::newRow("32 x 24 flag scaled to 16 x 16") << largeBmp << true;
+    QTest::newRow("not a bitmap") << QByteArray("BM not really a picture") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void TestLanguageLoading::flagIsFittedOrLeftOut()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(bool, icon);
+    copyShipped(German, false);
+    QFile file(LanguageFile::flagPath(German));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(flag);
+    file.close();
+
+    start(Language::German);
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(m_flag >= 0, icon);
+    QCOMPARE(m_images.count(), ImageList::BuiltInCount + (icon ? 1 : 0));
+    if (icon) {
+        QCOMPARE(m_images.pixmap(m_flag).size(), QSize(16, 16));
+        QCOMPARE(m_images.pixmap(m_flag).toImage().pixelColor(8, 8), QColor(0, 128, 0));
+    }
+}
+
+void TestLanguageLoading::chosenFileBecomesTheLoadedLanguage()
+{
+    copyShipped(Portuguese);
+    const QString path = QDir::current().absoluteFilePath(Portuguese);
+    ModalAnswerer answerer;
+    const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor());
+    QVERIFY(outcome.accepted);
+    QCOMPARE(outcome.flagIcon, ImageList::BuiltInCount);
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(languageFileState().acceptedPath, path);
+    QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Arquivo"));
+    QVERIFY(answerer.classes.isEmpty());
+
+    // A second file takes the column over and brings another flag.
+    copyShipped(German);
+    const LoadOutcome second = LoadChosenLanguageFile(German, nullptr, m_images, QCursor());
+    QCOMPARE(second.flagIcon, ImageList::BuiltInCount + 1);
+    QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
+}
+
+void TestLanguageLoading::rejectedChoiceRaisesTheNoticeAndKeepsEverything_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("checkLine");
+    QTest::newRow("extension in upper case") << QStringLiteral("valid.LNG") << 157 << QByteArray("### menu");
+    QTest::newRow("156 lines") << QStringLiteral("short.lng") << 156 << QByteArray("### menu");
+    QTest::newRow("158 lines") << QStringLiteral("long.lng") << 158 << QByteArray("### menu");
+    QTest::newRow("upper-case M") << QStringLiteral("upper.lng") << 157 << QByteArray("### Menu");
+    QTest::newRow("not a language file at all") << QStringLiteral("notes.txt") << 157 << QByteArray("### menu");
+}
+
+void TestLanguageLoading::rejectedChoiceRaisesTheNoticeAndKeepsEverything()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, checkLine);
+    copyShipped(Spanish);
+    QVERIFY(LoadChosenLanguageFile(Spanish, nullptr, m_images, QCursor()).accepted);
+    const TextTables tables = textTables();
+    const std::vector<std::string> accepted = languageFileState().LanguageLines;
+    const int icons = m_images.count();
+
+    const QString path = writeLanguageFile(name, lines, checkLine.constData());
+    QString shownName;
+    QPoint okHotSpot;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        shownName = modal->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        okHotSpot = modal->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->cursor().hotSpot();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor(QPixmap(32, 32), 3, 4));
+
+    QVERIFY(!outcome.accepted);
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tversione")});
+    QCOMPARE(shownName, name);
+    QCOMPARE(okHotSpot, QPoint(3, 4));
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QVERIFY(sameTables(textTables(), tables));
+    QCOMPARE(languageFileState().LanguageLines, accepted);
+    QCOMPARE(languageFileState().LanguageFileName, path);
+    QCOMPARE(languageFileState().acceptedPath, Spanish);
+    QCOMPARE(m_images.count(), icons);
+}
+
+void TestLanguageLoading::unreadableChoiceReportsTheOpenError()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("missing.lng"));
+    ModalAnswerer answerer;
+    shared().CurrentLanguage = Language::French;
+    const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor());
+    QVERIFY(!outcome.accepted);
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("QMessageBox")});
+    QVERIFY(answerer.messages[0].contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QVERIFY(sameTables(textTables(), TextTables::builtIn()));
+}
+
+void TestLanguageLoading::rejectedChoiceDoesNotChangeTheSavedLanguage()
+{
+    copyShipped(German);
+    LoadSettings();
+    const QString german = QDir::current().absoluteFilePath(German);
+    QVERIFY(LoadChosenLanguageFile(german, nullptr, m_images, QCursor()).accepted);
+    const QString rejected = writeLanguageFile(QStringLiteral("broken.lng"), 12);
+    {
+        ModalAnswerer answerer;
+        LoadChosenLanguageFile(rejected, nullptr, m_images, QCursor());
+        QCOMPARE(answerer.classes.size(), 1);
+    }
+    SaveSettings(true, nullptr);
+
+    shared() = SharedState {};
+    languageFileState() = LanguageFileState {};
+    textTables() = TextTables::builtIn();
+    LoadSettings();
+    QCOMPARE(languageFileState().LanguageFileName, german);
+    start(shared().CurrentLanguage);
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
+}
+
+void TestLanguageLoading::frameStartsInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("Spanish with its file") << QByteArray("es_ES.UTF-8") << Spanish << QStringLiteral("&Archivo") << true;
+    QTest::newRow("Brazilian with the Portuguese file") << QByteArray("pt_BR.UTF-8") << Portuguese
+                                                        << QStringLiteral("&Arquivo") << true;
+    QTest::newRow("Austrian with the German file") << QByteArray("de_AT.UTF-8") << German
+                                                   << QStringLiteral("&Datei") << true;
+    QTest::newRow("German without its file") << QByteArray("de_DE.UTF-8") << Spanish << QStringLiteral("&File")
+                                             << false;
+}
+
+void TestLanguageLoading::frameStartsInTheLocalesLanguage()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, fileMenu);
+    QFETCH(bool, loaded);
+    copyShipped(file);
+    qputenv("LANG", locale);
+    FrameFixture fixture;
+    auto frame = fixture.createFrame();
+    QVERIFY(frame);
+    QCOMPARE(menuCaption(*frame, "Ambiente1"), fileMenu);
+    QCOMPARE(altra(*frame)->isVisible(), loaded);
+    QCOMPARE(!altra(*frame)->icon().isNull(), loaded);
+    QVERIFY(!frame->findChild<QMenu *>(QStringLiteral("Lingua1"))->icon().isNull());
+}
+
+void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("full name") << German;
+    QTest::newRow("name without its extension") << QStringLiteral("orvdeutsch");
+}
+
+void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches()
+{
+    QFETCH(QString, typed);
+    copyShipped(German);
+    FrameFixture fixture;
+    auto frame = fixture.createFrame();
+    QVERIFY(frame);
+    QStringList filters;
+    QString suffix;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        dialog->selectFile(QDir::current().absoluteFilePath(typed));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    frame->N2Click();
+
+    QCOMPARE(filters, QStringList {QStringLiteral("Textfile (*.lng)")});
+    QCOMPARE(suffix, QStringLiteral("lng"));
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QVERIFY(altra(*frame)->isVisible());
+    QCOMPARE(altra(*frame)->text(), QStringLiteral(" &Deutsch"));
+    QVERIFY(!altra(*frame)->icon().isNull());
+    QCOMPARE(menuCaption(*frame, "Ambiente1"), QStringLiteral("&Datei"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Orvantis Kombinatorik"));
+}
+
+void TestLanguageLoading::cancelledLoadCommandChangesNothing()
+{
+    FrameFixture fixture;
+    auto frame = fixture.createFrame();
+    QVERIFY(frame);
+    ModalAnswerer answerer;
+    frame->N2Click();
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QVERIFY(!altra(*frame)->isVisible());
+    QCOMPARE(menuCaption(*frame, "Ambiente1"), QStringLiteral("&File"));
+}
+
+QTEST_MAIN(TestLanguageLoading)
+#include "tst_languagefile_loading.moc"
