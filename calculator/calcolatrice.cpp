@@ -1,10 +1,357 @@
 #include "calcolatrice.h"
 
+#include "calcsession.h"
+#include "localisation/win1252.h"
+#include "shell/fonts.h"
+#include "shell/help.h"
+#include "shell/platform.h"
 #include "shell/vgenerale.h"
 
+#include <QButtonGroup>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+enum class KeyAction { Append, Evaluate, ClearAll, DeleteLast, MemoryAdd, MemorySubtract, MemoryClear, CloseDialog, ShowHelp };
+
+// Symbol captions are drawn as their Unicode characters in a serif face
+// like the one they were designed in; "large" is 12 points.
+enum class KeyFace { Dialog, Large, LargeBold, Symbol, SerifBold, BlueBold };
+
+constexpr int HelpTopic = 101;
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Navy(0x00, 0x00, 0x80);
+
+} // namespace
+
+// One key of the keypad, in the order of the focus chain: row by row, from
+// left to right.
+struct CalcKey
+{
+    const char *name;
+    int left;
+    int top;
+    const char16_t *caption;
+    KeyAction action = KeyAction::Append;
+    const char *appends = nullptr;
+    const char *toolTip = nullptr;
+    KeyFace face = KeyFace::Dialog;
+    int width = 25;
+    const char *picture = nullptr;
+};
+
+namespace {
+
+using enum KeyAction;
+using enum KeyFace;
+
+const CalcKey Keys[] = {
+    {"OKBtn", 71, 112, u"Off", CloseDialog},
+    {"BitBtn3", 128, 112, u"?", ShowHelp, nullptr, "guida", BlueBold},
+    {"Button18", 176, 112, u"C", ClearAll, nullptr, "cancella tutto"},
+    {"BitBtn2", 232, 112, nullptr, DeleteLast, nullptr, "cancella", Dialog, 25, ":/pictures/leftarrow.png"},
+
+    {"Button23", 72, 144, u"log", Append, "log", "logaritmo"},
+    {"Button24", 128, 144, u"ln", Append, "ln", "logaritmo naturale"},
+    {"Button27", 176, 144, u"exp", Append, "exp", "esponenziale ( e^x)"},
+    {"Button22", 232, 144, u"^", Append, "^", "potenza", LargeBold},
+
+    {"Button25", 24, 176, u"sin", Append, "sin", "seno"},
+    {"Button26", 72, 176, u"cos", Append, "cos", "coseno"},
+    {"Button16", 120, 176, u"arcsin", Append, "arcsin", "arcoseno", Dialog, 33},
+    {"Button30", 176, 176, u"arccos", Append, "arccos", "arcocoseno", Dialog, 35},
+    {"Button31", 224, 176, u"arctan", Append, "arctan", "arcotangente", Dialog, 33},
+
+    {"Button20", 24, 208, u"(", Append, "("},
+    {"Button21", 72, 208, u")", Append, ")"},
+    {"Button19", 128, 208, u"\u03C0", Append, "pi", nullptr, Symbol},
+    {"Button28", 176, 208, u"e", Append, "e", "numero di Nepero"},
+    {"BitBtn1", 232, 208, nullptr, Append, "sqrt", nullptr, Dialog, 25, ":/pictures/squareroot.png"},
+
+    {"Button29", 24, 240, u"abs", Append, "abs", "valore assoluto"},
+    {"Button8", 72, 240, u"7", Append, "7"},
+    {"Button9", 128, 240, u"8", Append, "8"},
+    {"Button10", 176, 240, u"9", Append, "9"},
+    {"Button11", 232, 240, u"\u00F7", Append, "/", nullptr, LargeBold},
+
+    {"Button33", 24, 272, u"M+", MemoryAdd, nullptr, "somma a memoria"},
+    {"Button5", 72, 272, u"4", Append, "4"},
+    {"Button6", 128, 272, u"5", Append, "5"},
+    {"Button7", 176, 272, u"6", Append, "6"},
+    {"Button12", 232, 272, u"\u00D7", Append, "*", nullptr, Symbol},
+
+    {"Button34", 24, 304, u"M-", MemorySubtract, nullptr, "sottrae a memoria"},
+    {"Button2", 72, 304, u"1", Append, "1"},
+    {"Button3", 128, 304, u"2", Append, "2"},
+    {"Button4", 176, 304, u"3", Append, "3"},
+    {"Button13", 232, 304, u"-", Append, "-", nullptr, LargeBold},
+
+    {"Button35", 24, 336, u"CM", MemoryClear, nullptr, "cancella memoria"},
+    {"Button1", 72, 336, u"0", Append, "0"},
+    {"Button17", 128, 336, u".", Append, ".", nullptr, SerifBold},
+    {"Button15", 176, 336, u"=", Evaluate, nullptr, nullptr, LargeBold},
+    {"Button14", 232, 336, u"+", Append, "+", nullptr, Large},
+};
+
+constexpr int KeySize = 25;
+
+void setFace(QWidget *widget, KeyFace face)
+{
+    switch (face) {
+    case Dialog:
+        break;
+    case Large:
+        widget->setFont(Fonts::dialog(16));
+        break;
+    case LargeBold:
+        widget->setFont(Fonts::dialog(16, Fonts::Bold));
+        break;
+    case Symbol:
+        widget->setFont(Fonts::times(16));
+        break;
+    case SerifBold:
+        widget->setFont(Fonts::times(16, Fonts::Bold));
+        break;
+    case BlueBold: {
+        widget->setFont(Fonts::dialog(11, Fonts::Bold));
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::ButtonText, Blue);
+        widget->setPalette(palette);
+        break;
+    }
+    }
+}
+
+void setPicture(QAbstractButton *button, const char *path)
+{
+    const QPixmap picture(QString::fromLatin1(path));
+    button->setIcon(picture);
+    button->setIconSize(picture.size());
+}
+
+void setColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColor &background, QPalette::ColorRole textRole,
+                const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backgroundRole, background);
+    palette.setColor(textRole, text);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
 TCalcola::TCalcola(QWidget *owner)
-    : QDialog(owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_session(calcSession())
 {
     setObjectName(QStringLiteral("Calcola"));
     setWindowTitle(textRow(45));
+    setFont(Fonts::dialog(11));
+    setColours(this, QPalette::Window, Silver, QPalette::WindowText, Qt::black);
+    setAutoFillBackground(true);
+    setFixedSize(281, 404);
+    move(screen()->availableGeometry().center() - rect().center());
+
+    // The focus chain runs from the expression field through the keypad,
+    // row by row, and back.
+    createFields();
+    createKeypad();
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+}
+
+void TCalcola::createFields()
+{
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(8, 96, 265, 281);
+
+    nome = new QLineEdit(this);
+    nome->setObjectName(QStringLiteral("nome"));
+    nome->setGeometry(8, 8, 265, 21);
+    nome->installEventFilter(this);
+
+    erisultato = new QLineEdit(this);
+    erisultato->setObjectName(QStringLiteral("erisultato"));
+    erisultato->setGeometry(8, 40, 265, 21);
+    erisultato->setReadOnly(true);
+    erisultato->setFocusPolicy(Qt::ClickFocus);
+    setColours(erisultato, QPalette::Base, Qt::black, QPalette::Text, Qt::white);
+
+    risulta = new QLabel(this);
+    risulta->setObjectName(QStringLiteral("risulta"));
+    risulta->move(8, 72);
+    risulta->setFont(Fonts::dialog(11, Fonts::Bold));
+    setColours(risulta, QPalette::Window, Silver, QPalette::WindowText, Blue);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(9, 385);
+    Label1->setAutoFillBackground(true);
+    setColours(Label1, QPalette::Window, Navy, QPalette::WindowText, Qt::white);
+    showMemory(std::string());
+}
+
+void TCalcola::createKeypad()
+{
+    // Two grouped toggles: exactly one of them is down. They take no focus.
+    gradi = new QToolButton(this);
+    gradi->setObjectName(QStringLiteral("gradi"));
+    gradi->setText(QStringLiteral(u"\u03B1\u00B0"));
+    setFace(gradi, Symbol);
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    setPicture(SpeedButton2, ":/pictures/radians.png");
+    auto *angleUnits = new QButtonGroup(this);
+    for (QToolButton *toggle : {gradi, SpeedButton2}) {
+        toggle->setCheckable(true);
+        toggle->setFocusPolicy(Qt::NoFocus);
+        angleUnits->addButton(toggle);
+    }
+    gradi->setGeometry(24, 112, KeySize, KeySize);
+    SpeedButton2->setGeometry(24, 144, KeySize, KeySize);
+    gradi->setChecked(true);
+    connect(angleUnits, &QButtonGroup::buttonClicked, this, &TCalcola::gradiClick);
+
+    for (const CalcKey &key : Keys)
+        createKey(key);
+}
+
+void TCalcola::createKey(const CalcKey &key)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(key.name));
+    button->setGeometry(key.left, key.top, key.width, KeySize);
+    if (key.caption)
+        button->setText(QString::fromUtf16(key.caption));
+    if (key.picture)
+        setPicture(button, key.picture);
+    if (key.toolTip)
+        button->setToolTip(QString::fromLatin1(key.toolTip));
+    setFace(button, key.face);
+
+    switch (key.action) {
+    case CloseDialog:
+        button->setDefault(true);
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+        break;
+    case ShowHelp:
+        connect(button, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);
+        break;
+    default:
+        // The key is known by the button that was clicked, whichever
+        // control holds the focus.
+        connect(button, &QPushButton::clicked, this, [this, &key] { Button14Click(key); });
+        break;
+    }
+}
+
+bool TCalcola::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+// A '=' typed into the expression field evaluates what the field holds
+// before the '=' goes in.
+bool TCalcola::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == nome && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->text() == QLatin1String("="))
+        evaluate(nome->text());
+    return QDialog::eventFilter(watched, event);
+}
+
+// Runs whenever the dialog becomes active, also on return from the help
+// viewer; the angle unit then stays the one whose toggle is down.
+void TCalcola::FormActivate()
+{
+    nome->setFocus();
+    gradiClick();
+}
+
+void TCalcola::gradiClick()
+{
+    const bool degrees = gradi->isChecked();
+    m_session.setDegrees(degrees);
+    risulta->setText(textRow(degrees ? 46 : 47));
+    risulta->adjustSize();
+}
+
+void TCalcola::BitBtn3Click()
+{
+    Help::showTopic(HelpTopic);
+}
+
+void TCalcola::Button14Click(const CalcKey &key)
+{
+    switch (key.action) {
+    case Append:
+        nome->setText(nome->text() + QString::fromLatin1(key.appends));
+        break;
+    case Evaluate:
+        nome->setText(nome->text() + QLatin1Char('='));
+        evaluate(nome->text().chopped(1));
+        break;
+    case ClearAll:
+        nome->clear();
+        erisultato->clear();
+        break;
+    case DeleteLast:
+        deleteLastCharacter();
+        break;
+    case MemoryAdd:
+        showMemory(m_session.addToMemory());
+        break;
+    case MemorySubtract:
+        showMemory(m_session.subtractFromMemory());
+        break;
+    case MemoryClear:
+        m_session.clearMemory();
+        showMemory(std::string());
+        break;
+    case CloseDialog:
+    case ShowHelp:
+        break; // their buttons have handlers of their own
+    }
+}
+
+void TCalcola::evaluate(const QString &expression)
+{
+    const CalcOutcome outcome = m_session.evaluate(Win1252::fromQString(expression));
+    if (outcome.beep)
+        Platform::messageBeep(0);
+    erisultato->setText(Win1252::toQString(outcome.resultText));
+}
+
+// The last character as the user sees it: a pair of surrogates goes at once.
+void TCalcola::deleteLastCharacter()
+{
+    QString text = nome->text();
+    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate();
+    text.chop(pair ? 2 : 1);
+    nome->setText(text);
+}
+
+// The memory label is as wide as its text; nothing changes when the memory
+// key had nothing to add.
+void TCalcola::showMemory(const std::optional<std::string> &text)
+{
+    if (!text)
+        return;
+    Label1->setText(Win1252::toQString(*text));
+    Label1->adjustSize();
+    Label1->setVisible(!text->empty());
 }

@@ -2,11 +2,51 @@
 
 #include <QDialog>
 
-// The calculator.
+#include <optional>
+#include <string>
+
+class CalcSession;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+struct CalcKey;
+
+// The calculator: an expression field that the keypad writes words such as
+// "sin" into, a result field, the angle unit and the memory. The dialog is
+// made for each opening; what it computes and remembers lives in the
+// session of the run.
 class TCalcola : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TCalcola(QWidget *owner);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createFields();
+    void createKeypad();
+    void createKey(const CalcKey &key);
+
+    void FormActivate();
+    void gradiClick();
+    void BitBtn3Click();
+    void Button14Click(const CalcKey &key);
+
+    void evaluate(const QString &expression);
+    void deleteLastCharacter();
+    void showMemory(const std::optional<std::string> &text);
+
+    CalcSession &m_session;
+    QLineEdit *nome = nullptr;
+    QLineEdit *erisultato = nullptr;
+    QLabel *risulta = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QToolButton *gradi = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
 };

@@ -1,0 +1,369 @@
+#include "calculator/calcolatrice.h"
+#include "calculator/calcsession.h"
+#include "shell/help.h"
+#include "shell/helpviewer.h"
+#include "shell/platform.h"
+#include "shell/vgenerale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The calculator dialog driven as a user drives it: keys clicked with the
+// mouse, text typed into the expression field.
+class CalcolatriceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void keypad_data();
+    void keypad();
+    void typedEqualsGivesTheSameText_data();
+    void typedEqualsGivesTheSameText();
+    void emptyFieldShowsTheCurrentMessage();
+    void keyIsTheButtonClickedNotTheFocusedOne();
+    void clearAndArrowKeys();
+    void memoryLastsAcrossOpenings();
+    void memoryKeysIgnoreAFailedEvaluation();
+    void radiansToggle();
+    void angleUnitSurvivesReactivation();
+    void textOutsideTheCodePageIsASyntaxError();
+    void enterInTheExpressionFieldClosesTheDialog();
+    void helpButtonAndF1OpenTopic101_data();
+    void helpButtonAndF1OpenTopic101();
+    void resultFieldIsWhiteOnBlack();
+
+private:
+    void open();
+    void click(const char *name);
+    void clickAll(const QStringList &names);
+    QString text(const char *name) const;
+
+    std::unique_ptr<TCalcola> m_dialog;
+    Platform::Observer m_observer;
+    int m_beeps = 0;
+};
+
+void CalcolatriceTest::initTestCase()
+{
+    m_observer.beep = [this](int sound) {
+        QCOMPARE(sound, 0);
+        ++m_beeps;
+    };
+    Platform::setObserver(&m_observer);
+}
+
+void CalcolatriceTest::cleanupTestCase()
+{
+    Platform::setObserver(nullptr);
+}
+
+void CalcolatriceTest::init()
+{
+    shared() = SharedState {};
+    calcSession() = CalcSession {};
+    m_beeps = 0;
+    open();
+}
+
+void CalcolatriceTest::cleanup()
+{
+    m_dialog.reset();
+}
+
+void CalcolatriceTest::open()
+{
+    m_dialog = std::make_unique<TCalcola>(nullptr);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+}
+
+void CalcolatriceTest::click(const char *name)
+{
+    auto *button = m_dialog->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void CalcolatriceTest::clickAll(const QStringList &names)
+{
+    for (const QString &name : names)
+        click(name.toLatin1().constData());
+}
+
+QString CalcolatriceTest::text(const char *name) const
+{
+    if (auto *field = m_dialog->findChild<QLineEdit *>(QLatin1String(name)))
+        return field->text();
+    auto *label = m_dialog->findChild<QLabel *>(QLatin1String(name));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+void CalcolatriceTest::keypad_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+
+    const QString syntax = QStringLiteral("Errore di sintassi");
+    QTest::newRow("2 + 3 =") << QStringList {"Button3", "Button14", "Button4", "Button15"} << "2+3=" << "5" << 0;
+    QTest::newRow("second = beeps") << QStringList {"Button3", "Button14", "Button4", "Button15", "Button15"} << "2+3=="
+                                    << syntax << 1;
+    QTest::newRow("1 / 3 =") << QStringList {"Button2", "Button11", "Button4", "Button15"} << "1/3=" << "0.3333333433" << 0;
+    QTest::newRow("0.1 =") << QStringList {"Button1", "Button17", "Button2", "Button15"} << "0.1=" << "0.1000000015" << 0;
+    QTest::newRow("pi =") << QStringList {"Button19", "Button15"} << "pi=" << "3.1415927410" << 0;
+    QTest::newRow("0 - 5 =") << QStringList {"Button1", "Button13", "Button6", "Button15"} << "0-5=" << "-5" << 0;
+    QTest::newRow("0 - 0.5 =") << QStringList {"Button1", "Button13", "Button1", "Button17", "Button6", "Button15"}
+                               << "0-0.5=" << "-0.5000000000" << 0;
+    QTest::newRow("999999 =") << QStringList {"Button10", "Button10", "Button10", "Button10", "Button10", "Button10", "Button15"}
+                              << "999999=" << "999999" << 0;
+    QTest::newRow("1000000 =") << QStringList {"Button2", "Button1", "Button1", "Button1", "Button1", "Button1", "Button1", "Button15"}
+                               << "1000000=" << " 1.00000000000000E+0006" << 0;
+    QTest::newRow("123456789 =") << QStringList {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
+                                                 "Button9", "Button10", "Button15"}
+                                 << "123456789=" << " 1.23456792000000E+0008" << 0;
+    QTest::newRow("sin 30 =") << QStringList {"Button25", "Button4", "Button1", "Button15"} << "sin30=" << "0.5000000000" << 0;
+    QTest::newRow("cos 90 =") << QStringList {"Button26", "Button10", "Button1", "Button15"} << "cos90=" << "0" << 0;
+    QTest::newRow("arcsin 1 =") << QStringList {"Button16", "Button2", "Button15"} << "arcsin1=" << "90" << 0;
+    QTest::newRow("square root 16 =") << QStringList {"BitBtn1", "Button2", "Button7", "Button15"} << "sqrt16=" << "4" << 0;
+    QTest::newRow("2 + = beeps") << QStringList {"Button3", "Button14", "Button15"} << "2+=" << syntax << 1;
+    QTest::newRow("(2 = fails without a beep") << QStringList {"Button20", "Button3", "Button15"} << "(2=" << syntax << 0;
+    QTest::newRow("1 / 0 =") << QStringList {"Button2", "Button11", "Button1", "Button15"} << "1/0=" << "Divisione per 0" << 0;
+    QTest::newRow("every word key")
+        << QStringList {"Button23", "Button24", "Button27", "Button22", "Button25", "Button26", "Button16",
+                        "Button30", "Button31", "Button20", "Button21", "Button19", "Button28", "BitBtn1",
+                        "Button29", "Button11", "Button12", "Button13", "Button17", "Button14"}
+        << "loglnexp^sincosarcsinarccosarctan()piesqrtabs/*-.+" << "" << 0;
+}
+
+void CalcolatriceTest::keypad()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+
+    clickAll(keys);
+    QCOMPARE(text("nome"), expression);
+    QCOMPARE(text("erisultato"), result);
+    QCOMPARE(m_beeps, beeps);
+}
+
+void CalcolatriceTest::typedEqualsGivesTheSameText_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("sum") << "2+3" << "5";
+    QTest::newRow("third") << "1/3" << "0.3333333433";
+    QTest::newRow("million") << "1000000" << " 1.00000000000000E+0006";
+    QTest::newRow("words and blanks") << "2 Sin 30 + sqrt(4)" << "3";
+    QTest::newRow("syntax error") << "2+" << "Errore di sintassi";
+}
+
+void CalcolatriceTest::typedEqualsGivesTheSameText()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+
+    auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
+    QTest::keyClicks(nome, expression + QLatin1Char('='));
+    QCOMPARE(text("nome"), expression + QLatin1Char('='));
+    QCOMPARE(text("erisultato"), result);
+
+    click("Button18");
+    QTest::keyClicks(nome, expression);
+    click("Button15");
+    QCOMPARE(text("nome"), expression + QLatin1Char('='));
+    QCOMPARE(text("erisultato"), result);
+}
+
+void CalcolatriceTest::emptyFieldShowsTheCurrentMessage()
+{
+    clickAll({"Button3", "Button15", "Button18", "Button15"});
+    QCOMPARE(m_beeps, 1);
+    QCOMPARE(text("erisultato"), QString());
+
+    clickAll({"Button18", "Button2", "Button11", "Button1", "Button15", "Button18", "Button15"});
+    QCOMPARE(m_beeps, 2);
+    QCOMPARE(text("erisultato"), QStringLiteral("Divisione per 0"));
+}
+
+void CalcolatriceTest::keyIsTheButtonClickedNotTheFocusedOne()
+{
+    auto *two = m_dialog->findChild<QPushButton *>(QStringLiteral("Button3"));
+    auto *three = m_dialog->findChild<QPushButton *>(QStringLiteral("Button4"));
+    two->setFocus();
+    three->click();
+    QCOMPARE(text("nome"), QStringLiteral("3"));
+
+    // The keyboard presses the focused key.
+    QTest::keyClick(two, Qt::Key_Space);
+    QCOMPARE(text("nome"), QStringLiteral("32"));
+    QCOMPARE(QApplication::focusWidget(), two);
+}
+
+void CalcolatriceTest::clearAndArrowKeys()
+{
+    clickAll({"Button3", "Button15", "Button4", "Button4", "BitBtn2"});
+    QCOMPARE(text("nome"), QStringLiteral("2=3"));
+    click("Button18");
+    QCOMPARE(text("nome"), QString());
+    QCOMPARE(text("erisultato"), QString());
+
+    click("BitBtn2");
+    QCOMPARE(text("nome"), QString());
+
+    // C leaves the last result and the status alone.
+    click("Button33");
+    QCOMPARE(text("Label1"), QStringLiteral("2"));
+}
+
+void CalcolatriceTest::memoryLastsAcrossOpenings()
+{
+    clickAll({"Button3", "Button15", "Button33", "Button33"});
+    QCOMPARE(text("Label1"), QStringLiteral("4"));
+    click("Button34");
+    QCOMPARE(text("Label1"), QStringLiteral("2"));
+
+    open();
+    QCOMPARE(text("Label1"), QString());
+    click("Button33");
+    QCOMPARE(text("Label1"), QStringLiteral("4"));
+    click("Button35");
+    QCOMPARE(text("Label1"), QString());
+    QCOMPARE(calcSession().memoryValue(), 0.0L);
+}
+
+void CalcolatriceTest::memoryKeysIgnoreAFailedEvaluation()
+{
+    click("Button33");
+    QCOMPARE(text("Label1"), QString());
+
+    clickAll({"Button3", "Button15", "Button33"});
+    clickAll({"Button18", "Button2", "Button11", "Button1", "Button15", "Button33", "Button34"});
+    QCOMPARE(text("Label1"), QStringLiteral("2"));
+    QCOMPARE(calcSession().memoryValue(), 2.0L);
+}
+
+void CalcolatriceTest::radiansToggle()
+{
+    auto *degrees = m_dialog->findChild<QToolButton *>(QStringLiteral("gradi"));
+    auto *radians = m_dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton2"));
+    QCOMPARE(text("risulta"), QStringLiteral("Degrees"));
+    QVERIFY(degrees->isChecked());
+
+    click("SpeedButton2");
+    QVERIFY(radians->isChecked());
+    QVERIFY(!degrees->isChecked());
+    QCOMPARE(text("risulta"), QStringLiteral("Radians"));
+    QTest::keyClicks(m_dialog->findChild<QLineEdit *>(QStringLiteral("nome")), "sin(pi/2)");
+    click("Button15");
+    QCOMPARE(text("erisultato"), QStringLiteral("1"));
+
+    click("gradi");
+    QCOMPARE(text("risulta"), QStringLiteral("Degrees"));
+    QCOMPARE(calcSession().evaluator().AngleFactor, DegreeFactor);
+}
+
+void CalcolatriceTest::angleUnitSurvivesReactivation()
+{
+    click("SpeedButton2");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(m_dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+
+    QCOMPARE(text("risulta"), QStringLiteral("Radians"));
+    QCOMPARE(calcSession().evaluator().AngleFactor, 1.0f);
+    QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QLineEdit *>(QStringLiteral("nome")));
+}
+
+void CalcolatriceTest::textOutsideTheCodePageIsASyntaxError()
+{
+    auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
+    nome->setText(QStringLiteral(u"2+\u03C9"));
+    QTest::keyClick(nome, '=');
+    QCOMPARE(text("erisultato"), QStringLiteral("Errore di sintassi"));
+    QCOMPARE(m_beeps, 1);
+}
+
+void CalcolatriceTest::enterInTheExpressionFieldClosesTheDialog()
+{
+    auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
+    QCOMPARE(QApplication::focusWidget(), nome);
+    QTest::keyClicks(nome, "2+3");
+    QTest::keyClick(nome, Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void CalcolatriceTest::helpButtonAndF1OpenTopic101_data()
+{
+    QTest::addColumn<bool>("f1");
+    QTest::newRow("? button") << false;
+    QTest::newRow("F1") << true;
+}
+
+void CalcolatriceTest::helpButtonAndF1OpenTopic101()
+{
+    QFETCH(bool, f1);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("calc.hlp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<section id=\"contents\" title=\"Contents\">x</section>\n"
+               "<section id=\"calculator\" context=\"101\" title=\"Calculator\">y</section>\n");
+    file.close();
+    Help::setHelpFile(file.fileName());
+
+    if (f1)
+        QTest::keyClick(m_dialog.get(), Qt::Key_F1);
+    else
+        click("BitBtn3");
+
+    HelpViewer *viewer = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<HelpViewer *>(window); candidate && candidate->isVisible())
+            viewer = candidate;
+    }
+    QVERIFY(viewer);
+    QCOMPARE(viewer->currentPageId(), QStringLiteral("calculator"));
+    viewer->close();
+}
+
+void CalcolatriceTest::resultFieldIsWhiteOnBlack()
+{
+    clickAll({"Button10", "Button10", "Button10", "Button15"});
+    auto *field = m_dialog->findChild<QLineEdit *>(QStringLiteral("erisultato"));
+    QCOMPARE(field->geometry(), QRect(8, 40, 265, 21));
+    const QImage picture = field->grab().toImage();
+    const QRect inside = picture.rect().adjusted(3, 3, -3, -3);
+    int white = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue(), "only greys");
+            white += colour.lightness() > 200;
+        }
+    }
+    QCOMPARE(picture.pixelColor(inside.right(), inside.center().y()), QColor(Qt::black));
+    QVERIFY(white > 10);
+}
+
+QTEST_MAIN(CalcolatriceTest)
+
+#include "tst_calcolatrice.moc"
