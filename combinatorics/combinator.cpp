@@ -1,8 +1,450 @@
 #include "combinator.h"
 
+#include "listinglayout.h"
+#include "shell/childhost.h"
+#include "shell/fonts.h"
+#include "shell/help.h"
+#include "shell/imagelist.h"
+#include "shell/vgenerale.h"
+#include "statustext.h"
+#include "updown.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int HelpTopic = 701;
+constexpr int ControlBarHeight = 26;
+constexpr int ToolBarHeight = 22;
+constexpr int NarrowScreenWidth = 800;
+constexpr int ShownCountPanelWidth = 197;
+
+// Rows of the text table.
+constexpr int CaptionRow = 0;
+constexpr int NewListingHintRow = 3;
+constexpr int FirstFormulaRow = 5;
+constexpr int FirstKindRow = 11;
+constexpr int FirstElementSetRow = 17;
+constexpr int ElementSetHintRow = 20;
+constexpr int ClassHintRow = 21;
+constexpr int ElementsLabelRow = 22;
+constexpr int ElementsHintRow = 23;
+constexpr int ShownLeadInRow = 24;
+constexpr int FirstPluralRow = 25;
+constexpr int ClassLabelRow = 31;
+constexpr int ElementSetCount = 3;
+
+const QColor Silver(192, 192, 192);
+const QColor PanelBlue(0, 0, 255);
+
+QFont boldFont()
+{
+    return Fonts::dialog(11, Fonts::Bold);
+}
+
+QPalette colouredPalette(QPalette palette, const QColor &background, const QColor &text)
+{
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+    return palette;
+}
+
+// The lists and edits of the tool bar: white bold text on black.
+template <typename Control>
+Control *toolBarControl(QWidget *toolBar, const char *name, int left, int width, int height)
+{
+    auto *control = new Control(toolBar);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, 0, width, height);
+    control->setPalette(colouredPalette(control->palette(), Qt::black, Qt::white));
+    control->setFont(boldFont());
+    control->setFocusPolicy(Qt::ClickFocus);
+    return control;
+}
+
+void addSeparator(QWidget *toolBar, const char *name, int left, int width)
+{
+    auto *separator = new QFrame(toolBar);
+    separator->setObjectName(QString::fromLatin1(name));
+    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    separator->setGeometry(left, 0, width, ToolBarHeight);
+}
+
+QToolButton *toolButton(QWidget *toolBar, const char *name, int left, const QIcon &icon)
+{
+    auto *button = new QToolButton(toolBar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 0, 23, ToolBarHeight);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(icon);
+    button->setIconSize(QSize(ImageList::IconSize, ImageList::IconSize));
+    return button;
+}
+
+// A read-only edit and the arrows on its right that set its number.
+UpDown *spinner(QLineEdit *edit, const char *name, int minimum, int maximum, int position)
+{
+    edit->setReadOnly(true);
+    auto *arrows = new UpDown(edit, edit->parentWidget());
+    arrows->setObjectName(QString::fromLatin1(name));
+    arrows->setGeometry(edit->geometry().right() + 1, 0, 15, ToolBarHeight);
+    arrows->setRange(minimum, maximum);
+    arrows->setPosition(position);
+    return arrows;
+}
+
+QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
+{
+    auto *panel = new QLabel(bar);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(boldFont());
+    panel->setPalette(colouredPalette(panel->palette(), background, Qt::white));
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+} // namespace
+
 Tcombina::Tcombina(ChildHost &host)
     : ChildForm(ChildKind::Combinatorics, host)
+    , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("combina"));
-    setWindowTitle(textRow(0));
+    setFont(m_drawingFont);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Silver);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &Tcombina::Timer1Timer);
+
+    createStatusBar();
+    createToolBar();
+    createLabels();
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &Tcombina::aiutoClick);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+
+    FormCreate();
+}
+
+Tcombina::~Tcombina()
+{
+    // A window closed between the press and the listing must not leave the
+    // hour-glass behind.
+    setWaitCursor(false);
+}
+
+void Tcombina::createToolBar()
+{
+    barrasotto = new QWidget(this);
+    barrasotto->setObjectName(QStringLiteral("barrasotto"));
+    barrasotto->setGeometry(0, 0, width(), ControlBarHeight);
+    barrasotto->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu1 = new QMenu(barrasotto);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    mostra = PopupMenu1->addAction(QStringLiteral("mostra suggerimenti"));
+    mostra->setObjectName(QStringLiteral("mostra"));
+    mostra->setCheckable(true);
+    mostra->setChecked(true);
+    connect(mostra, &QAction::triggered, this, &Tcombina::mostraClick);
+    connect(barrasotto, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(barrasotto->mapToGlobal(at)); });
+
+    ToolBar1 = new QWidget(barrasotto);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(11, 2, 490, ToolBarHeight);
+
+    const ImageList &images = host().imageList();
+    tipo = toolBarControl<QComboBox>(ToolBar1, "tipo", 0, 246, 21);
+    addSeparator(ToolBar1, "ToolButton1", 246, 10);
+    telementi = toolBarControl<QComboBox>(ToolBar1, "telementi", 256, 77, 21);
+    addSeparator(ToolBar1, "ToolButton2", 333, 8);
+    elementi = toolBarControl<QLineEdit>(ToolBar1, "elementi", 341, 24, ToolBarHeight);
+    pelementi = spinner(elementi, "pelementi", MinElements, MaxElements, 3);
+    addSeparator(ToolBar1, "ToolButton5", 380, 8);
+    classe = toolBarControl<QLineEdit>(ToolBar1, "classe", 388, 24, ToolBarHeight);
+    pclasse = spinner(classe, "pclasse", 1, 5, 2);
+    addSeparator(ToolBar1, "ToolButton3", 427, 8);
+    aggiorna = toolButton(ToolBar1, "aggiorna", 435, images.icon(ImageList::Refresh));
+    addSeparator(ToolBar1, "ToolButton4", 458, 8);
+    aiuto = toolButton(ToolBar1, "aiuto", 466, images.icon(ImageList::Help));
+
+    connect(tipo, &QComboBox::activated, this, &Tcombina::tipoChange);
+    connect(pelementi, &UpDown::changedByUser, this, &Tcombina::pelementiClick);
+    connect(aggiorna, &QToolButton::clicked, this, &Tcombina::aggiornaClick);
+    connect(aiuto, &QToolButton::clicked, this, &Tcombina::aiutoClick);
+}
+
+void Tcombina::createLabels()
+{
+    // The bevel lies under the labels that stand in it.
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Bevel1->lower();
+
+    const QPoint places[] = {{40, 48}, {40, 72}, {40, 96}};
+    QLabel **labels[] = {&Label1, &Label2, &Label3};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(boldFont());
+        label->move(places[i]);
+        *labels[i] = label;
+    }
+}
+
+void Tcombina::createStatusBar()
+{
+    barrastato = new QFrame(this);
+    barrastato->setObjectName(QStringLiteral("barrastato"));
+    barrastato->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1 = statusPanel(barrastato, "Panel1", Qt::black);
+    Panel1->hide();
+    Panel2 = statusPanel(barrastato, "Panel2", PanelBlue);
+}
+
+void Tcombina::FormCreate()
+{
+    for (QWidget *control : {static_cast<QWidget *>(aiuto), static_cast<QWidget *>(tipo),
+                             static_cast<QWidget *>(telementi), static_cast<QWidget *>(pelementi),
+                             static_cast<QWidget *>(pclasse), static_cast<QWidget *>(aggiorna)}) {
+        control->setCursor(host().handCursor());
+    }
+
+    const SharedState &state = shared();
+    barrastato->setGeometry(0, height() - state.StatusBarHeight, width(), state.StatusBarHeight);
+    Panel1->setGeometry(20, state.StatusPanelTop, ShownCountPanelWidth, state.StatusPanelHeight);
+    Panel2->setGeometry(Panel2->x(), state.StatusPanelTop, Panel2->width(), state.StatusPanelHeight);
+
+    const QFontMetrics windowMetrics(font());
+    const int smallScreenDrop = narrowScreen() ? windowMetrics.height() : 0;
+    Bevel1->setGeometry(0, barrasotto->height(), width(), height() / 4 - barrasotto->height() + smallScreenDrop);
+
+    CharColumns = width() / windowMetrics.horizontalAdvance(QLatin1Char('Q'));
+    LineHeight = 2 * windowMetrics.height();
+
+    setWindowTitle(textRow(CaptionRow));
+    setHint(tipo, QStringLiteral("tipo"));
+    setHint(telementi, textRow(ElementSetHintRow));
+    setHint(elementi, textRow(ElementsHintRow));
+    setHint(pelementi, textRow(ElementsHintRow));
+    setHint(classe, textRow(ClassHintRow));
+    setHint(pclasse, textRow(ClassHintRow));
+    setHint(aggiorna, textRow(NewListingHintRow));
+    setHint(aiuto, QStringLiteral("guida"));
+    for (int i = 0; i < KindCount; ++i)
+        tipo->addItem(textRow(FirstKindRow + i));
+    for (int i = 0; i < ElementSetCount; ++i)
+        telementi->addItem(textRow(FirstElementSetRow + i));
+
+    tipo->setCurrentIndex(0);
+    telementi->setCurrentIndex(0);
+    updateClassControls();
+
+    for (int i = 0; i < KindCount; ++i)
+        FormulaTexts.append(textRow(FirstFormulaRow + i));
+    Label1->setText(textRow(ElementsLabelRow));
+    Label2->setText(textRow(ClassLabelRow));
+    Label3->setText(FormulaTexts.at(int(kind())));
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->adjustSize();
+
+    m_showHints = state.ShowHints;
+    mostra->setChecked(m_showHints);
+    updateKindPanel();
+}
+
+void Tcombina::setHint(QWidget *control, const QString &text)
+{
+    control->setToolTip(text);
+    control->installEventFilter(this);
+}
+
+// The window's own tool-tip switch: the controls keep their tips and the
+// window holds them back while the switch is off.
+bool Tcombina::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_showHints)
+        return true;
+    return ChildForm::eventFilter(watched, event);
+}
+
+Kind Tcombina::kind() const
+{
+    return Kind(tipo->currentIndex());
+}
+
+ElementSet Tcombina::elementSet() const
+{
+    return ElementSet(telementi->currentIndex());
+}
+
+bool Tcombina::narrowScreen() const
+{
+    return screen()->geometry().width() < NarrowScreenWidth;
+}
+
+QRect Tcombina::listingArea() const
+{
+    const int top = ListingTop(height(), narrowScreen(), QFontMetrics(m_drawingFont).height());
+    return QRect(0, top, width(), height() - top);
+}
+
+void Tcombina::updateClassControls()
+{
+    const ClassLimit limit = UpdateClassLimit(kind(), pelementi->position(), pclasse->position());
+    pclasse->setRange(1, limit.maximum);
+    pclasse->setPosition(limit.classSize);
+}
+
+void Tcombina::updateKindPanel()
+{
+    const QString text = tipo->currentText();
+    const int panelWidth = QFontMetrics(m_drawingFont).horizontalAdvance(text + QStringLiteral("AAAAAA"));
+    Panel2->setGeometry(width() - panelWidth - 20, Panel2->y(), panelWidth, Panel2->height());
+    Panel2->setText(text);
+}
+
+void Tcombina::tipoChange()
+{
+    updateClassControls();
+    const bool ownClass = hasOwnClass(kind());
+    Label2->setVisible(ownClass);
+    classe->setEnabled(ownClass);
+    pclasse->setEnabled(ownClass);
+    updateKindPanel();
+}
+
+void Tcombina::pelementiClick()
+{
+    updateClassControls();
+}
+
+void Tcombina::aggiornaClick()
+{
+    Panel1->hide();
+    m_picture.clear(listingArea(), devicePixelRatioF());
+    update(listingArea());
+    ShownCount = 0;
+
+    Label1->setText(textRow(ElementsLabelRow) + elementi->text());
+    Label2->setText(textRow(ClassLabelRow) + classe->text());
+    m_plan = PlanListing(kind(), elementSet(), pelementi->position(), pclasse->position(), CharColumns,
+                         narrowScreen());
+    m_drawingFont = Fonts::dialog(16, Fonts::Bold);
+    FormulaTexts[int(kind())] = textRow(FirstFormulaRow + int(kind()));
+    Label3->setText(FormulaTexts.at(int(kind())) + QString::number(m_plan.count));
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->adjustSize();
+
+    Timer1->start();
+    setWaitCursor(true);
+}
+
+void Tcombina::Timer1Timer()
+{
+    // One tick does the whole listing; the timer must not start another.
+    Timer1->stop();
+    const ListingStyle style {m_drawingFont, m_plan.generation.elements,
+                              listingGeometry(m_drawingFont, height(), LineHeight, m_plan.cellWidth,
+                                              m_plan.entriesPerRow)};
+    m_picture.setStyle(style);
+    ArrangementGenerator generator(m_plan.generation);
+    while (const Grouping *entry = generator.next()) {
+        ShownCount = generator.keptCount();
+        // Every pass adds one entry after the others, and an entry drawn
+        // later covers an earlier one where they meet, so drawing the new
+        // entry alone leaves the picture a redraw of all of them would. The
+        // synchronous repaint lets the list grow before the user's eyes.
+        repaint(m_picture.drawEntry(ShownCount, *entry));
+    }
+    m_picture.finish();
+
+    if (ShownCount < m_plan.count) {
+        const int kindIndex = int(m_plan.generation.kind);
+        const std::string text = ShownCountText(shared().CurrentLanguage == Language::French,
+                                                textRow(ShownLeadInRow).toStdString(),
+                                                textRow(FirstPluralRow + kindIndex).toStdString(), ShownCount);
+        showShownCount(QString::fromStdString(text));
+    }
+    setWaitCursor(false);
+}
+
+// The panel keeps its width unless the text needs more: the free face that
+// stands for the small dialog face is wider, and French texts run long.
+void Tcombina::showShownCount(const QString &text)
+{
+    const int textWidth = QFontMetrics(Panel1->font()).horizontalAdvance(text) + 2 * Panel1->frameWidth() + 6;
+    Panel1->resize(std::max(ShownCountPanelWidth, textWidth), Panel1->height());
+    Panel1->setText(text);
+    Panel1->show();
+}
+
+void Tcombina::aiutoClick()
+{
+    Help::showTopic(HelpTopic);
+}
+
+void Tcombina::mostraClick()
+{
+    m_showHints = !m_showHints;
+    mostra->setChecked(m_showHints);
+}
+
+void Tcombina::setWaitCursor(bool on)
+{
+    if (on == m_waitCursor)
+        return;
+    m_waitCursor = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Tcombina::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect area = listingArea();
+    painter.fillRect(area, Qt::black);
+    m_picture.paint(painter, area);
+}
+
+void Tcombina::resizeEvent(QResizeEvent *event)
+{
+    ChildForm::resizeEvent(event);
+    barrasotto->resize(width(), barrasotto->height());
+    Bevel1->resize(width(), Bevel1->height());
+    const int barHeight = shared().StatusBarHeight;
+    barrastato->setGeometry(0, height() - barHeight, width(), barHeight);
 }

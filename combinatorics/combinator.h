@@ -1,12 +1,92 @@
 #pragma once
 
+#include "listingpicture.h"
+#include "listingplan.h"
 #include "shell/childform.h"
 
-// The combinatorics window.
+#include <QFont>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolButton;
+class UpDown;
+
+// The combinatorics window: the user picks a kind of grouping, an element
+// set, n and the class; a press of the new-listing button shows the count
+// with its formula and lists the groupings in the black area below.
 class Tcombina : public ChildForm
 {
     Q_OBJECT
 
 public:
     explicit Tcombina(ChildHost &host);
+    ~Tcombina() override;
+
+public slots:
+    void tipoChange();
+    void pelementiClick();
+    void aggiornaClick();
+    void aiutoClick();
+    void mostraClick();
+    void Timer1Timer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createToolBar();
+    void createLabels();
+    void createStatusBar();
+    void FormCreate();
+    void setHint(QWidget *control, const QString &text);
+    void updateClassControls();
+    void updateKindPanel();
+    void setWaitCursor(bool on);
+    void showShownCount(const QString &text);
+
+    Kind kind() const;
+    ElementSet elementSet() const;
+    bool narrowScreen() const;
+    QRect listingArea() const;
+
+    QFrame *barrastato = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLabel *Panel1 = nullptr;
+    QLabel *Panel2 = nullptr;
+    QWidget *barrasotto = nullptr;
+    QWidget *ToolBar1 = nullptr;
+    QToolButton *aggiorna = nullptr;
+    QToolButton *aiuto = nullptr;
+    QComboBox *tipo = nullptr;
+    QComboBox *telementi = nullptr;
+    QLineEdit *elementi = nullptr;
+    UpDown *pelementi = nullptr;
+    QLineEdit *classe = nullptr;
+    UpDown *pclasse = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *mostra = nullptr;
+    QFrame *Bevel1 = nullptr;
+
+    QStringList FormulaTexts;
+    // Measured once, in the window font, when the window is created.
+    int CharColumns = 0;
+    int LineHeight = 0;
+    // The window font until the first listing, the listing font after it.
+    QFont m_drawingFont;
+    ListingPlan m_plan;
+    int ShownCount = 0;
+    ListingPicture m_picture;
+    bool m_showHints = true;
+    bool m_waitCursor = false;
 };

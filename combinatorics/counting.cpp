@@ -1,0 +1,59 @@
+#include "counting.h"
+
+#include <algorithm>
+
+namespace {
+
+std::int32_t power(int base, int exponent)
+{
+    std::int32_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+} // namespace
+
+std::int32_t RangeProduct(std::uint8_t a, std::uint8_t b)
+{
+    std::int32_t result = 1;
+    while (a < b) {
+        ++a;
+        result *= a;
+    }
+    return result;
+}
+
+std::int32_t ArrangementCount(Kind kind, int n, int k)
+{
+    const auto un = std::uint8_t(n);
+    const auto uk = std::uint8_t(k);
+    switch (kind) {
+    case Kind::SimpleArrangements:
+        return RangeProduct(un - uk, un);
+    case Kind::ArrangementsWithRepetition:
+        return power(n, k);
+    case Kind::Permutations:
+        return RangeProduct(1, un);
+    case Kind::PermutationsWithRepetition:
+        return power(n, n);
+    case Kind::SimpleCombinations:
+        return RangeProduct(un - uk, un) / RangeProduct(1, uk);
+    case Kind::CombinationsWithRepetition:
+        return RangeProduct(un - 1, un + uk - 1) / RangeProduct(1, uk);
+    }
+    return 0;
+}
+
+bool hasOwnClass(Kind kind)
+{
+    return kind != Kind::Permutations && kind != Kind::PermutationsWithRepetition;
+}
+
+ClassLimit UpdateClassLimit(Kind kind, int n, int classSize)
+{
+    if (kind == Kind::ArrangementsWithRepetition || kind == Kind::CombinationsWithRepetition)
+        return {MaxClass, classSize};
+    const int maximum = std::max(1, n - 1);
+    return {maximum, std::clamp(classSize, 1, maximum)};
+}

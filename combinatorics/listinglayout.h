@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+// Where the entries of a listing go. Lengths are pixels unless they say
+// character units; a character unit is the width of "Q".
+
+// A listing never shows more entries than this, whatever room it has.
+constexpr int MaxListedEntries = 190;
+
+// Width of one entry's cell in character units, by class.
+int CellWidth(int k);
+
+// The class needs k units; the rest of the cell keeps entries apart.
+int EntriesPerRow(int charColumns, int cellWidth);
+
+// How many entries the listing area takes: 13 rows, 9 on a small screen.
+int ListingLimit(bool narrowScreen, int entriesPerRow);
+
+// Top of the black listing area; a small screen lowers it by one line of
+// the drawing font.
+int ListingTop(int clientHeight, bool narrowScreen, int textHeight);
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point &) const = default;
+};
+
+struct Rect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect &) const = default;
+};
+
+struct ListingGeometry
+{
+    int clientHeight = 0;
+    // Distance between rows: set once, when the window is created.
+    int lineHeight = 0;
+    // Width of "Q" in the listing font.
+    int qw = 0;
+    int cellWidth = 4;
+    int entriesPerRow = 1;
+    // Height of a line of text in the listing font.
+    int textHeight = 0;
+
+    // Top-left corner of the entry in slot 1, 2, ...; row 0 lies one line
+    // below a quarter of the client height.
+    Point entryTopLeft(int slot) const;
+    // The b-th coloured mark (b from 1) of an entry: a circle of diameter
+    // qw - 2 in the middle of its qw-wide cell of the entry's text line.
+    Rect markRect(int slot, int b) const;
+};
+
+// The colour that stands for a letter in the colour set, as 0xRRGGBB.
+std::uint32_t ColourOf(char letter);

@@ -1,0 +1,139 @@
+#include "listingpicture.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace {
+
+const QColor EntryYellow(255, 255, 0);
+constexpr std::string_view Symbols = "ABCDEF123456";
+
+QImage filledCircle(int diameter, qreal devicePixelRatio, const QColor &colour)
+{
+    const int pixels = qMax(1, qRound(diameter * devicePixelRatio));
+    QImage mark(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    mark.setDevicePixelRatio(devicePixelRatio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
+    return mark;
+}
+
+} // namespace
+
+ListingGeometry listingGeometry(const QFont &font, int clientHeight, int lineHeight, int cellWidth,
+                                int entriesPerRow)
+{
+    const QFontMetrics metrics(font);
+    ListingGeometry geometry;
+    geometry.clientHeight = clientHeight;
+    geometry.lineHeight = lineHeight;
+    geometry.qw = metrics.horizontalAdvance(QLatin1Char('Q'));
+    geometry.cellWidth = cellWidth;
+    geometry.entriesPerRow = entriesPerRow;
+    geometry.textHeight = metrics.height();
+    return geometry;
+}
+
+void ListingPicture::clear(const QRect &area, qreal devicePixelRatio)
+{
+    m_painter.end();
+    const QSize pixels = (area.size() * devicePixelRatio).expandedTo(QSize(1, 1));
+    m_image = QImage(pixels, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(devicePixelRatio);
+    m_image.fill(Qt::black);
+    m_origin = area.topLeft();
+}
+
+void ListingPicture::setStyle(const ListingStyle &style)
+{
+    m_style = style;
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painter.translate(-m_origin);
+    }
+    if (style.elements == ElementSet::Colours) {
+        const int diameter = qMax(0, style.geometry.qw - 2);
+        const std::string_view letters = Symbols.substr(0, m_marks.size());
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            m_marks[i] = filledCircle(diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letters[i])));
+        return;
+    }
+    m_glyphFont = QRawFont::fromFont(style.font);
+    m_ascent = QFontMetrics(style.font).ascent();
+    const QList<quint32> glyphs = m_glyphFont.glyphIndexesForString(QString::fromLatin1(Symbols));
+    for (std::size_t i = 0; i < Symbols.size() && i < std::size_t(glyphs.size()); ++i)
+        m_glyphs[std::size_t(Symbols[i])] = glyphs[qsizetype(i)];
+}
+
+// Each entry is drawn on a black box of its own, as text on an opaque
+// background is, so a later entry covers an earlier one wherever they meet.
+QRect ListingPicture::drawEntry(int slot, const Grouping &grouping)
+{
+    const Point topLeft = m_style.geometry.entryTopLeft(slot);
+    if (m_style.elements == ElementSet::Colours)
+        return drawMarks(m_painter, slot, topLeft, grouping);
+    return drawText(m_painter, topLeft, grouping);
+}
+
+void ListingPicture::finish()
+{
+    m_painter.end();
+}
+
+// The symbols' glyphs are laid out here, with the font's kerning, rather
+// than shaped anew as a string for every entry.
+QRect ListingPicture::drawText(QPainter &painter, Point topLeft, const Grouping &grouping)
+{
+    std::array<quint32, MaxClass> glyphs {};
+    std::array<QPointF, MaxClass> advances {};
+    const int length = grouping.length;
+    for (int i = 0; i < length; ++i)
+        glyphs[std::size_t(i)] = m_glyphs[std::size_t(grouping.symbols[std::size_t(i)]) & 127];
+    m_glyphFont.advancesForGlyphIndexes(glyphs.data(), advances.data(), length, QRawFont::KernedAdvances);
+
+    QList<QPointF> positions(length);
+    qreal x = 0;
+    for (int i = 0; i < length; ++i) {
+        positions[i] = QPointF(x, 0);
+        x += advances[std::size_t(i)].x();
+    }
+    QGlyphRun run;
+    run.setRawFont(m_glyphFont);
+    run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.begin() + length));
+    run.setPositions(positions);
+
+    const QRect box(topLeft.x, topLeft.y, qCeil(x), m_style.geometry.textHeight);
+    painter.fillRect(box, Qt::black);
+    painter.setPen(EntryYellow);
+    painter.drawGlyphRun(QPointF(topLeft.x, topLeft.y + m_ascent), run);
+    // Antialiased glyphs may reach a pixel or two beyond their advances.
+    return box.adjusted(-2, 0, 2, 0);
+}
+
+QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, const Grouping &grouping)
+{
+    const ListingGeometry &geometry = m_style.geometry;
+    const QRect box(topLeft.x, topLeft.y, geometry.qw * grouping.length, geometry.textHeight);
+    painter.fillRect(box, Qt::black);
+    for (int b = 1; b <= grouping.length; ++b) {
+        const Rect mark = geometry.markRect(slot, b);
+        const int colour = (grouping.symbols[std::size_t(b - 1)] - 'A') % int(m_marks.size());
+        painter.drawImage(QPoint(mark.x, mark.y), m_marks[std::size_t(colour)]);
+    }
+    return box;
+}
+
+void ListingPicture::paint(QPainter &painter, const QRect &area) const
+{
+    if (m_image.isNull())
+        return;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawImage(m_origin, m_image);
+    painter.restore();
+}

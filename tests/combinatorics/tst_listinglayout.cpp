@@ -1,0 +1,155 @@
+#include "combinatorics/listinglayout.h"
+#include "combinatorics/statustext.h"
+
+#include <QTest>
+
+class TestListingLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellWidth_data();
+    void cellWidth();
+    void listingLimit_data();
+    void listingLimit();
+    void listingTop_data();
+    void listingTop();
+    void entryPlaces_data();
+    void entryPlaces();
+    void marksAreCentredInTheirCells();
+    void colours_data();
+    void colours();
+    void shownCountText_data();
+    void shownCountText();
+};
+
+void TestListingLayout::cellWidth_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("width");
+    const int widths[] = {4, 4, 4, 5, 8, 8, 8, 10, 10};
+    for (int k = 1; k <= 9; ++k)
+        QTest::addRow("class %d", k) << k << widths[k - 1];
+}
+
+void TestListingLayout::cellWidth()
+{
+    QFETCH(int, k);
+    QTEST(CellWidth(k), "width");
+}
+
+void TestListingLayout::listingLimit_data()
+{
+    QTest::addColumn<int>("charColumns");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("worked example, cells of 4") << 126 << 4 << false << 13 * 18;
+    QTest::newRow("worked example, cells of 8") << 126 << 8 << false << 104;
+    QTest::newRow("small screen") << 126 << 8 << true << 72;
+    QTest::newRow("13 rows of 20 are 260, not 4") << 180 << 5 << false << 260;
+    QTest::newRow("over 255 columns") << 300 << 4 << false << 13 * 42;
+    QTest::newRow("no room for one entry") << 18 << 10 << false << 0;
+}
+
+void TestListingLayout::listingLimit()
+{
+    QFETCH(int, charColumns);
+    QFETCH(int, cellWidth);
+    QFETCH(bool, narrow);
+    QTEST(ListingLimit(narrow, EntriesPerRow(charColumns, cellWidth)), "limit");
+}
+
+void TestListingLayout::listingTop_data()
+{
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<int>("top");
+    QTest::newRow("a quarter of the height") << 701 << false << 175;
+    QTest::newRow("small screen, one line lower") << 701 << true << 175 + 19;
+}
+
+void TestListingLayout::listingTop()
+{
+    QFETCH(int, clientHeight);
+    QFETCH(bool, narrow);
+    QTEST(ListingTop(clientHeight, narrow, 19), "top");
+}
+
+void TestListingLayout::entryPlaces_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // An 8-pixel "Q", cells of 4, 18 entries a row, 26-pixel lines, client
+    // height 800: row 0 lies at 200 + 26.
+    QTest::newRow("first") << 1 << 8 << 226;
+    QTest::newRow("second, one cell on") << 2 << 40 << 226;
+    QTest::newRow("sixth") << 6 << 168 << 226;
+    QTest::newRow("last of row 0") << 18 << 8 * (17 * 4 + 1) << 226;
+    QTest::newRow("first of row 1") << 19 << 8 << 252;
+    QTest::newRow("row 12") << 12 * 18 + 3 << 8 * 9 << 200 + 13 * 26;
+}
+
+void TestListingLayout::entryPlaces()
+{
+    QFETCH(int, slot);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const ListingGeometry geometry {800, 26, 8, 4, 18, 19};
+    QCOMPARE(geometry.entryTopLeft(slot), (Point {x, y}));
+}
+
+void TestListingLayout::marksAreCentredInTheirCells()
+{
+    // A 14-pixel "Q" and a 19-pixel line: marks of 12 pixels, one pixel in
+    // from each side of their cell, 3 pixels below the line's top.
+    const ListingGeometry geometry {800, 26, 14, 4, 18, 19};
+    QCOMPARE(geometry.markRect(1, 1), (Rect {15, 229, 12, 12}));
+    QCOMPARE(geometry.markRect(1, 2), (Rect {29, 229, 12, 12}));
+    QCOMPARE(geometry.markRect(2, 1), (Rect {14 * 5 + 1, 229, 12, 12}));
+    QCOMPARE(geometry.markRect(19, 3), (Rect {14 * 3 + 1, 255, 12, 12}));
+}
+
+void TestListingLayout::colours_data()
+{
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<uint>("rgb");
+    QTest::newRow("A white") << 'A' << 0xFFFFFFu;
+    QTest::newRow("B yellow") << 'B' << 0xFFFF00u;
+    QTest::newRow("C fuchsia") << 'C' << 0xFF00FFu;
+    QTest::newRow("D green") << 'D' << 0x008000u;
+    QTest::newRow("E aqua") << 'E' << 0x00FFFFu;
+    QTest::newRow("F red") << 'F' << 0xFF0000u;
+}
+
+void TestListingLayout::colours()
+{
+    QFETCH(char, letter);
+    QFETCH(uint, rgb);
+    QCOMPARE(uint(ColourOf(letter)), rgb);
+}
+
+void TestListingLayout::shownCountText_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("leadIn");
+    QTest::addColumn<QString>("plural");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << false << "the first" << "permutations" << "the first 104 permutations";
+    QTest::newRow("Italian") << false << "le prime" << "permutazioni" << "le prime 104 permutazioni";
+    QTest::newRow("French puts the number first") << true << "premières" << "permutations"
+                                                  << "les 104 premières permutations";
+}
+
+void TestListingLayout::shownCountText()
+{
+    QFETCH(bool, french);
+    QFETCH(QString, leadIn);
+    QFETCH(QString, plural);
+    const std::string text = ShownCountText(french, leadIn.toStdString(), plural.toStdString(), 104);
+    QTEST(QString::fromStdString(text), "text");
+}
+
+QTEST_APPLESS_MAIN(TestListingLayout)
+#include "tst_listinglayout.moc"
