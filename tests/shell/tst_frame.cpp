@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void hintsCommandTogglesTheSharedFlag();
     void mailAndHomePageGoToTheDesktopAndMinimise_data();
     void mailAndHomePageGoToTheDesktopAndMinimise();
+    void exitClosesTheFrameAndItsChildren();
 
 private:
     FrameFixture m_fixture;
@@ -331,6 +333,18 @@ void TestFrame::mailAndHomePageGoToTheDesktopAndMinimise()
     QCOMPARE(m_fixture.openedUrls.size(), 1);
     QCOMPARE(m_fixture.openedUrls.at(0).scheme(), scheme);
     QVERIFY(frame->windowState() & Qt::WindowMinimized);
+}
+
+void TestFrame::exitClosesTheFrameAndItsChildren()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->Esempi1Click();
+    item(*frame, "Uscita1")->trigger();
+    // No window is left that would keep the program running.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible() || !window->testAttribute(Qt::WA_QuitOnClose),
+                 qPrintable(window->objectName()));
 }
 
 QTEST_MAIN(TestFrame)
