@@ -1,8 +1,320 @@
 #include "triangolo.h"
 
+#include "binomial/coefficients.h"
+#include "combinatorics/updown.h"
+#include "shell/childhost.h"
+#include "shell/fonts.h"
+#include "shell/help.h"
+#include "shell/imagelist.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HelpTopic = 702;
+constexpr int MinExponent = 2;
+constexpr int DefaultExponent = 4;
+constexpr int DefaultCoefficientIndex = 2;
+constexpr int FormulaMaxExponent = 12;
+constexpr int ToolHeight = 22;
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+// A disabled control keeps its background and greys its text.
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, Qt::gray);
+    }
+    widget->setPalette(palette);
+}
+
+QLineEdit *numberBox(const char *name, int x, QWidget *toolBar)
+{
+    auto *box = new QLineEdit(toolBar);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(x, 0, 24, ToolHeight);
+    setColours(box, Qt::black, Qt::white);
+    // Only its arrows set the number, so that what the box says is always
+    // the value the window draws with.
+    box->setReadOnly(true);
+    return box;
+}
+
+UpDown *arrows(const char *name, int x, QLineEdit *buddy, QWidget *toolBar)
+{
+    auto *upDown = new UpDown(buddy, toolBar);
+    upDown->setObjectName(QLatin1String(name));
+    upDown->setGeometry(x, 0, 15, ToolHeight);
+    return upDown;
+}
+
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
 Tbinomio::Tbinomio(ChildHost &host)
     : ChildForm(ChildKind::Binomial, host)
 {
     setObjectName(QStringLiteral("binomio"));
+    setFont(Fonts::serif(11, Fonts::Bold));
+    setColours(this, Qt::black, Qt::white);
+
+    createControlBar();
+    createBottomBar();
+    createHeadings();
+    createPopupMenu();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ControlBar1);
+    layout->addStretch();
+    layout->addWidget(sotto);
+
+    FormCreate();
+}
+
+void Tbinomio::createControlBar()
+{
+    ControlBar1 = new QWidget(this);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setFixedHeight(30);
+    ControlBar1->setAutoFillBackground(true);
+    setColours(ControlBar1, Silver, Qt::black);
+
+    ToolBar1 = new QWidget(ControlBar1);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(11, 2, 246, ToolHeight);
+    createToolBar();
+}
+
+void Tbinomio::createToolBar()
+{
+    tipo = new QComboBox(ToolBar1);
+    tipo->setObjectName(QStringLiteral("tipo"));
+    tipo->setGeometry(0, 0, 89, 21);
+    tipo->setFocusPolicy(Qt::ClickFocus);
+    // A plain item delegate honours the fixed item height.
+    tipo->setItemDelegate(new QStyledItemDelegate(tipo));
+    setColours(tipo, Qt::black, Qt::white);
+    connect(tipo, &QComboBox::activated, this, &Tbinomio::tipoChange);
+
+    separator("ToolButton3", 89);
+
+    potenza = numberBox("potenza", 97, ToolBar1);
+    potenza->setFocusPolicy(Qt::ClickFocus);
+    ppotenza = arrows("ppotenza", 121, potenza, ToolBar1);
+    ppotenza->setRange(MinExponent, FormulaMaxExponent);
+    connect(ppotenza, &UpDown::changedByUser, this, &Tbinomio::ppotenzaClick);
+
+    separator("ToolButton2", 136);
+
+    coeff = numberBox("coeff", 144, ToolBar1);
+    coeff->setEnabled(false);
+    pcoeff = arrows("pcoeff", 168, coeff, ToolBar1);
+    pcoeff->setEnabled(false);
+    connect(pcoeff, &UpDown::changedByUser, this, &Tbinomio::pcoeffClick);
+
+    separator("ToolButton4", 183);
+
+    via = toolButton("via", 191, ImageList::Refresh);
+    connect(via, &QToolButton::clicked, this, &Tbinomio::viaClick);
+
+    separator("ToolButton1", 214);
+
+    aiuto = toolButton("aiuto", 222, ImageList::Help);
+    aiuto->setToolTip(QStringLiteral("guida"));
+    connect(aiuto, &QToolButton::clicked, this, &Tbinomio::aiutoClick);
+}
+
+void Tbinomio::separator(const char *name, int x)
+{
+    auto *line = new QFrame(ToolBar1);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    line->setGeometry(x, 0, 8, ToolHeight);
+}
+
+QToolButton *Tbinomio::toolButton(const char *name, int x, int icon)
+{
+    auto *button = new QToolButton(ToolBar1);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, 0, 23, ToolHeight);
+    button->setAutoRaise(true);
+    button->setIcon(host().imageList().icon(icon));
+    button->setIconSize(QSize(ImageList::IconSize, ImageList::IconSize));
+    return button;
+}
+
+void Tbinomio::createBottomBar()
+{
+    sotto = new QFrame(this);
+    sotto->setObjectName(QStringLiteral("sotto"));
+    // A raised outer and a lowered inner bevel.
+    sotto->setFrameStyle(QFrame::Box | QFrame::Raised);
+    sotto->setAutoFillBackground(true);
+    setColours(sotto, Silver, Qt::black);
+}
+
+void Tbinomio::createHeadings()
+{
+    StaticText1 = new QLabel(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->move(16, 56);
+    StaticText2 = new QLabel(this);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->move(16, 0);
+    for (QLabel *heading : {StaticText1, StaticText2}) {
+        heading->setAutoFillBackground(true);
+        heading->hide();
+    }
+}
+
+void Tbinomio::createPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    mostra = PopupMenu1->addAction(QStringLiteral("mostra suggerimenti"));
+    mostra->setObjectName(QStringLiteral("mostra"));
+    mostra->setCheckable(true);
+    connect(mostra, &QAction::triggered, this, &Tbinomio::mostraClick);
+}
+
+// Placement and the ChildClosed flag are ChildForm's.
+void Tbinomio::FormCreate()
+{
+    via->setCursor(host().handCursor());
+    aiuto->setCursor(host().handCursor());
+    sotto->setFixedHeight(shared().StatusBarHeight);
+
     setWindowTitle(textRow(32));
+    StaticText2->setText(textRow(0));
+    StaticText2->adjustSize();
+
+    potenza->setToolTip(textRow(38));
+    ppotenza->setToolTip(textRow(38));
+    coeff->setToolTip(textRow(39));
+    pcoeff->setToolTip(textRow(39));
+    via->setToolTip(textRow(3));
+
+    tipo->addItem(textRow(36));
+    tipo->addItem(textRow(37));
+    for (int entry = 0; entry < tipo->count(); ++entry)
+        tipo->setItemData(entry, QSize(0, 13), Qt::SizeHintRole);
+    tipo->setCurrentIndex(int(Binomial::Mode::Formula));
+
+    m_showHints = shared().ShowHints;
+    mostra->setChecked(m_showHints);
+
+    ppotenza->setPosition(DefaultExponent);
+    pcoeff->setRange(0, DefaultExponent);
+    pcoeff->setPosition(DefaultCoefficientIndex);
+    CoefficientIndex = DefaultCoefficientIndex;
+    Exponent = DefaultExponent;
+}
+
+Binomial::Mode Tbinomio::mode() const
+{
+    return Binomial::Mode(tipo->currentIndex());
+}
+
+void Tbinomio::tipoChange()
+{
+    const bool coefficientMode = mode() == Binomial::Mode::Coefficient;
+    coeff->setEnabled(coefficientMode);
+    pcoeff->setEnabled(coefficientMode);
+    if (coefficientMode) {
+        ppotenza->setRange(MinExponent, Binomial::MaxExponent);
+        CoefficientIndex = pcoeff->position();
+        return;
+    }
+    // Formula mode starts again from the default exponent, whatever the
+    // coefficient mode had reached. The coefficient index is left alone:
+    // formula mode does not use it.
+    ppotenza->setRange(MinExponent, FormulaMaxExponent);
+    ppotenza->setPosition(DefaultExponent);
+    Exponent = ppotenza->position();
+    pcoeff->setRange(0, Exponent);
+    pcoeff->setPosition(Exponent);
+}
+
+void Tbinomio::ppotenzaClick()
+{
+    Exponent = ppotenza->position();
+    // Formula mode may have left the index above the new exponent while the
+    // arrows of pcoeff stood lower; both come down to it together.
+    const bool aboveExponent = pcoeff->position() > Exponent || CoefficientIndex > Exponent;
+    pcoeff->setRange(0, Exponent);
+    if (aboveExponent) {
+        pcoeff->setPosition(Exponent);
+        CoefficientIndex = Exponent;
+    }
+}
+
+void Tbinomio::pcoeffClick()
+{
+    CoefficientIndex = pcoeff->position();
+}
+
+void Tbinomio::viaClick()
+{
+    const QFontMetrics metrics(font());
+    const Binomial::DrawingRequest request {mode(), Exponent, CoefficientIndex,
+                                            textRow(39).toStdString(), height()};
+    m_drawing = Binomial::planDrawing(request, [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(utf8(text));
+    });
+    showHeadings();
+    update();
+}
+
+void Tbinomio::showHeadings()
+{
+    StaticText1->setText(utf8(m_drawing.coefficientHeading));
+    StaticText1->adjustSize();
+    StaticText1->show();
+    if (m_drawing.titleShown)
+        StaticText2->move(StaticText2->x(), m_drawing.titleTop);
+    StaticText2->setVisible(m_drawing.titleShown);
+}
+
+void Tbinomio::aiutoClick()
+{
+    Help::showTopic(HelpTopic);
+}
+
+void Tbinomio::mostraClick()
+{
+    m_showHints = !m_showHints;
+    mostra->setChecked(m_showHints);
+}
+
+void Tbinomio::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    // Opaque texts: each cell is filled black behind its characters.
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBackground(palette().window());
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    const int ascent = fontMetrics().ascent();
+    for (const Binomial::TextPiece &piece : m_drawing.pieces)
+        painter.drawText(piece.x, piece.y + ascent, utf8(piece.text));
 }

@@ -1,12 +1,75 @@
 #pragma once
 
+#include "binomial/drawingplan.h"
 #include "shell/childform.h"
 
-// The binomial window.
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class UpDown;
+
+// The binomial window: Pascal's triangle and the expansion of (a + b)^n, or
+// one term of the expansion, drawn when the user clicks the draw button.
 class Tbinomio : public ChildForm
 {
     Q_OBJECT
 
 public:
     explicit Tbinomio(ChildHost &host);
+
+    std::uint8_t exponent() const { return Exponent; }
+    std::uint8_t coefficientIndex() const { return CoefficientIndex; }
+    // The window's own tool-tip switch; the tool-bar controls carry their
+    // tool-tips whatever it says.
+    bool showsHints() const { return m_showHints; }
+
+public slots:
+    void tipoChange();
+    void ppotenzaClick();
+    void pcoeffClick();
+    void viaClick();
+    void aiutoClick();
+    void mostraClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FormCreate();
+    void createControlBar();
+    void createToolBar();
+    void separator(const char *name, int x);
+    QToolButton *toolButton(const char *name, int x, int icon);
+    void createBottomBar();
+    void createHeadings();
+    void createPopupMenu();
+    Binomial::Mode mode() const;
+    void showHeadings();
+
+    QWidget *ControlBar1 = nullptr;
+    QWidget *ToolBar1 = nullptr;
+    QComboBox *tipo = nullptr;
+    QLineEdit *potenza = nullptr;
+    UpDown *ppotenza = nullptr;
+    QLineEdit *coeff = nullptr;
+    UpDown *pcoeff = nullptr;
+    QToolButton *via = nullptr;
+    QToolButton *aiuto = nullptr;
+    QFrame *sotto = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *mostra = nullptr;
+
+    std::uint8_t Exponent = 4;
+    std::uint8_t CoefficientIndex = 2;
+    bool m_showHints = true;
+    // The last drawing, painted again on every repaint until the next click.
+    Binomial::DrawingPlan m_drawing;
 };

@@ -1,0 +1,540 @@
+#include "binomial/triangolo.h"
+#include "combinatorics/updown.h"
+#include "shell/childhost.h"
+#include "shell/fonts.h"
+#include "shell/help.h"
+#include "shell/helpviewer.h"
+#include "shell/imagelist.h"
+#include "shell/mat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr int BarHeight = 26;
+
+class TestHost : public ChildHost
+{
+public:
+    void HideBackground() override { ++hides; }
+    void ShowBackgroundIfNoChildren() override { ++shows; }
+    void placeChild(QWidget *form) override { form->resize(760, 540); }
+    const QCursor &handCursor() const override { return m_cursor; }
+    const ImageList &imageList() const override { return m_images; }
+
+    int hides = 0;
+    int shows = 0;
+
+private:
+    ImageList m_images = ImageList::builtIn();
+    QCursor m_cursor {QPixmap(QStringLiteral(":/pictures/destra.png")), 0, 0};
+};
+
+template <typename T>
+T *part(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+QWidget *widget(QWidget *window, const char *name)
+{
+    return part<QWidget>(window, name);
+}
+
+QString text(QWidget *window, const char *name)
+{
+    return part<QLineEdit>(window, name)->text();
+}
+
+void clickArrow(QWidget *window, const char *name, int direction)
+{
+    QWidget *arrows = widget(window, name);
+    const int y = direction > 0 ? arrows->height() / 4 : arrows->height() * 3 / 4;
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(arrows->width() / 2, y));
+}
+
+void chooseMode(QWidget *window, int entry)
+{
+    auto *tipo = part<QComboBox>(window, "tipo");
+    QTest::keyClick(tipo, entry > tipo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(tipo->currentIndex(), entry);
+}
+
+// Steps in the handler table: "formula", "coefficient", "n+3", "k-2", "draw".
+void perform(QWidget *window, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == u"formula" || step == u"coefficient") {
+            chooseMode(window, step == u"formula" ? 0 : 1);
+        } else if (step == u"draw") {
+            QTest::mouseClick(widget(window, "via"), Qt::LeftButton);
+        } else {
+            const char *arrows = step.startsWith(u'n') ? "ppotenza" : "pcoeff";
+            const int clicks = step.mid(1).toInt();
+            for (int i = 0; i < std::abs(clicks); ++i)
+                clickArrow(window, arrows, clicks > 0 ? 1 : -1);
+        }
+    }
+}
+
+// The area between the tool bar and the bottom bar.
+QImage drawingArea(QWidget *window)
+{
+    const int top = widget(window, "ControlBar1")->geometry().bottom() + 1;
+    const int bottom = widget(window, "sotto")->y();
+    return window->grab(QRect(0, top, window->width(), bottom - top)).toImage();
+}
+
+int litPixels(const QImage &image, const QRect &area)
+{
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            lit += qGray(image.pixel(x, y)) > 128;
+    }
+    return lit;
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(ImageList::IconSize).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestTriangolo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newWindowStartsInFormulaMode();
+    void toolBarControlsSitInPlace_data();
+    void toolBarControlsSitInPlace();
+    void toolTipsFollowTheLanguage_data();
+    void toolTipsFollowTheLanguage();
+    void toolButtonsShowTheirIconsAndTheHand();
+    void handlers_data();
+    void handlers();
+    void drawingSetsTheHeadings_data();
+    void drawingSetsTheHeadings();
+    void drawingShowsTheTriangle();
+    void nextClickLeavesNoTraceOfTheLastDrawing_data();
+    void nextClickLeavesNoTraceOfTheLastDrawing();
+    void pictureSurvivesRepaintsUntilTheNextClick();
+    void helpButtonOpensTopic702();
+    void mostraFlipsOnlyTheWindowsOwnSwitch_data();
+    void mostraFlipsOnlyTheWindowsOwnSwitch();
+    void frameOpensOneWindowFromItsMenu();
+
+private:
+    Tbinomio *openWindow();
+
+    TestHost *m_host = nullptr;
+    QList<QPointer<Tbinomio>> m_windows;
+};
+
+void TestTriangolo::init()
+{
+    shared() = SharedState {};
+    shared().StatusBarHeight = BarHeight;
+    m_host = new TestHost;
+}
+
+void TestTriangolo::cleanup()
+{
+    for (const QPointer<Tbinomio> &window : std::as_const(m_windows))
+        delete window.data();
+    m_windows.clear();
+    delete m_host;
+}
+
+Tbinomio *TestTriangolo::openWindow()
+{
+    auto *window = new Tbinomio(*m_host);
+    m_windows << window;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("the binomial window was not shown");
+    return window;
+}
+
+void TestTriangolo::newWindowStartsInFormulaMode()
+{
+    Tbinomio *window = openWindow();
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS ANALYSIS"));
+    QCOMPARE(window->font(), Fonts::serif(11, Fonts::Bold));
+    QCOMPARE(shared().ChildClosed[1], false);
+    QCOMPARE(m_host->hides, 1);
+    auto *tipo = part<QComboBox>(window, "tipo");
+    QCOMPARE(tipo->count(), 2);
+    QCOMPARE(tipo->itemText(0), QStringLiteral("Formula"));
+    QCOMPARE(tipo->itemText(1), QStringLiteral("Coefficient"));
+    QCOMPARE(tipo->currentIndex(), 0);
+    QCOMPARE(text(window, "potenza"), QStringLiteral("4"));
+    QCOMPARE(text(window, "coeff"), QStringLiteral("2"));
+    QVERIFY(part<QLineEdit>(window, "potenza")->isReadOnly());
+    QVERIFY(part<QLineEdit>(window, "coeff")->isReadOnly());
+    QVERIFY(!widget(window, "coeff")->isEnabled());
+    QVERIFY(!widget(window, "pcoeff")->isEnabled());
+    QVERIFY(widget(window, "StaticText1")->isHidden());
+    QVERIFY(widget(window, "StaticText2")->isHidden());
+    QCOMPARE(part<QLabel>(window, "StaticText2")->text(), QStringLiteral("Orvantis analysis"));
+    QCOMPARE(widget(window, "sotto")->height(), BarHeight);
+    QCOMPARE(widget(window, "sotto")->geometry().bottom(), window->height() - 1);
+    QCOMPARE(window->exponent(), 4);
+    QCOMPARE(window->coefficientIndex(), 2);
+
+    const QImage area = drawingArea(window);
+    QCOMPARE(litPixels(area, area.rect()), 0);
+    QCOMPARE(area.pixelColor(area.width() / 2, area.height() / 2), QColor(Qt::black));
+}
+
+void TestTriangolo::toolBarControlsSitInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("tipo") << "tipo" << QRect(0, 0, 89, 21);
+    QTest::newRow("ToolButton3") << "ToolButton3" << QRect(89, 0, 8, 22);
+    QTest::newRow("potenza") << "potenza" << QRect(97, 0, 24, 22);
+    QTest::newRow("ppotenza") << "ppotenza" << QRect(121, 0, 15, 22);
+    QTest::newRow("ToolButton2") << "ToolButton2" << QRect(136, 0, 8, 22);
+    QTest::newRow("coeff") << "coeff" << QRect(144, 0, 24, 22);
+    QTest::newRow("pcoeff") << "pcoeff" << QRect(168, 0, 15, 22);
+    QTest::newRow("ToolButton4") << "ToolButton4" << QRect(183, 0, 8, 22);
+    QTest::newRow("via") << "via" << QRect(191, 0, 23, 22);
+    QTest::newRow("ToolButton1") << "ToolButton1" << QRect(214, 0, 8, 22);
+    QTest::newRow("aiuto") << "aiuto" << QRect(222, 0, 23, 22);
+}
+
+void TestTriangolo::toolBarControlsSitInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    Tbinomio *window = openWindow();
+    QWidget *control = widget(window, name.toLatin1().constData());
+    QCOMPARE(control->parentWidget(), widget(window, "ToolBar1"));
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(widget(window, "ToolBar1")->geometry(), QRect(11, 2, 246, 22));
+    QCOMPARE(widget(window, "ControlBar1")->geometry(), QRect(0, 0, window->width(), 30));
+}
+
+void TestTriangolo::toolTipsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("degree");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("draw");
+
+    QTest::newRow("Italian") << int(Language::Italian) << "grado" << "cofficiente n. " << "nuovo";
+    QTest::newRow("English") << int(Language::English) << "degree" << "coefficient n. " << "new";
+    QTest::newRow("French") << int(Language::French) << "degré" << "coefficient n. " << "nouveau";
+}
+
+void TestTriangolo::toolTipsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, degree);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, draw);
+
+    shared().CurrentLanguage = std::uint8_t(language);
+    Tbinomio *window = openWindow();
+    QCOMPARE(widget(window, "potenza")->toolTip(), degree);
+    QCOMPARE(widget(window, "ppotenza")->toolTip(), degree);
+    QCOMPARE(widget(window, "coeff")->toolTip(), coefficient);
+    QCOMPARE(widget(window, "pcoeff")->toolTip(), coefficient);
+    QCOMPARE(widget(window, "via")->toolTip(), draw);
+    QCOMPARE(widget(window, "aiuto")->toolTip(), QStringLiteral("guida"));
+}
+
+void TestTriangolo::toolButtonsShowTheirIconsAndTheHand()
+{
+    Tbinomio *window = openWindow();
+    const QImage hand = m_host->handCursor().pixmap().toImage();
+    for (const auto &[name, icon] : {std::pair {"via", ImageList::Refresh}, std::pair {"aiuto", ImageList::Help}}) {
+        auto *button = part<QToolButton>(window, name);
+        QCOMPARE(iconImage(button->icon()), iconImage(m_host->imageList().icon(icon)));
+        QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(button->cursor().pixmap().toImage(), hand);
+    }
+}
+
+void TestTriangolo::handlers_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("potenzaText");
+    QTest::addColumn<QString>("coeffText");
+    QTest::addColumn<int>("maximumN");
+    QTest::addColumn<int>("maximumK");
+    QTest::addColumn<bool>("coefficientControls");
+
+    QTest::newRow("raising n in formula mode")
+        << QStringList {"n+3"} << 7 << 2 << "7" << "2" << 12 << 7 << false;
+    QTest::newRow("n stops at 12 in formula mode")
+        << QStringList {"n+10"} << 12 << 2 << "12" << "2" << 12 << 12 << false;
+    QTest::newRow("n stops at 2")
+        << QStringList {"n-5"} << 2 << 2 << "2" << "2" << 12 << 2 << false;
+    QTest::newRow("k arrows are off in formula mode")
+        << QStringList {"k+1"} << 4 << 2 << "4" << "2" << 12 << 4 << false;
+    QTest::newRow("coefficient mode keeps n=7 and allows 99")
+        << QStringList {"n+3", "coefficient"} << 7 << 2 << "7" << "2" << 99 << 7 << true;
+    QTest::newRow("n stops at 99 in coefficient mode")
+        << QStringList {"coefficient", "n+100"} << 99 << 2 << "99" << "2" << 99 << 99 << true;
+    QTest::newRow("k stops at 0")
+        << QStringList {"coefficient", "k-5"} << 4 << 0 << "4" << "0" << 99 << 4 << true;
+    QTest::newRow("k stops at n")
+        << QStringList {"coefficient", "k+5"} << 4 << 4 << "4" << "4" << 99 << 4 << true;
+    QTest::newRow("formula mode resets n=50 to 4")
+        << QStringList {"coefficient", "n+46", "formula"} << 4 << 2 << "4" << "4" << 12 << 4 << false;
+    QTest::newRow("lowering n below k brings k down")
+        << QStringList {"coefficient", "n+6", "k+6", "n-3"} << 7 << 7 << "7" << "7" << 99 << 7 << true;
+    QTest::newRow("lowering n to k or above keeps k")
+        << QStringList {"coefficient", "n+6", "k+1", "n-2"} << 8 << 3 << "8" << "3" << 99 << 8 << true;
+    QTest::newRow("round trip shows 4 in the coefficient box")
+        << QStringList {"coefficient", "n+6", "formula", "coefficient"} << 4 << 4 << "4" << "4" << 99 << 4 << true;
+    QTest::newRow("round trip: k cannot pass 4")
+        << QStringList {"coefficient", "n+6", "formula", "coefficient", "k+1"} << 4 << 4 << "4" << "4" << 99 << 4
+        << true;
+    // Formula mode keeps k = 8 while the arrows of pcoeff stand at 4.
+    QTest::newRow("lowering n in formula mode brings a higher k down")
+        << QStringList {"coefficient", "n+6", "k+6", "formula", "n-1"} << 3 << 3 << "3" << "3" << 12 << 3 << false;
+}
+
+void TestTriangolo::handlers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, potenzaText);
+    QFETCH(QString, coeffText);
+    QFETCH(int, maximumN);
+    QFETCH(int, maximumK);
+    QFETCH(bool, coefficientControls);
+
+    Tbinomio *window = openWindow();
+    perform(window, steps);
+
+    QCOMPARE(window->exponent(), n);
+    QCOMPARE(window->coefficientIndex(), k);
+    QCOMPARE(text(window, "potenza"), potenzaText);
+    QCOMPARE(text(window, "coeff"), coeffText);
+    QCOMPARE(part<UpDown>(window, "ppotenza")->maximum(), maximumN);
+    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
+    QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
+    QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+}
+
+void TestTriangolo::drawingSetsTheHeadings_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("titleShown");
+    QTest::addColumn<int>("titleTop");
+
+    QTest::newRow("formula n=4") << QStringList {} << "" << true << 220;
+    QTest::newRow("formula n=2") << QStringList {"n-2"} << "" << true << 180;
+    QTest::newRow("formula n=12") << QStringList {"n+8"} << "" << true << 380;
+    QTest::newRow("coefficient k=2") << QStringList {"coefficient"} << "coefficient n. 2" << false << 0;
+    QTest::newRow("coefficient, k brought down to 7")
+        << QStringList {"coefficient", "n+6", "k+6", "n-3"} << "coefficient n. 7" << false << 0;
+}
+
+void TestTriangolo::drawingSetsTheHeadings()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, heading);
+    QFETCH(bool, titleShown);
+    QFETCH(int, titleTop);
+
+    Tbinomio *window = openWindow();
+    perform(window, steps + QStringList {"draw"});
+
+    auto *coefficientHeading = part<QLabel>(window, "StaticText1");
+    QVERIFY(coefficientHeading->isVisible());
+    QCOMPARE(coefficientHeading->text(), heading);
+    QCOMPARE(coefficientHeading->pos(), QPoint(16, 56));
+    auto *title = part<QLabel>(window, "StaticText2");
+    QCOMPARE(title->isVisible(), titleShown);
+    if (titleShown)
+        QCOMPARE(title->pos(), QPoint(16, titleTop));
+}
+
+void TestTriangolo::drawingShowsTheTriangle()
+{
+    Tbinomio *window = openWindow();
+    perform(window, {"n+8", "draw"});
+    const QImage picture = window->grab().toImage();
+    const int cellHeight = window->fontMetrics().height();
+    const auto cell = [&](int x, int y, const QString &text) {
+        return QRect(x, y, window->fontMetrics().horizontalAdvance(text), cellHeight);
+    };
+
+    QVERIFY(litPixels(picture, cell(260, 340, "924")) > 0);
+    QVERIFY(litPixels(picture, cell(500, 340, "1")) > 0);
+    // Flush left: nothing right of the first row's single 1.
+    QCOMPARE(litPixels(picture, QRect(60, 100, 400, cellHeight)), 0);
+}
+
+void TestTriangolo::nextClickLeavesNoTraceOfTheLastDrawing_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("n lowered from 12 to 2") << QStringList {"n+8", "draw", "n-10"} << QStringList {"n-2"};
+    QTest::newRow("coefficient mode after the triangle")
+        << QStringList {"draw", "coefficient"} << QStringList {"coefficient"};
+    QTest::newRow("term 99 after term 0")
+        << QStringList {"coefficient", "n+95", "k-2", "draw", "k+99"} << QStringList {"coefficient", "n+95", "k+97"};
+}
+
+// The same last click after another drawing, or on a fresh window, gives the
+// same picture.
+void TestTriangolo::nextClickLeavesNoTraceOfTheLastDrawing()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+
+    Tbinomio *redrawn = openWindow();
+    perform(redrawn, before + QStringList {"draw"});
+    Tbinomio *fresh = openWindow();
+    perform(fresh, after + QStringList {"draw"});
+
+    QCOMPARE(redrawn->exponent(), fresh->exponent());
+    QCOMPARE(drawingArea(redrawn), drawingArea(fresh));
+}
+
+void TestTriangolo::pictureSurvivesRepaintsUntilTheNextClick()
+{
+    Tbinomio *window = openWindow();
+    perform(window, {"draw"});
+    const QImage drawn = drawingArea(window);
+    QVERIFY(litPixels(drawn, drawn.rect()) > 0);
+
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(window->width() - 40, window->height());
+    window->resize(window->width() + 40, window->height());
+    window->repaint();
+    QCOMPARE(drawingArea(window), drawn);
+
+    // The handlers change the controls only; the picture waits for a click.
+    perform(window, {"n+1"});
+    QCOMPARE(drawingArea(window), drawn);
+    perform(window, {"draw"});
+    QVERIFY(drawingArea(window) != drawn);
+}
+
+void TestTriangolo::helpButtonOpensTopic702()
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("help.hlp"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<section id="contents" title="Contents">contents</section>
+<section id="binomial" context="702" title="Binomial">binomial</section>
+<section id="other" context="701" title="Other">other</section>)");
+    file.close();
+    Help::setHelpFile(fileName);
+
+    Tbinomio *window = openWindow();
+    QTest::mouseClick(widget(window, "aiuto"), Qt::LeftButton);
+
+    HelpViewer *viewer = nullptr;
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<HelpViewer *>(topLevel); candidate && candidate->isVisible())
+            viewer = candidate;
+    }
+    QVERIFY(viewer);
+    QCOMPARE(viewer->currentPageId(), QStringLiteral("binomial"));
+    viewer->close();
+}
+
+void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch_data()
+{
+    QTest::addColumn<bool>("showHints");
+    QTest::newRow("hints on") << true;
+    QTest::newRow("hints off") << false;
+}
+
+void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
+{
+    QFETCH(bool, showHints);
+
+    shared().ShowHints = showHints;
+    Tbinomio *window = openWindow();
+    auto *menu = part<QMenu>(window, "PopupMenu1");
+    QCOMPARE(menu->actions().size(), 1);
+    QAction *mostra = menu->actions().first();
+    QCOMPARE(mostra->objectName(), QStringLiteral("mostra"));
+    QCOMPARE(mostra->text(), QStringLiteral("mostra suggerimenti"));
+    QCOMPARE(mostra->isChecked(), showHints);
+    QCOMPARE(window->showsHints(), showHints);
+
+    mostra->trigger();
+    QCOMPARE(mostra->isChecked(), !showHints);
+    QCOMPARE(window->showsHints(), !showHints);
+    QCOMPARE(shared().ShowHints, showHints);
+    // The tool-bar controls keep their own tool-tips either way.
+    QCOMPARE(widget(window, "via")->toolTip(), QStringLiteral("new"));
+}
+
+void TestTriangolo::frameOpensOneWindowFromItsMenu()
+{
+    Tmatematica frame;
+    frame.show();
+    for (int tick = 0; tick < 41; ++tick)
+        frame.Timer3Timer();
+    for (int tick = 0; tick < 25; ++tick)
+        frame.Timer1Timer();
+    QTRY_VERIFY(frame.isFrameReady());
+
+    frame.Binomio1Click();
+    auto *window = frame.findChild<Tbinomio *>();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+    QCOMPARE(widget(window, "sotto")->height(), shared().StatusBarHeight);
+    perform(window, {"coefficient", "n+3", "draw"});
+
+    frame.Binomio1Click();
+    QCOMPARE(frame.findChildren<Tbinomio *>().size(), 1);
+    QCOMPARE(window->exponent(), 7);
+    QCOMPARE(window->coefficientIndex(), 2);
+
+    QPointer<Tbinomio> closed = window;
+    window->parentWidget()->close();
+    QTRY_VERIFY(!closed);
+    QVERIFY(shared().ChildClosed[1]);
+
+    frame.Binomio1Click();
+    window = frame.findChild<Tbinomio *>();
+    QVERIFY(window);
+    QCOMPARE(window->exponent(), 4);
+    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
+}
+
+QTEST_MAIN(TestTriangolo)
+#include "tst_triangolo.moc"
