@@ -38,8 +38,8 @@ private slots:
     void labelsAreCentredInTheirPanels();
     void memoShowsTheAboutTable();
     void memoOfALoadedLanguageComesFromItsFile();
-    void everyMemoLineFitsTheMemo_data();
-    void everyMemoLineFitsTheMemo();
+    void textsFitTheBox_data();
+    void textsFitTheBox();
     void linkUnderlinesUnderThePointer();
     void linkOpensTheSiteAndMinimisesTheMainWindow();
     void pressBeeps_data();
@@ -289,7 +289,7 @@ void TestAbout::memoOfALoadedLanguageComesFromItsFile()
     QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: Mariana Costa"));
 }
 
-void TestAbout::everyMemoLineFitsTheMemo_data()
+void TestAbout::textsFitTheBox_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("file");
@@ -301,7 +301,7 @@ void TestAbout::everyMemoLineFitsTheMemo_data()
     QTest::newRow("German file") << int(Language::Loaded) << QStringLiteral("orvdeutsch.lng");
 }
 
-void TestAbout::everyMemoLineFitsTheMemo()
+void TestAbout::textsFitTheBox()
 {
     QFETCH(int, language);
     QFETCH(QString, file);
@@ -316,6 +316,9 @@ void TestAbout::everyMemoLineFitsTheMemo()
         document->documentLayout()->blockBoundingRect(block); // lays the block out
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
     }
+    // The lead-in stays clear of the centred link.
+    const QLabel *leadIn = part<QLabel>(*about, "Label1");
+    QVERIFY(leadIn->geometry().right() < part<QLabel>(*about, "Label2")->x());
 }
 
 void TestAbout::linkUnderlinesUnderThePointer()
