@@ -44,6 +44,7 @@ private slots:
     void rejectedChoiceRaisesTheNoticeAndKeepsEverything();
     void unreadableChoiceReportsTheOpenError();
     void rejectedChoiceDoesNotChangeTheSavedLanguage();
+    void fileUnderAPathOutsideTheCodePageLoadsButIsNotKept();
 
     void frameStartsInTheLocalesLanguage_data();
     void frameStartsInTheLocalesLanguage();
@@ -362,6 +363,29 @@ void TestLanguageLoading::rejectedChoiceDoesNotChangeTheSavedLanguage()
     start(shared().CurrentLanguage);
     QCOMPARE(shared().CurrentLanguage, Language::Loaded);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
+}
+
+void TestLanguageLoading::fileUnderAPathOutsideTheCodePageLoadsButIsNotKept()
+{
+    LoadSettings();
+    const QString folder = QStringLiteral(u"\u8A00\u8A9E");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + German, folder + QLatin1Char('/') + German));
+    const QString path = QDir::current().absoluteFilePath(folder + QLatin1Char('/') + German);
+    QVERIFY(LoadChosenLanguageFile(path, nullptr, m_images, QCursor()).accepted);
+    QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
+
+    ModalAnswerer answerer;
+    SaveSettings(true, nullptr);
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY(answerer.messages[0].contains(path));
+
+    // The next start keeps the locale's language rather than a mangled path.
+    shared() = SharedState {};
+    languageFileState() = LanguageFileState {};
+    LoadSettings();
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QVERIFY(languageFileState().LanguageFileName.isEmpty());
 }
 
 void TestLanguageLoading::frameStartsInTheLocalesLanguage_data()
