@@ -93,6 +93,7 @@ private slots:
     void permutationsHaveNoClass_data();
     void permutationsHaveNoClass();
     void labelsKeepTheLastListing();
+    void labelsTakeTheLanguageOfThePress();
     void countFollowsTheFormula_data();
     void countFollowsTheFormula();
     void cutListingShowsHowManyAreShown_data();
@@ -404,6 +405,20 @@ void TestCombinator::labelsKeepTheLastListing()
     QCOMPARE(part<QLabel>("Label3")->text(), textRow(6) + "64");
 }
 
+// The window reads its captions, items and tips once; the labels at each
+// press.
+void TestCombinator::labelsTakeTheLanguageOfThePress()
+{
+    open();
+    shared().CurrentLanguage = Language::Italian;
+    QVERIFY(list());
+    QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = 3"));
+    QCOMPARE(part<QLabel>("Label3")->text(), textRow(5) + "6");
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvantis analysis"));
+    QCOMPARE(part<QComboBox>("tipo")->itemText(1), QStringLiteral("permutations with repetition"));
+    QCOMPARE(part<QWidget>("aggiorna")->toolTip(), QStringLiteral("new"));
+}
+
 void TestCombinator::countFollowsTheFormula_data()
 {
     QTest::addColumn<int>("language");
@@ -659,6 +674,12 @@ void TestCombinator::hintsSwitchFromThePopupMenu()
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(askForTip(), QString());
+
+    auto *bar = part<QWidget>("barrasotto");
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(600, 10), bar->mapToGlobal(QPoint(600, 10)));
+    QApplication::sendEvent(bar, &request);
+    QVERIFY(menu->isVisible());
+    menu->hide();
     mostra->trigger();
     QVERIFY(mostra->isChecked());
     QCOMPARE(askForTip(), QStringLiteral("tipo"));
