@@ -1,6 +1,7 @@
 #include "calculator/calcolatrice.h"
 #include "calculator/calcsession.h"
 #include "shell/help.h"
+#include "shell/mat.h"
 #include "shell/helpviewer.h"
 #include "shell/platform.h"
 #include "shell/vgenerale.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -43,6 +45,7 @@ private slots:
     void helpButtonAndF1OpenTopic101_data();
     void helpButtonAndF1OpenTopic101();
     void resultFieldIsWhiteOnBlack();
+    void menuCommandRunsTheDialogModally();
 
 private:
     void open();
@@ -362,6 +365,33 @@ void CalcolatriceTest::resultFieldIsWhiteOnBlack()
     }
     QCOMPARE(picture.pixelColor(inside.right(), inside.center().y()), QColor(Qt::black));
     QVERIFY(white > 10);
+}
+
+void CalcolatriceTest::menuCommandRunsTheDialogModally()
+{
+    m_dialog.reset();
+    Tmatematica frame;
+    frame.show();
+    for (int tick = 0; tick < 41; ++tick)
+        frame.Timer3Timer();
+    for (int tick = 0; tick < 25; ++tick)
+        frame.Timer1Timer();
+    QTRY_VERIFY(frame.isFrameReady());
+
+    QString caption;
+    bool onTop = false;
+    QTimer::singleShot(0, &frame, [&] {
+        auto *dialog = qobject_cast<TCalcola *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        caption = dialog->windowTitle();
+        onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialog->size(), QSize(281, 404));
+        dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    frame.Calcolatrice1Click();
+    QCOMPARE(caption, QStringLiteral("Calculator"));
+    QVERIFY(onTop);
+    QVERIFY(!frame.findChild<TCalcola *>());
 }
 
 QTEST_MAIN(CalcolatriceTest)
