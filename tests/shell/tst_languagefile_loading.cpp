@@ -438,7 +438,10 @@ void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches()
     QString suffix;
     ModalAnswerer answerer([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
+        if (!dialog) {
+            static_cast<QDialog *>(modal)->reject(); // anything else fails the test below
+            return;
+        }
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         dialog->selectFile(QDir::current().absoluteFilePath(typed));
@@ -446,6 +449,7 @@ void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches()
     });
     frame->N2Click();
 
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
     QCOMPARE(filters, QStringList {QStringLiteral("Textfile (*.lng)")});
     QCOMPARE(suffix, QStringLiteral("lng"));
     QCOMPARE(shared().CurrentLanguage, Language::Loaded);
