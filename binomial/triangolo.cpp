@@ -1,10 +1,10 @@
 #include "triangolo.h"
 
 #include "binomial/coefficients.h"
-#include "combinatorics/updown.h"
+#include "shell/updown.h"
 #include "shell/childhost.h"
+#include "shell/childtoolbar.h"
 #include "shell/fonts.h"
-#include "shell/help.h"
 #include "shell/imagelist.h"
 
 #include <QAction>
@@ -25,28 +25,19 @@ constexpr int MinExponent = 2;
 constexpr int DefaultExponent = 4;
 constexpr int DefaultCoefficientIndex = 2;
 constexpr int FormulaMaxExponent = 12;
-constexpr int ToolHeight = 22;
 
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
-// A disabled control keeps its background and greys its text.
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, text);
-        palette.setColor(QPalette::Disabled, role, Qt::gray);
-    }
-    widget->setPalette(palette);
+    widget->setPalette(ChildToolBar::colouredPalette(widget->palette(), background, text));
 }
 
 QLineEdit *numberBox(const char *name, int x, QWidget *toolBar)
 {
     auto *box = new QLineEdit(toolBar);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(x, 0, 24, ToolHeight);
+    box->setGeometry(x, 0, 24, ChildToolBar::Height);
     setColours(box, Qt::black, Qt::white);
     // Only its arrows set the number, so that what the box says is always
     // the value the window draws with.
@@ -58,7 +49,7 @@ UpDown *arrows(const char *name, int x, QLineEdit *buddy, QWidget *toolBar)
 {
     auto *upDown = new UpDown(buddy, toolBar);
     upDown->setObjectName(QLatin1String(name));
-    upDown->setGeometry(x, 0, 15, ToolHeight);
+    upDown->setGeometry(x, 0, 15, ChildToolBar::Height);
     return upDown;
 }
 
@@ -70,7 +61,7 @@ QString utf8(std::string_view text)
 } // namespace
 
 Tbinomio::Tbinomio(ChildHost &host)
-    : ChildForm(ChildKind::Binomial, host)
+    : ChildForm(ChildKind::Binomial, host, HelpTopic)
 {
     setObjectName(QStringLiteral("binomio"));
     setFont(Fonts::serif(11, Fonts::Bold));
@@ -79,7 +70,7 @@ Tbinomio::Tbinomio(ChildHost &host)
     createControlBar();
     createBottomBar();
     createHeadings();
-    createPopupMenu();
+    PopupMenu1 = createHintsMenu(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +92,7 @@ void Tbinomio::createControlBar()
 
     ToolBar1 = new QWidget(ControlBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(11, 2, 246, ToolHeight);
+    ToolBar1->setGeometry(11, 2, 246, ChildToolBar::Height);
     createToolBar();
 }
 
@@ -116,7 +107,7 @@ void Tbinomio::createToolBar()
     setColours(tipo, Qt::black, Qt::white);
     connect(tipo, &QComboBox::activated, this, &Tbinomio::tipoChange);
 
-    separator("ToolButton3", 89);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton3", 89, 8);
 
     potenza = numberBox("potenza", 97, ToolBar1);
     potenza->setFocusPolicy(Qt::ClickFocus);
@@ -124,7 +115,7 @@ void Tbinomio::createToolBar()
     ppotenza->setRange(MinExponent, FormulaMaxExponent);
     connect(ppotenza, &UpDown::changedByUser, this, &Tbinomio::ppotenzaClick);
 
-    separator("ToolButton2", 136);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 136, 8);
 
     coeff = numberBox("coeff", 144, ToolBar1);
     coeff->setEnabled(false);
@@ -132,35 +123,16 @@ void Tbinomio::createToolBar()
     pcoeff->setEnabled(false);
     connect(pcoeff, &UpDown::changedByUser, this, &Tbinomio::pcoeffClick);
 
-    separator("ToolButton4", 183);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton4", 183, 8);
 
-    via = toolButton("via", 191, ImageList::Refresh);
+    via = ChildToolBar::addToolButton(ToolBar1, "via", 191, host().imageList().icon(ImageList::Refresh));
     connect(via, &QToolButton::clicked, this, &Tbinomio::viaClick);
 
-    separator("ToolButton1", 214);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton1", 214, 8);
 
-    aiuto = toolButton("aiuto", 222, ImageList::Help);
+    aiuto = ChildToolBar::addToolButton(ToolBar1, "aiuto", 222, host().imageList().icon(ImageList::Help));
     aiuto->setToolTip(QStringLiteral("guida"));
     connect(aiuto, &QToolButton::clicked, this, &Tbinomio::aiutoClick);
-}
-
-void Tbinomio::separator(const char *name, int x)
-{
-    auto *line = new QFrame(ToolBar1);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    line->setGeometry(x, 0, 8, ToolHeight);
-}
-
-QToolButton *Tbinomio::toolButton(const char *name, int x, int icon)
-{
-    auto *button = new QToolButton(ToolBar1);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(x, 0, 23, ToolHeight);
-    button->setAutoRaise(true);
-    button->setIcon(host().imageList().icon(icon));
-    button->setIconSize(QSize(ImageList::IconSize, ImageList::IconSize));
-    return button;
 }
 
 void Tbinomio::createBottomBar()
@@ -187,16 +159,6 @@ void Tbinomio::createHeadings()
     }
 }
 
-void Tbinomio::createPopupMenu()
-{
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mostra = PopupMenu1->addAction(QStringLiteral("mostra suggerimenti"));
-    mostra->setObjectName(QStringLiteral("mostra"));
-    mostra->setCheckable(true);
-    connect(mostra, &QAction::triggered, this, &Tbinomio::mostraClick);
-}
-
 // Placement and the ChildClosed flag are ChildForm's.
 void Tbinomio::FormCreate()
 {
@@ -220,8 +182,6 @@ void Tbinomio::FormCreate()
         tipo->setItemData(entry, QSize(0, 13), Qt::SizeHintRole);
     tipo->setCurrentIndex(int(Binomial::Mode::Formula));
 
-    m_showHints = shared().ShowHints;
-    mostra->setChecked(m_showHints);
 
     ppotenza->setPosition(DefaultExponent);
     pcoeff->setRange(0, DefaultExponent);
@@ -293,17 +253,6 @@ void Tbinomio::showHeadings()
     if (m_drawing.titleShown)
         StaticText2->move(StaticText2->x(), m_drawing.titleTop);
     StaticText2->setVisible(m_drawing.titleShown);
-}
-
-void Tbinomio::aiutoClick()
-{
-    Help::showTopic(HelpTopic);
-}
-
-void Tbinomio::mostraClick()
-{
-    m_showHints = !m_showHints;
-    mostra->setChecked(m_showHints);
 }
 
 void Tbinomio::paintEvent(QPaintEvent *)

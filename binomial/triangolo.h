@@ -27,15 +27,12 @@ public:
     std::uint8_t coefficientIndex() const { return CoefficientIndex; }
     // The window's own tool-tip switch; the tool-bar controls carry their
     // tool-tips whatever it says.
-    bool showsHints() const { return m_showHints; }
 
 public slots:
     void tipoChange();
     void ppotenzaClick();
     void pcoeffClick();
     void viaClick();
-    void aiutoClick();
-    void mostraClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,11 +41,8 @@ private:
     void FormCreate();
     void createControlBar();
     void createToolBar();
-    void separator(const char *name, int x);
-    QToolButton *toolButton(const char *name, int x, int icon);
     void createBottomBar();
     void createHeadings();
-    void createPopupMenu();
     Binomial::Mode mode() const;
     void showHeadings();
 
@@ -65,11 +59,9 @@ private:
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
     QMenu *PopupMenu1 = nullptr;
-    QAction *mostra = nullptr;
 
     std::uint8_t Exponent = 4;
     std::uint8_t CoefficientIndex = 2;
-    bool m_showHints = true;
     // The last drawing, painted again on every repaint until the next click.
     Binomial::DrawingPlan m_drawing;
 };

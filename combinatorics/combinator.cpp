@@ -2,12 +2,12 @@
 
 #include "listinglayout.h"
 #include "shell/childhost.h"
+#include "shell/childtoolbar.h"
 #include "shell/fonts.h"
-#include "shell/help.h"
 #include "shell/imagelist.h"
 #include "shell/vgenerale.h"
 #include "statustext.h"
-#include "updown.h"
+#include "shell/updown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int HelpTopic = 701;
 constexpr int ControlBarHeight = 26;
-constexpr int ToolBarHeight = 22;
 constexpr int NarrowScreenWidth = 800;
 constexpr int ShownCountPanelWidth = 197;
 
@@ -56,17 +55,6 @@ QFont boldFont()
     return Fonts::dialog(11, Fonts::Bold);
 }
 
-QPalette colouredPalette(QPalette palette, const QColor &background, const QColor &text)
-{
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
-    return palette;
-}
-
 // The lists and edits of the tool bar: white bold text on black.
 template <typename Control>
 Control *toolBarControl(QWidget *toolBar, const char *name, int left, int width, int height)
@@ -74,30 +62,10 @@ Control *toolBarControl(QWidget *toolBar, const char *name, int left, int width,
     auto *control = new Control(toolBar);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, 0, width, height);
-    control->setPalette(colouredPalette(control->palette(), Qt::black, Qt::white));
+    control->setPalette(ChildToolBar::colouredPalette(control->palette(), Qt::black, Qt::white));
     control->setFont(boldFont());
     control->setFocusPolicy(Qt::ClickFocus);
     return control;
-}
-
-void addSeparator(QWidget *toolBar, const char *name, int left, int width)
-{
-    auto *separator = new QFrame(toolBar);
-    separator->setObjectName(QString::fromLatin1(name));
-    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    separator->setGeometry(left, 0, width, ToolBarHeight);
-}
-
-QToolButton *toolButton(QWidget *toolBar, const char *name, int left, const QIcon &icon)
-{
-    auto *button = new QToolButton(toolBar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 0, 23, ToolBarHeight);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(icon);
-    button->setIconSize(QSize(ImageList::IconSize, ImageList::IconSize));
-    return button;
 }
 
 // A read-only edit and the arrows on its right that set its number.
@@ -106,7 +74,7 @@ UpDown *spinner(QLineEdit *edit, const char *name, int minimum, int maximum, int
     edit->setReadOnly(true);
     auto *arrows = new UpDown(edit, edit->parentWidget());
     arrows->setObjectName(QString::fromLatin1(name));
-    arrows->setGeometry(edit->geometry().right() + 1, 0, 15, ToolBarHeight);
+    arrows->setGeometry(edit->geometry().right() + 1, 0, 15, ChildToolBar::Height);
     arrows->setRange(minimum, maximum);
     arrows->setPosition(position);
     return arrows;
@@ -119,7 +87,7 @@ QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(boldFont());
-    panel->setPalette(colouredPalette(panel->palette(), background, Qt::white));
+    panel->setPalette(ChildToolBar::colouredPalette(panel->palette(), background, Qt::white));
     panel->setAutoFillBackground(true);
     return panel;
 }
@@ -127,7 +95,7 @@ QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
 } // namespace
 
 Tcombina::Tcombina(ChildHost &host)
-    : ChildForm(ChildKind::Combinatorics, host)
+    : ChildForm(ChildKind::Combinatorics, host, HelpTopic)
     , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("combina"));
@@ -169,34 +137,28 @@ void Tcombina::createToolBar()
     barrasotto->setObjectName(QStringLiteral("barrasotto"));
     barrasotto->setGeometry(0, 0, width(), ControlBarHeight);
     barrasotto->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu1 = new QMenu(barrasotto);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mostra = PopupMenu1->addAction(QStringLiteral("mostra suggerimenti"));
-    mostra->setObjectName(QStringLiteral("mostra"));
-    mostra->setCheckable(true);
-    mostra->setChecked(true);
-    connect(mostra, &QAction::triggered, this, &Tcombina::mostraClick);
+    PopupMenu1 = createHintsMenu(barrasotto);
     connect(barrasotto, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(barrasotto->mapToGlobal(at)); });
 
     ToolBar1 = new QWidget(barrasotto);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(11, 2, 490, ToolBarHeight);
+    ToolBar1->setGeometry(11, 2, 490, ChildToolBar::Height);
 
     const ImageList &images = host().imageList();
     tipo = toolBarControl<QComboBox>(ToolBar1, "tipo", 0, 246, 21);
-    addSeparator(ToolBar1, "ToolButton1", 246, 10);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton1", 246, 10);
     telementi = toolBarControl<QComboBox>(ToolBar1, "telementi", 256, 77, 21);
-    addSeparator(ToolBar1, "ToolButton2", 333, 8);
-    elementi = toolBarControl<QLineEdit>(ToolBar1, "elementi", 341, 24, ToolBarHeight);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 333, 8);
+    elementi = toolBarControl<QLineEdit>(ToolBar1, "elementi", 341, 24, ChildToolBar::Height);
     pelementi = spinner(elementi, "pelementi", MinElements, MaxElements, 3);
-    addSeparator(ToolBar1, "ToolButton5", 380, 8);
-    classe = toolBarControl<QLineEdit>(ToolBar1, "classe", 388, 24, ToolBarHeight);
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton5", 380, 8);
+    classe = toolBarControl<QLineEdit>(ToolBar1, "classe", 388, 24, ChildToolBar::Height);
     pclasse = spinner(classe, "pclasse", 1, 5, 2);
-    addSeparator(ToolBar1, "ToolButton3", 427, 8);
-    aggiorna = toolButton(ToolBar1, "aggiorna", 435, images.icon(ImageList::Refresh));
-    addSeparator(ToolBar1, "ToolButton4", 458, 8);
-    aiuto = toolButton(ToolBar1, "aiuto", 466, images.icon(ImageList::Help));
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton3", 427, 8);
+    aggiorna = ChildToolBar::addToolButton(ToolBar1, "aggiorna", 435, images.icon(ImageList::Refresh));
+    ChildToolBar::addSeparator(ToolBar1, "ToolButton4", 458, 8);
+    aiuto = ChildToolBar::addToolButton(ToolBar1, "aiuto", 466, images.icon(ImageList::Help));
 
     connect(tipo, &QComboBox::activated, this, &Tcombina::tipoChange);
     connect(pelementi, &UpDown::changedByUser, this, &Tcombina::pelementiClick);
@@ -279,8 +241,6 @@ void Tcombina::FormCreate()
     for (QLabel *label : {Label1, Label2, Label3})
         label->adjustSize();
 
-    m_showHints = state.ShowHints;
-    mostra->setChecked(m_showHints);
     updateKindPanel();
 }
 
@@ -294,7 +254,7 @@ void Tcombina::setHint(QWidget *control, const QString &text)
 // window holds them back while the switch is off.
 bool Tcombina::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && !m_showHints)
+    if (event->type() == QEvent::ToolTip && !showsHints())
         return true;
     return ChildForm::eventFilter(watched, event);
 }
@@ -408,17 +368,6 @@ void Tcombina::showShownCount(const QString &text)
     Panel1->resize(std::max(ShownCountPanelWidth, textWidth), Panel1->height());
     Panel1->setText(text);
     Panel1->show();
-}
-
-void Tcombina::aiutoClick()
-{
-    Help::showTopic(HelpTopic);
-}
-
-void Tcombina::mostraClick()
-{
-    m_showHints = !m_showHints;
-    mostra->setChecked(m_showHints);
 }
 
 void Tcombina::setWaitCursor(bool on)

@@ -32,8 +32,6 @@ public slots:
     void tipoChange();
     void pelementiClick();
     void aggiornaClick();
-    void aiutoClick();
-    void mostraClick();
     void Timer1Timer();
 
 protected:
@@ -75,7 +73,6 @@ private:
     QLineEdit *classe = nullptr;
     UpDown *pclasse = nullptr;
     QMenu *PopupMenu1 = nullptr;
-    QAction *mostra = nullptr;
     QFrame *Bevel1 = nullptr;
 
     QStringList FormulaTexts;
@@ -87,6 +84,5 @@ private:
     ListingPlan m_plan;
     int ShownCount = 0;
     ListingPicture m_picture;
-    bool m_showHints = true;
     bool m_waitCursor = false;
 };

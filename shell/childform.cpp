@@ -1,16 +1,44 @@
 #include "childform.h"
 
 #include "childhost.h"
+#include "help.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
-ChildForm::ChildForm(ChildKind kind, ChildHost &host)
+ChildForm::ChildForm(ChildKind kind, ChildHost &host, int helpTopic)
     : m_kind(kind)
     , m_host(host)
+    , m_helpTopic(helpTopic)
+    , m_showHints(shared().ShowHints)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     shared().childClosed(m_kind) = false;
     m_host.placeChild(this);
+}
+
+void ChildForm::aiutoClick()
+{
+    Help::showTopic(m_helpTopic);
+}
+
+void ChildForm::mostraClick()
+{
+    m_showHints = !m_showHints;
+    m_hintsItem->setChecked(m_showHints);
+}
+
+QMenu *ChildForm::createHintsMenu(QWidget *owner)
+{
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_hintsItem = menu->addAction(QStringLiteral("mostra suggerimenti"));
+    m_hintsItem->setObjectName(QStringLiteral("mostra"));
+    m_hintsItem->setCheckable(true);
+    m_hintsItem->setChecked(m_showHints);
+    connect(m_hintsItem, &QAction::triggered, this, &ChildForm::mostraClick);
+    return menu;
 }
 
 void ChildForm::showEvent(QShowEvent *event)

@@ -5,25 +5,42 @@
 #include <QWidget>
 
 class ChildHost;
+class QAction;
+class QMenu;
 
-// The behaviour both child windows share with the frame: a child marks its
-// kind as open while it exists, hides the frame's background picture when
-// shown, and on closing marks its kind closed, is destroyed and lets the
-// frame show the picture again if no child is left.
+// The behaviour both child windows share with the frame and with each other.
+// A child marks its kind as open while it exists, hides the frame's
+// background picture when shown, and on closing marks its kind closed, is
+// destroyed and lets the frame show the picture again if no child is left.
+// Each has a help topic and a tool-tip switch of its own, which starts as the
+// frame's choice and is flipped from its pop-up menu.
 class ChildForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    ChildForm(ChildKind kind, ChildHost &host);
+    ChildForm(ChildKind kind, ChildHost &host, int helpTopic);
 
     ChildHost &host() const { return m_host; }
+    bool showsHints() const { return m_showHints; }
+
+public slots:
+    // The help button: the window's help topic.
+    void aiutoClick();
+    // The pop-up menu's item: flips the window's own tool-tip switch.
+    void mostraClick();
 
 protected:
+    // The pop-up menu `PopupMenu1` with its item `mostra`, owned by `owner`.
+    QMenu *createHintsMenu(QWidget *owner);
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     ChildKind m_kind;
     ChildHost &m_host;
+    int m_helpTopic;
+    bool m_showHints;
+    QAction *m_hintsItem = nullptr;
 };

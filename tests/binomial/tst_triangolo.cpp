@@ -1,5 +1,5 @@
 #include "binomial/triangolo.h"
-#include "combinatorics/updown.h"
+#include "shell/updown.h"
 #include "shell/childhost.h"
 #include "shell/fonts.h"
 #include "shell/help.h"

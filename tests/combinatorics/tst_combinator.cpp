@@ -1,7 +1,7 @@
 #include "combinatorics/combinator.h"
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/listingpicture.h"
-#include "combinatorics/updown.h"
+#include "shell/updown.h"
 #include "shell/childhost.h"
 #include "shell/fonts.h"
 #include "shell/framefixture.h"

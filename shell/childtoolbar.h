@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPalette>
+
+class QFrame;
+class QIcon;
+class QToolButton;
+class QWidget;
+
+// Parts of the child windows' tool bars, which place their controls at fixed
+// pixel positions in a 22-pixel-high row.
+namespace ChildToolBar {
+
+constexpr int Height = 22;
+
+// Colours for a control; disabled, it keeps its background and greys its text.
+QPalette colouredPalette(QPalette palette, const QColor &background, const QColor &text);
+
+QFrame *addSeparator(QWidget *toolBar, const char *name, int left, int width);
+// A flat 23-pixel button showing one of the frame's icons.
+QToolButton *addToolButton(QWidget *toolBar, const char *name, int left, const QIcon &icon);
+
+} // namespace ChildToolBar
