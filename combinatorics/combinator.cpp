@@ -190,6 +190,8 @@ void Tcombina::createStatusBar()
     barrastato = new QFrame(this);
     barrastato->setObjectName(QStringLiteral("barrastato"));
     barrastato->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // An opaque silver bar over the bottom of the black listing area.
+    barrastato->setAutoFillBackground(true);
     Panel1 = statusPanel(barrastato, "Panel1", Qt::black);
     Panel1->hide();
     Panel2 = statusPanel(barrastato, "Panel2", PanelBlue);
