@@ -444,6 +444,9 @@ void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches()
         }
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
+        // The dialog leaves a focused name field as the user typed it.
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(QDir::current().absoluteFilePath(typed));
         static_cast<QDialog *>(dialog)->accept();
     });

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -34,29 +33,19 @@ private:
     void answer()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || modal == m_answered)
             return;
-        if (modal == m_answered) {
-            // A busy file dialog may let an answer pass; answer it again.
-            if (m_sinceAnswer.elapsed() < RetryAfterMs)
-                return;
-        } else {
-            m_answered = modal;
-            classes << QString::fromLatin1(modal->metaObject()->className());
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                messages << box->text();
-        }
-        m_sinceAnswer.start();
+        m_answered = modal;
+        classes << QString::fromLatin1(modal->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
         if (m_answer)
             m_answer(modal);
         else if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
     }
 
-    static constexpr qint64 RetryAfterMs = 1000;
-
     Answer m_answer;
     QTimer m_timer;
     QPointer<QWidget> m_answered;
-    QElapsedTimer m_sinceAnswer;
 };
