@@ -7,7 +7,6 @@
 #include "shell/fonts.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -45,15 +44,3 @@ BENCHMARK_CAPTURE(planClick, formula_n12_fixed, Mode::Formula, 12, 0, Widths::Fi
 BENCHMARK_CAPTURE(planClick, coefficient_n99_k49_fixed, Mode::Coefficient, 99, 49, Widths::Fixed);
 BENCHMARK_CAPTURE(planClick, formula_n12_font, Mode::Formula, 12, 0, Widths::WindowFont);
 BENCHMARK_CAPTURE(planClick, coefficient_n99_k49_font, Mode::Coefficient, 99, 49, Widths::WindowFont);
-
-int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    // Font metrics need a GUI application, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

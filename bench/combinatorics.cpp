@@ -14,7 +14,6 @@
 #include "shell/fonts.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -100,15 +99,3 @@ BENCHMARK_CAPTURE(listing, letters_190, Kind::ArrangementsWithRepetition, Elemen
 BENCHMARK_CAPTURE(listing, colours_190, Kind::ArrangementsWithRepetition, ElementSet::Colours, 6, 3);
 BENCHMARK_CAPTURE(listing, permutations_of_six_letters, Kind::Permutations, ElementSet::Letters, 6, 6);
 BENCHMARK_CAPTURE(listing, permutations_of_six_colours, Kind::Permutations, ElementSet::Colours, 6, 6);
-
-int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    // Fonts and painting need a GUI application, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

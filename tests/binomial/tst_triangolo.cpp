@@ -3,7 +3,7 @@
 #include "shell/childhost.h"
 #include "shell/fonts.h"
 #include "shell/help.h"
-#include "shell/helpviewer.h"
+#include "support/helpprobe.h"
 #include "shell/imagelist.h"
 #include "shell/mat.h"
 
@@ -462,11 +462,7 @@ void TestTriangolo::helpButtonOpensTopic702()
     Tbinomio *window = openWindow();
     QTest::mouseClick(widget(window, "aiuto"), Qt::LeftButton);
 
-    HelpViewer *viewer = nullptr;
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<HelpViewer *>(topLevel); candidate && candidate->isVisible())
-            viewer = candidate;
-    }
+    HelpViewer *viewer = shownHelpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->currentPageId(), QStringLiteral("binomial"));
     viewer->close();

@@ -2,7 +2,7 @@
 #include "calculator/calcsession.h"
 #include "shell/help.h"
 #include "shell/mat.h"
-#include "shell/helpviewer.h"
+#include "support/helpprobe.h"
 #include "shell/platform.h"
 #include "shell/vgenerale.h"
 
@@ -338,11 +338,7 @@ void CalcolatriceTest::helpButtonAndF1OpenTopic101()
     else
         click("BitBtn3");
 
-    HelpViewer *viewer = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<HelpViewer *>(window); candidate && candidate->isVisible())
-            viewer = candidate;
-    }
+    HelpViewer *viewer = shownHelpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->currentPageId(), QStringLiteral("calculator"));
     viewer->close();

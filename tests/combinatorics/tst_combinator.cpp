@@ -6,7 +6,7 @@
 #include "shell/fonts.h"
 #include "shell/framefixture.h"
 #include "shell/help.h"
-#include "shell/helpviewer.h"
+#include "support/helpprobe.h"
 #include "shell/imagelist.h"
 #include "shell/vgenerale.h"
 
@@ -648,11 +648,7 @@ void TestCombinator::helpOpensTopic701()
     } else {
         QTest::mouseClick(part<QToolButton>("aiuto"), Qt::LeftButton);
     }
-    HelpViewer *viewer = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<HelpViewer *>(top))
-            viewer = candidate;
-    }
+    HelpViewer *viewer = shownHelpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->currentPageId(), QStringLiteral("groupings"));
     viewer->close();
