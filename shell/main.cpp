@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
     // Child windows without an icon of their own show the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/programicon.png")));
     Tmatematica mainWindow;

@@ -593,7 +593,9 @@ void Tmatematica::ApplyLanguage()
 {
     const QString title = textRow(0);
     setWindowTitle(title);
-    QGuiApplication::setApplicationDisplayName(title);
+    // The application's title; not its display name, which the platform
+    // would append to every dialog's caption.
+    QCoreApplication::setApplicationName(title);
     Help::setHelpFile((title + QStringLiteral(".hlp")).left(64));
 
     const std::pair<QAction *, int> captions[] = {

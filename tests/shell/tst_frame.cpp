@@ -188,7 +188,7 @@ void TestFrame::menuCaptionsFollowTheLanguage()
     QVERIFY(QMetaObject::invokeMethod(frame.get(), command.toLatin1().constData()));
     QCOMPARE(menuBarCaptions(*frame), captions);
     QCOMPARE(frame->windowTitle(), title);
-    QCOMPARE(QGuiApplication::applicationDisplayName(), title);
+    QCOMPARE(QCoreApplication::applicationName(), title);
     QCOMPARE(Help::helpFile(), title + QStringLiteral(".hlp"));
     // The default-language mark survives the switch.
     QVERIFY(item(*frame, "Linguapredefinita1")->isChecked());
