@@ -3,9 +3,11 @@
 #include <QFont>
 
 // The faces the windows are drawn in, as free substitutes for the classic
-// desktop faces: DejaVu Sans for the small dialog face (its 11-pixel text is
-// 13 pixels high, as the original's), Liberation Sans for Arial, Liberation
-// Serif for Times New Roman and DejaVu Serif for the small serif face.
+// desktop faces. DejaVu Sans Condensed stands for the small dialog face: at
+// 11 pixels its text is 13 pixels high and its "Q" 8 pixels wide, as the
+// original's, so captions fit the controls sized for it. Liberation Sans
+// stands for Arial, Liberation Serif for Times New Roman and for the small
+// serif face, which was as narrow.
 // Sizes are in pixels: 8 pt is 11 px and 12 pt is 16 px at 96 dots per inch.
 namespace Fonts {
 
