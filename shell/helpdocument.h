@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A help file: UTF-8 HTML made of <section> elements, one page each.
 //
@@ -18,6 +19,15 @@ struct HelpPage
     int context = 0;
     QString title;
     QString html;
+    // What a reader sees of the page, for the search.
+    QString text;
+};
+
+// A page that holds every word of a search, with the words around the first.
+struct HelpSearchHit
+{
+    const HelpPage *page = nullptr;
+    QString excerpt;
 };
 
 class HelpDocument
@@ -25,11 +35,25 @@ class HelpDocument
 public:
     static HelpDocument parse(const QString &text);
 
+    // The text of an HTML fragment without its tags, entities decoded and
+    // white space collapsed.
+    static QString plainText(const QString &html);
+
+    // The text as the search compares it: lower case without accents, one
+    // character for each character of the text, so that a place found in
+    // the folded text is the same place in the text.
+    static QString foldForSearch(const QString &text);
+    static QStringList searchWords(const QString &query);
+
     bool isEmpty() const { return m_pages.isEmpty(); }
     const QList<HelpPage> &pages() const { return m_pages; }
     const HelpPage *contents() const;
     const HelpPage *page(const QString &id) const;
     const HelpPage *pageForContext(int context) const;
+
+    // The pages, in the file's order, whose title or text holds every word
+    // of the query, whatever their case and accents.
+    QList<HelpSearchHit> search(const QString &query) const;
 
 private:
     QList<HelpPage> m_pages;

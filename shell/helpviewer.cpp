@@ -3,41 +3,85 @@
 #include "platform.h"
 #include "vgenerale.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
-// The viewer's own sentences, in the language of the program.
-QString missingFileNotice(const QString &fileName)
+// The viewer's own words, in the language of the program; a loaded language
+// gets the English ones.
+struct ViewerTexts
 {
+    const char *back;
+    const char *forward;
+    const char *contents;
+    const char *searchField;
+    const char *resultsTitle;
+    const char *resultsCount;
+    const char *noResults;
+    const char *missingFile;
+    const char *missingTopic;
+};
+
+const ViewerTexts &viewerTexts()
+{
+    static const ViewerTexts italian {
+        "Indietro (Alt+Sinistra)", "Avanti (Alt+Destra)", "Indice (Alt+Home)", "Cerca nella guida (Ctrl+F)",
+        "Ricerca: %1", "Pagine che contengono %1: %2", "Nessuna pagina contiene %1.",
+        "Il file della guida \"%1\" non si trova nella cartella di lavoro.",
+        "La guida non contiene l'argomento %1.",
+    };
+    static const ViewerTexts english {
+        "Back (Alt+Left)", "Forward (Alt+Right)", "Contents (Alt+Home)", "Search the help (Ctrl+F)",
+        "Search: %1", "Pages that contain %1: %2", "No page contains %1.",
+        "The help file \"%1\" is not in the working folder.",
+        "The help has no topic %1.",
+    };
+    static const ViewerTexts french {
+        "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire (Alt+Début)", "Rechercher dans l'aide (Ctrl+F)",
+        "Recherche : %1", "Pages qui contiennent %1 : %2", "Aucune page ne contient %1.",
+        "Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.",
+        "L'aide ne contient pas le sujet %1.",
+    };
     switch (shared().CurrentLanguage) {
     case Language::Italian:
-        return HelpViewer::tr("Il file della guida \"%1\" non si trova nella cartella di lavoro.").arg(fileName);
+        return italian;
     case Language::French:
-        return HelpViewer::tr("Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.").arg(fileName);
+        return french;
     default:
-        return HelpViewer::tr("The help file \"%1\" is not in the working folder.").arg(fileName);
+        return english;
     }
 }
 
-QString missingTopicNotice(int contextNumber)
+QString text(const char *utf8)
 {
-    switch (shared().CurrentLanguage) {
-    case Language::Italian:
-        return HelpViewer::tr("La guida non contiene l'argomento %1.").arg(contextNumber);
-    case Language::French:
-        return HelpViewer::tr("L'aide ne contient pas le sujet %1.").arg(contextNumber);
-    default:
-        return HelpViewer::tr("The help has no topic %1.").arg(contextNumber);
-    }
+    return QString::fromUtf8(utf8);
 }
+
+// Pages name their parts with these classes; the rest is plain HTML.
+const char *const StyleSheet = R"(
+table { border-collapse: collapse; }
+th { background-color: #e4e4f0; }
+h1 { color: #000080; font-size: x-large; }
+h2 { color: #000080; font-size: large; }
+.formula { margin-top: 6px; margin-bottom: 6px; }
+.rule { border-bottom: 1px solid black; }
+.groupings { font-family: monospace; font-weight: bold; color: #804000; }
+.screen { font-family: monospace; background-color: #f0f0f0; }
+.note { color: #404040; }
+)";
 
 QToolButton *toolButton(QStyle::StandardPixmap icon, const QString &objectName)
 {
@@ -56,64 +100,95 @@ HelpViewer::HelpViewer(QWidget *parent)
     , m_back(toolButton(QStyle::SP_ArrowBack, QStringLiteral("back")))
     , m_forward(toolButton(QStyle::SP_ArrowForward, QStringLiteral("forward")))
     , m_home(toolButton(QStyle::SP_DirHomeIcon, QStringLiteral("contents")))
+    , m_search(new QLineEdit)
 {
     setObjectName(QStringLiteral("helpViewer"));
     // An open viewer does not keep the program running after the frame closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_browser->setObjectName(QStringLiteral("page"));
     m_browser->setOpenLinks(false);
+    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(StyleSheet));
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setClearButtonEnabled(true);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(m_back, &QToolButton::clicked, this, &HelpViewer::goBack);
     connect(m_forward, &QToolButton::clicked, this, &HelpViewer::goForward);
-    connect(m_home, &QToolButton::clicked, this, [this] {
-        if (const HelpPage *contents = m_document.contents())
-            showPage(*contents);
+    connect(m_home, &QToolButton::clicked, this, &HelpViewer::goToContents);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { search(m_search->text()); });
+
+    // The page itself takes Alt+arrows for a history of its own, which the
+    // viewer does not use: these shortcuts come first.
+    const auto shortcut = [this](const QKeySequence &keys, void (HelpViewer::*action)()) {
+        new QShortcut(keys, this, this, action);
+    };
+    shortcut(QKeySequence::Back, &HelpViewer::goBack);
+    shortcut(QKeySequence::Forward, &HelpViewer::goForward);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Home), &HelpViewer::goToContents);
+    new QShortcut(QKeySequence::Find, this, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
     });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_forward);
-    buttons->addWidget(m_home);
-    buttons->addStretch();
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addWidget(m_home);
+    bar->addStretch();
+    bar->addWidget(m_search, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
+    layout->addLayout(bar);
     layout->addWidget(m_browser);
-    resize(640, 560);
+    setTabOrder(m_search, m_browser);
+    resize(720, 620);
     updateButtons();
 }
 
 void HelpViewer::openContents(const QString &fileName)
 {
-    if (!load(fileName))
-        showNotice(missingFileNotice(fileName));
-    else if (const HelpPage *contents = m_document.contents())
-        showPage(*contents);
+    if (load(fileName) && m_document.contents())
+        go({m_document.contents()->id, {}});
     else
-        showNotice(missingFileNotice(fileName));
+        showNotice(text(viewerTexts().missingFile).arg(fileName));
     present();
 }
 
 void HelpViewer::openTopic(const QString &fileName, int contextNumber)
 {
     if (!load(fileName))
-        showNotice(missingFileNotice(fileName));
+        showNotice(text(viewerTexts().missingFile).arg(fileName));
     else if (const HelpPage *page = m_document.pageForContext(contextNumber))
-        showPage(*page);
+        go({page->id, {}});
     else
-        showNotice(missingTopicNotice(contextNumber));
+        showNotice(text(viewerTexts().missingTopic).arg(contextNumber));
     present();
+}
+
+void HelpViewer::search(const QString &query)
+{
+    if (m_document.isEmpty() || HelpDocument::searchWords(query).isEmpty())
+        return;
+    m_search->setText(query);
+    go({{}, query.simplified()});
 }
 
 QString HelpViewer::currentPageId() const
 {
-    if (m_historyIndex < 0 || m_history.isEmpty())
+    if (m_historyIndex < 0)
         return {};
-    return m_history.at(m_historyIndex);
+    return m_history.at(m_historyIndex).pageId;
 }
 
 QString HelpViewer::shownText() const
 {
     return m_browser->toPlainText();
+}
+
+QStringList HelpViewer::highlightedTexts() const
+{
+    QStringList found;
+    for (const QTextEdit::ExtraSelection &selection : m_browser->extraSelections())
+        found.append(selection.cursor.selectedText());
+    return found;
 }
 
 bool HelpViewer::load(const QString &fileName)
@@ -132,16 +207,83 @@ bool HelpViewer::load(const QString &fileName)
     return !m_document.isEmpty();
 }
 
-void HelpViewer::showPage(const HelpPage &page, bool remember)
+// Shows a new place and remembers it; the places after the current one are
+// forgotten, as in a web browser.
+void HelpViewer::go(const Place &place)
 {
-    if (remember) {
-        m_history = m_history.mid(0, m_historyIndex + 1);
-        m_history.append(page.id);
-        m_historyIndex = int(m_history.size()) - 1;
-    }
-    m_browser->setHtml(page.html);
-    setWindowTitle(page.title.isEmpty() ? m_fileName : page.title);
+    if (!showPlace(place))
+        return;
+    m_history = m_history.mid(0, m_historyIndex + 1);
+    m_history.append(place);
+    m_historyIndex = int(m_history.size()) - 1;
     updateButtons();
+}
+
+bool HelpViewer::showPlace(const Place &place)
+{
+    if (place.pageId.isEmpty()) {
+        showResults(place.query);
+        return true;
+    }
+    const HelpPage *page = m_document.page(place.pageId);
+    if (!page)
+        return false;
+    m_browser->setHtml(page->html);
+    highlight(place.query);
+    setWindowTitle(page->title.isEmpty() ? m_fileName : page->title);
+    return true;
+}
+
+void HelpViewer::showResults(const QString &query)
+{
+    const ViewerTexts &texts = viewerTexts();
+    const QString quoted = QStringLiteral("«%1»").arg(query.toHtmlEscaped());
+    const QList<HelpSearchHit> hits = m_document.search(query);
+    QString html = QStringLiteral("<h1>%1</h1>").arg(text(texts.resultsTitle).arg(quoted));
+    if (hits.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>").arg(text(texts.noResults).arg(quoted));
+    } else {
+        html += QStringLiteral("<p>%1</p><ul>").arg(text(texts.resultsCount).arg(quoted).arg(hits.size()));
+        for (const HelpSearchHit &hit : hits) {
+            html += QStringLiteral("<li><a href=\"#%1\"><b>%2</b></a><br>%3</li>")
+                        .arg(hit.page->id, hit.page->title.toHtmlEscaped(), hit.excerpt.toHtmlEscaped());
+        }
+        html += QStringLiteral("</ul>");
+    }
+    if (const HelpPage *contents = m_document.contents()) {
+        html += QStringLiteral("<p><a href=\"#%1\">%2</a></p>")
+                    .arg(contents->id, contents->title.toHtmlEscaped());
+    }
+    m_browser->setHtml(html);
+    highlight(query);
+    setWindowTitle(text(texts.resultsTitle).arg(query));
+}
+
+// Marks every place of the query's words on the page, whatever their case
+// and accents, and brings the first into view.
+void HelpViewer::highlight(const QString &query)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    const QString folded = HelpDocument::foldForSearch(m_browser->document()->toPlainText());
+    for (const QString &word : HelpDocument::searchWords(query)) {
+        for (qsizetype at = folded.indexOf(word); at >= 0; at = folded.indexOf(word, at + word.size())) {
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = QTextCursor(m_browser->document());
+            selection.cursor.setPosition(int(at));
+            selection.cursor.setPosition(int(at + word.size()), QTextCursor::KeepAnchor);
+            selection.format.setBackground(QColor(255, 240, 120));
+            selections.append(selection);
+        }
+    }
+    std::sort(selections.begin(), selections.end(), [](const auto &a, const auto &b) {
+        return a.cursor.position() < b.cursor.position();
+    });
+    m_browser->setExtraSelections(selections);
+    QTextCursor start(m_browser->document());
+    if (!selections.isEmpty())
+        start.setPosition(selections.first().cursor.anchor());
+    m_browser->setTextCursor(start);
+    m_browser->ensureCursorVisible();
 }
 
 void HelpViewer::showNotice(const QString &sentence)
@@ -153,18 +295,36 @@ void HelpViewer::showNotice(const QString &sentence)
     updateButtons();
 }
 
+// The viewer outlives changes of language; its words follow them.
+void HelpViewer::applyTexts()
+{
+    const ViewerTexts &texts = viewerTexts();
+    m_back->setToolTip(text(texts.back));
+    m_forward->setToolTip(text(texts.forward));
+    m_home->setToolTip(text(texts.contents));
+    m_search->setPlaceholderText(text(texts.searchField));
+}
+
 void HelpViewer::present()
 {
-    show();
+    applyTexts();
+    // A modal window (the calculator) would block a viewer that is not its
+    // own and might keep it out of sight.
+    QWidget *modal = QApplication::activeModalWidget();
+    winId();
+    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
+    QWidget::show();
     raise();
     activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::followLink(const QUrl &url)
 {
     if (url.scheme().isEmpty() && url.path().isEmpty()) {
-        if (const HelpPage *page = m_document.page(url.fragment()))
-            showPage(*page);
+        // A page reached from search results keeps the search's marks.
+        const bool fromResults = m_historyIndex >= 0 && currentPageId().isEmpty();
+        go({url.fragment(), fromResults ? m_history.at(m_historyIndex).query : QString()});
         return;
     }
     Platform::openExternal(url);
@@ -174,16 +334,22 @@ void HelpViewer::goBack()
 {
     if (m_historyIndex <= 0)
         return;
-    if (const HelpPage *page = m_document.page(m_history.at(--m_historyIndex)))
-        showPage(*page, false);
+    showPlace(m_history.at(--m_historyIndex));
+    updateButtons();
 }
 
 void HelpViewer::goForward()
 {
     if (m_historyIndex + 1 >= m_history.size())
         return;
-    if (const HelpPage *page = m_document.page(m_history.at(++m_historyIndex)))
-        showPage(*page, false);
+    showPlace(m_history.at(++m_historyIndex));
+    updateButtons();
+}
+
+void HelpViewer::goToContents()
+{
+    if (const HelpPage *contents = m_document.contents())
+        go({contents->id, {}});
 }
 
 void HelpViewer::updateButtons()
@@ -191,20 +357,13 @@ void HelpViewer::updateButtons()
     m_back->setEnabled(m_historyIndex > 0);
     m_forward->setEnabled(m_historyIndex >= 0 && m_historyIndex + 1 < m_history.size());
     m_home->setEnabled(m_document.contents() != nullptr);
+    m_search->setEnabled(!m_document.isEmpty());
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
-        return;
-    }
-    if (event->matches(QKeySequence::Back)) {
-        goBack();
-        return;
-    }
-    if (event->matches(QKeySequence::Forward)) {
-        goForward();
         return;
     }
     QWidget::keyPressEvent(event);

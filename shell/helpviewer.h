@@ -2,15 +2,17 @@
 
 #include "helpdocument.h"
 
-#include <QStringList>
+#include <QList>
 #include <QWidget>
 
+class QLineEdit;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
 
-// Shows the pages of a help file, with back, forward and contents buttons.
-// Esc closes it; a new request reopens it at the page asked for.
+// Shows the pages of a help file, with back, forward and contents buttons
+// and a search through all its pages. Esc closes it; a new request reopens
+// it at the page asked for.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -20,30 +22,49 @@ public:
 
     void openContents(const QString &fileName);
     void openTopic(const QString &fileName, int contextNumber);
+    // Shows the pages that hold every word of the query.
+    void search(const QString &query);
 
-    // The id of the page shown, empty when a notice is shown instead.
+    // The id of the page shown; empty when search results or a notice are
+    // shown instead.
     QString currentPageId() const;
     QString shownText() const;
+    // The parts of the page marked as found by the search that led to it.
+    QStringList highlightedTexts() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A place in the history: a page, marked with the words of the search
+    // it was reached from, or (no page) the results of a search.
+    struct Place
+    {
+        QString pageId;
+        QString query;
+    };
+
     bool load(const QString &fileName);
-    void showPage(const HelpPage &page, bool remember = true);
+    void go(const Place &place);
+    bool showPlace(const Place &place);
+    void showResults(const QString &query);
+    void highlight(const QString &query);
     void showNotice(const QString &sentence);
+    void applyTexts();
     void present();
     void followLink(const QUrl &url);
     void goBack();
     void goForward();
+    void goToContents();
     void updateButtons();
 
     QTextBrowser *m_browser;
     QToolButton *m_back;
     QToolButton *m_forward;
     QToolButton *m_home;
+    QLineEdit *m_search;
     QString m_fileName;
     HelpDocument m_document;
-    QStringList m_history;
+    QList<Place> m_history;
     int m_historyIndex = -1;
 };

@@ -5,8 +5,10 @@
 #include "shell/helpviewer.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +31,14 @@ private slots:
     void missingFileOrTopicGetsASentence();
     void linksNavigateWithBackAndForward();
     void escapeClosesTheViewer();
+    void plainTextDropsTagsAndDecodesEntities();
+    void searchFindsThePagesWithEveryWord_data();
+    void searchFindsThePagesWithEveryWord();
+    void searchResultsLeadToMarkedPages();
+    void keyboardReachesSearchHistoryAndClose();
+    void viewerSpeaksTheProgramsLanguage();
     void oneViewerServesEveryRequest();
+    void viewerAnswersWhileAModalWindowIsOpen();
     void shippedHelpFilesHoldEveryTopic_data();
     void shippedHelpFilesHoldEveryTopic();
     void f1OnAHighlightedMenuItemOpensItsTopic();
@@ -50,6 +59,18 @@ const QByteArray SmallHelp = R"(
 </section>
 <section id="calc" context="101" title="Calculator page">
   <p>Keys and memory. <a href="#contents">Back to contents</a></p>
+</section>
+)";
+
+const QByteArray SearchHelp = R"(
+<section id="contents" title="Contents">
+  <p><a href="#calc">Calculator</a> <a href="#degrees">Angles</a></p>
+</section>
+<section id="calc" context="101" title="The calculator">
+  <p>Type an expression and press <b>=</b>. The memory keeps its value.</p>
+</section>
+<section id="degrees" title="Angles">
+  <p>Angles in degrees or radians. Perché not? The DEGREES key &amp; the memory.</p>
 </section>
 )";
 
@@ -182,6 +203,109 @@ void TestHelp::escapeClosesTheViewer()
     QVERIFY(!viewer()->isVisible());
 }
 
+void TestHelp::plainTextDropsTagsAndDecodesEntities()
+{
+    QCOMPARE(HelpDocument::plainText(QStringLiteral("<p>n<sup>k</sup> &lt;= <b>2</b>&nbsp;&amp;\n  x</p><p>y</p>")),
+             QStringLiteral("nk <= 2 & x y"));
+    QCOMPARE(HelpDocument::plainText(QStringLiteral("&#960; &#x3C0; &unknown;")), QStringLiteral("π π &unknown;"));
+}
+
+void TestHelp::searchFindsThePagesWithEveryWord_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("one word on two pages") << "memory" << QStringList {"calc", "degrees"};
+    QTest::newRow("every word must be there") << "memory degrees" << QStringList {"degrees"};
+    QTest::newRow("case does not matter") << "MeMoRy" << QStringList {"calc", "degrees"};
+    QTest::newRow("accents do not matter") << "perche" << QStringList {"degrees"};
+    QTest::newRow("a title counts") << "calculator" << QStringList {"contents", "calc"};
+    QTest::newRow("part of a word") << "radian" << QStringList {"degrees"};
+    QTest::newRow("tags are not text") << "href" << QStringList {};
+    QTest::newRow("no words") << "   " << QStringList {};
+}
+
+void TestHelp::searchFindsThePagesWithEveryWord()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, pages);
+    const HelpDocument document = HelpDocument::parse(QString::fromUtf8(SearchHelp));
+    QStringList found;
+    for (const HelpSearchHit &hit : document.search(query))
+        found.append(hit.page->id);
+    QCOMPARE(found, pages);
+}
+
+void TestHelp::searchResultsLeadToMarkedPages()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showContents();
+    HelpViewer *shown = viewer();
+    auto *field = shown->findChild<QLineEdit *>(QStringLiteral("search"));
+    QTest::keyClicks(field, QStringLiteral("Memory"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(shown->currentPageId().isEmpty());
+    QVERIFY(shown->shownText().contains(QStringLiteral("The calculator")));
+    QVERIFY(shown->shownText().contains(QStringLiteral("The memory keeps its value")));
+
+    auto *page = shown->findChild<QTextBrowser *>(QStringLiteral("page"));
+    emit page->anchorClicked(QUrl(QStringLiteral("#degrees")));
+    QCOMPARE(shown->currentPageId(), QStringLiteral("degrees"));
+    QCOMPARE(shown->highlightedTexts(), QStringList {QStringLiteral("memory")});
+
+    // Back to the results, and a page reached by an ordinary link is not marked.
+    shown->findChild<QToolButton *>(QStringLiteral("back"))->click();
+    QVERIFY(shown->currentPageId().isEmpty());
+    shown->findChild<QToolButton *>(QStringLiteral("back"))->click();
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+    emit page->anchorClicked(QUrl(QStringLiteral("#calc")));
+    QVERIFY(shown->highlightedTexts().isEmpty());
+}
+
+void TestHelp::keyboardReachesSearchHistoryAndClose()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    Help::showContents();
+    HelpViewer *shown = viewer();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto *page = shown->findChild<QTextBrowser *>(QStringLiteral("page"));
+    auto *field = shown->findChild<QLineEdit *>(QStringLiteral("search"));
+
+    emit page->anchorClicked(QUrl(QStringLiteral("#calc")));
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+    QTest::keyClick(page, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(shown->currentPageId(), QStringLiteral("calc"));
+    QTest::keyClick(page, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+
+    QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("radians"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    QVERIFY(shown->shownText().contains(QStringLiteral("Angles")));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+}
+
+void TestHelp::viewerSpeaksTheProgramsLanguage()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    shared().CurrentLanguage = Language::Italian;
+    Help::showContents();
+    auto *field = viewer()->findChild<QLineEdit *>(QStringLiteral("search"));
+    QCOMPARE(field->placeholderText(), QStringLiteral("Cerca nella guida (Ctrl+F)"));
+    viewer()->search(QStringLiteral("nothing-like-this"));
+    QVERIFY(viewer()->shownText().contains(QStringLiteral("Nessuna pagina contiene")));
+    shared().CurrentLanguage = Language::French;
+    Help::showContents();
+    QCOMPARE(field->placeholderText(), QStringLiteral("Rechercher dans l'aide (Ctrl+F)"));
+    shared() = SharedState {};
+}
+
 void TestHelp::oneViewerServesEveryRequest()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
@@ -195,6 +319,23 @@ void TestHelp::oneViewerServesEveryRequest()
     QCOMPARE(viewers, 1);
     QCOMPARE(viewer(), first);
     QCOMPARE(first->currentPageId(), QStringLiteral("calc"));
+}
+
+// The calculator is modal; the help it opens must still take clicks.
+void TestHelp::viewerAnswersWhileAModalWindowIsOpen()
+{
+    writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
+    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    QDialog calculator;
+    calculator.setModal(true);
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    Help::showTopic(101);
+    HelpViewer *shown = viewer();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto *contents = shown->findChild<QToolButton *>(QStringLiteral("contents"));
+    QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, contents->mapTo(shown, contents->rect().center()));
+    QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
 }
 
 void TestHelp::shippedHelpFilesHoldEveryTopic_data()
