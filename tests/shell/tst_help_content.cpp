@@ -1,0 +1,386 @@
+// The help files teach with examples and quote the program's own texts; the
+// examples carry their data in attributes. These tests read every example of
+// the three files and check it against the program: the generation of the
+// groupings, the calculator, the binomial coefficients and the text tables.
+
+#include "binomial/coefficients.h"
+#include "calculator/calcsession.h"
+#include "combinatorics/generation.h"
+#include "localisation/texttables.h"
+#include "localisation/win1252.h"
+#include "shell/helpdocument.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+struct HelpFile
+{
+    const char *name;
+    std::uint8_t language;
+};
+
+const HelpFile HelpFiles[] = {
+    {"Calcolo orvantis.hlp", Language::Italian},
+    {"Orvantis analysis.hlp", Language::English},
+    {"Calcul orvantis.hlp", Language::French},
+};
+
+QString readHelpFile(const char *name)
+{
+    QFile file(QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return QString::fromUtf8(file.readAll()).remove(comment);
+}
+
+// An element of a help file that carries data: its attributes and what it
+// holds up to its closing tag (the files never nest an element with data in
+// one of the same name).
+struct Marked
+{
+    QHash<QString, QString> attributes;
+    QString inner;
+
+    QString operator[](const char *name) const { return attributes.value(QString::fromLatin1(name)); }
+    bool has(const char *name) const { return attributes.contains(QString::fromLatin1(name)); }
+    QString shown() const { return HelpDocument::plainText(inner); }
+};
+
+QString decodeAttribute(QString value)
+{
+    return value.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// The elements that carry the attribute `key`.
+QList<Marked> markedElements(const QString &text, const QString &key)
+{
+    static const QRegularExpression startTag(QStringLiteral("<(\\w+)((?:\\s+[\\w-]+=\"[^\"]*\")*)\\s*>"));
+    static const QRegularExpression attribute(QStringLiteral("([\\w-]+)=\"([^\"]*)\""));
+    QList<Marked> found;
+    for (auto it = startTag.globalMatch(text); it.hasNext();) {
+        const auto tag = it.next();
+        Marked element;
+        for (auto a = attribute.globalMatch(tag.captured(2)); a.hasNext();) {
+            const auto match = a.next();
+            element.attributes.insert(match.captured(1), decodeAttribute(match.captured(2)));
+        }
+        if (!element.attributes.contains(key))
+            continue;
+        const qsizetype end = text.indexOf(QStringLiteral("</%1>").arg(tag.captured(1)), tag.capturedEnd());
+        element.inner = text.mid(tag.capturedEnd(), end - tag.capturedEnd());
+        found.append(element);
+    }
+    return found;
+}
+
+// The marked elements of every page of a file, with the page's id.
+QList<std::pair<QString, Marked>> markedInFile(const char *name, const QString &key)
+{
+    QList<std::pair<QString, Marked>> found;
+    const HelpDocument document = HelpDocument::parse(readHelpFile(name));
+    for (const HelpPage &page : document.pages()) {
+        for (const Marked &element : markedElements(page.html, key))
+            found.append({page.id, element});
+    }
+    return found;
+}
+
+QString tableText(std::string_view cell)
+{
+    return cellText(cell).simplified();
+}
+
+// A menu caption as the menu shows it: "&" marks the underlined letter.
+QString menuText(std::string_view cell)
+{
+    return cellText(cell).replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&')).simplified();
+}
+
+QString groupingsText(Kind kind, ElementSet elements, int n, int k)
+{
+    ArrangementGenerator generator({kind, elements, n, k});
+    QStringList groupings;
+    while (const Grouping *grouping = generator.next())
+        groupings.append(QString::fromLatin1(grouping->text().data(), qsizetype(grouping->text().size())));
+    return groupings.join(QLatin1Char(' '));
+}
+
+// "(a+b)4=a4+4a3b+6a2b2+4ab3+b4": the expansion as the help writes it, with
+// exponents as plain digits and without blanks.
+QString expansionText(int n)
+{
+    const std::vector<std::string> row = Binomial::pascalRow(n);
+    QStringList terms;
+    for (int k = 0; k <= n; ++k) {
+        QString term = row[k] == "1" ? QString() : QString::fromStdString(row[k]);
+        if (n - k > 0)
+            term += QStringLiteral("a") + (n - k > 1 ? QString::number(n - k) : QString());
+        if (k > 0)
+            term += QStringLiteral("b") + (k > 1 ? QString::number(k) : QString());
+        terms.append(term);
+    }
+    return QStringLiteral("(a+b)%1=").arg(n) + terms.join(QLatin1Char('+'));
+}
+
+ElementSet elementSetNamed(const QString &name)
+{
+    if (name == QLatin1String("numbers"))
+        return ElementSet::Numbers;
+    if (name == QLatin1String("colours"))
+        return ElementSet::Colours;
+    return ElementSet::Letters;
+}
+
+} // namespace
+
+class TestHelpContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupingExamplesAreTheGeneratedLists_data();
+    void groupingExamplesAreTheGeneratedLists();
+    void everyKindHasAWorkedExample_data();
+    void everyKindHasAWorkedExample();
+    void calculatorExamplesShowTheirResult_data();
+    void calculatorExamplesShowTheirResult();
+    void binomialExamplesHoldTheCoefficients_data();
+    void binomialExamplesHoldTheCoefficients();
+    void quotedTextsAreTheProgramsTexts_data();
+    void quotedTextsAreTheProgramsTexts();
+    void everyMenuCaptionAndKindNameIsQuoted_data();
+    void everyMenuCaptionAndKindNameIsQuoted();
+    void pagesLinkToTheContentsAndBack_data();
+    void pagesLinkToTheContentsAndBack();
+    void theThreeFilesHaveTheSamePages();
+
+private:
+    void addFileRows();
+};
+
+void TestHelpContent::addFileRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles)
+        QTest::newRow(file.name) << readHelpFile(file.name) << int(file.language);
+}
+
+void TestHelpContent::groupingExamplesAreTheGeneratedLists_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("list");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-kind"))) {
+            QTest::addRow("%s, %s: kind %s, n %s, k %s, %s", file.name, qPrintable(page), qPrintable(example["data-kind"]),
+                          qPrintable(example["data-n"]), qPrintable(example["data-k"]),
+                          qPrintable(example["data-elements"]))
+                << example["data-kind"].toInt() << example["data-elements"] << example["data-n"].toInt()
+                << example["data-k"].toInt() << example["data-count"].toInt() << example.shown();
+        }
+    }
+}
+
+void TestHelpContent::groupingExamplesAreTheGeneratedLists()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, elements);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(int, count);
+    QFETCH(QString, list);
+    QCOMPARE(count, ArrangementCount(Kind(kind), n, k));
+    QCOMPARE(list, groupingsText(Kind(kind), elementSetNamed(elements), n, k));
+    QCOMPARE(list.split(QLatin1Char(' ')).size(), count);
+}
+
+void TestHelpContent::everyKindHasAWorkedExample_data()
+{
+    addFileRows();
+}
+
+void TestHelpContent::everyKindHasAWorkedExample()
+{
+    QFETCH(QString, text);
+    QSet<int> kinds;
+    for (const Marked &example : markedElements(text, QStringLiteral("data-kind")))
+        kinds.insert(example["data-kind"].toInt());
+    QCOMPARE(kinds, QSet<int>({0, 1, 2, 3, 4, 5}));
+}
+
+void TestHelpContent::calculatorExamplesShowTheirResult_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("beep");
+    QTest::addColumn<QString>("shown");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-expression"))) {
+            QTest::addRow("%s, %s: %s (%s)", file.name, qPrintable(page), qPrintable(example["data-expression"]),
+                          qPrintable(example["data-angle"]))
+                << example["data-expression"] << example["data-angle"] << example["data-result"]
+                << example["data-beep"] << example.shown();
+        }
+    }
+}
+
+void TestHelpContent::calculatorExamplesShowTheirResult()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, angle);
+    QFETCH(QString, result);
+    QFETCH(QString, beep);
+    QFETCH(QString, shown);
+    QVERIFY2(angle == QLatin1String("degrees") || angle == QLatin1String("radians"), qPrintable(angle));
+    CalcSession session;
+    session.setDegrees(angle == QLatin1String("degrees"));
+    const CalcOutcome outcome = session.evaluate(Win1252::fromQString(expression));
+    QCOMPARE(Win1252::toQString(outcome.resultText), result);
+    if (!beep.isEmpty())
+        QCOMPARE(outcome.beep, beep == QLatin1String("1"));
+    // What the reader sees is what was checked.
+    QVERIFY2(shown.contains(expression), qPrintable(shown));
+    QVERIFY2(shown.contains(result.trimmed()), qPrintable(shown));
+}
+
+void TestHelpContent::binomialExamplesHoldTheCoefficients_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, row] : markedInFile(file.name, QStringLiteral("data-row"))) {
+            const int n = row["data-row"].toInt();
+            QStringList coefficients;
+            for (const std::string &c : Binomial::pascalRow(n))
+                coefficients.append(QString::fromStdString(c));
+            // The row's label ("row 4") comes first.
+            QTest::addRow("%s, %s: row %d", file.name, qPrintable(page), n)
+                << row.shown().section(QLatin1Char(' '), 2) << coefficients.join(QLatin1Char(' '));
+        }
+        for (const auto &[page, expansion] : markedInFile(file.name, QStringLiteral("data-expansion"))) {
+            const int n = expansion["data-expansion"].toInt();
+            QTest::addRow("%s, %s: (a + b)^%d", file.name, qPrintable(page), n)
+                << expansion.shown().remove(QLatin1Char(' ')) << expansionText(n);
+        }
+        for (const auto &[page, coefficient] : markedInFile(file.name, QStringLiteral("data-binomial-n"))) {
+            const int n = coefficient["data-binomial-n"].toInt();
+            const int k = coefficient["data-binomial-k"].toInt();
+            QTest::addRow("%s, %s: C(%d, %d)", file.name, qPrintable(page), n, k)
+                << coefficient.shown() << QString::fromStdString(Binomial::coefficient(n, k));
+        }
+    }
+}
+
+void TestHelpContent::binomialExamplesHoldTheCoefficients()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+void TestHelpContent::quotedTextsAreTheProgramsTexts_data()
+{
+    QTest::addColumn<QString>("quoted");
+    QTest::addColumn<QString>("program");
+    const TextTables tables = TextTables::builtIn();
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, quote] : markedInFile(file.name, QStringLiteral("data-text-row"))) {
+            const int row = quote["data-text-row"].toInt();
+            QTest::addRow("%s, %s: text row %d", file.name, qPrintable(page), row)
+                << quote.shown() << tableText(tables.text.at(row).at(file.language).view());
+        }
+        for (const auto &[page, quote] : markedInFile(file.name, QStringLiteral("data-menu-row"))) {
+            const int row = quote["data-menu-row"].toInt();
+            QTest::addRow("%s, %s: menu row %d", file.name, qPrintable(page), row)
+                << quote.shown() << menuText(tables.menu.at(row).at(file.language).view());
+        }
+    }
+}
+
+void TestHelpContent::quotedTextsAreTheProgramsTexts()
+{
+    QFETCH(QString, quoted);
+    QFETCH(QString, program);
+    QCOMPARE(quoted, program);
+}
+
+void TestHelpContent::everyMenuCaptionAndKindNameIsQuoted_data()
+{
+    addFileRows();
+}
+
+// Every command of the menus, the kinds with their formulas, the element
+// sets, the binomial modes and the calculator's words have their place in
+// the help, in the words the program shows.
+void TestHelpContent::everyMenuCaptionAndKindNameIsQuoted()
+{
+    QFETCH(QString, text);
+    QSet<int> menuRows;
+    for (const Marked &quote : markedElements(text, QStringLiteral("data-menu-row")))
+        menuRows.insert(quote["data-menu-row"].toInt());
+    QSet<int> textRows;
+    for (const Marked &quote : markedElements(text, QStringLiteral("data-text-row")))
+        textRows.insert(quote["data-text-row"].toInt());
+    for (int row = 0; row <= 20; ++row)
+        QVERIFY2(menuRows.contains(row), qPrintable(QStringLiteral("menu row %1").arg(row)));
+    for (int row : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 36, 37, 39, 45, 46, 47})
+        QVERIFY2(textRows.contains(row), qPrintable(QStringLiteral("text row %1").arg(row)));
+}
+
+void TestHelpContent::pagesLinkToTheContentsAndBack_data()
+{
+    addFileRows();
+}
+
+void TestHelpContent::pagesLinkToTheContentsAndBack()
+{
+    QFETCH(QString, text);
+    const HelpDocument document = HelpDocument::parse(text);
+    const HelpPage *contents = document.page(QStringLiteral("contents"));
+    QVERIFY(contents);
+    static const QRegularExpression link(QStringLiteral("href=\"#([^\"]*)\""));
+    for (const HelpPage &page : document.pages()) {
+        QVERIFY2(!page.title.isEmpty(), qPrintable(page.id));
+        if (&page != contents) {
+            QVERIFY2(page.html.contains(QLatin1String("href=\"#contents\"")), qPrintable(page.id));
+            QVERIFY2(contents->html.contains(QStringLiteral("href=\"#%1\"").arg(page.id)), qPrintable(page.id));
+        }
+        for (auto it = link.globalMatch(page.html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(document.page(target), qPrintable(page.id + QLatin1String(" -> ") + target));
+        }
+    }
+}
+
+void TestHelpContent::theThreeFilesHaveTheSamePages()
+{
+    const auto outline = [](const char *name) {
+        QStringList pages;
+        const HelpDocument document = HelpDocument::parse(readHelpFile(name));
+        for (const HelpPage &page : document.pages())
+            pages.append(QStringLiteral("%1 %2").arg(page.id).arg(page.context));
+        return pages;
+    };
+    const QStringList english = outline("Orvantis analysis.hlp");
+    QVERIFY(english.size() > 6);
+    QCOMPARE(outline("Calcolo orvantis.hlp"), english);
+    QCOMPARE(outline("Calcul orvantis.hlp"), english);
+}
+
+QTEST_GUILESS_MAIN(TestHelpContent)
+#include "tst_help_content.moc"
