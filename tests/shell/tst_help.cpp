@@ -5,6 +5,7 @@
 #include "shell/helpviewer.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,8 @@ private slots:
     void viewerAnswersWhileAModalWindowIsOpen();
     void shippedHelpFilesHoldEveryTopic_data();
     void shippedHelpFilesHoldEveryTopic();
-    void f1OnAHighlightedMenuItemOpensItsTopic();
+    void everyEntryOpensItsPageInEachLanguage_data();
+    void everyEntryOpensItsPageInEachLanguage();
 
 private:
     void writeHelpFile(const QString &name, const QByteArray &content);
@@ -362,20 +364,66 @@ void TestHelp::shippedHelpFilesHoldEveryTopic()
     QVERIFY(document.contents()->html.contains(QStringLiteral("href=\"#%1\"").arg(page->id)));
 }
 
-void TestHelp::f1OnAHighlightedMenuItemOpensItsTopic()
+void TestHelp::everyEntryOpensItsPageInEachLanguage_data()
 {
-    writeHelpFile(QStringLiteral("Orvantis analysis.hlp"), SmallHelp);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("page");
+    const QList<std::pair<const char *, const char *>> entries = {
+        {"Guida1", "contents"},        {"Calcolatrice1", "calculator"}, {"Mostrasuggerimenti1", "hints"},
+        {"Lingua1", "languages"},      {"N2", "languages"},             {"Linguapredefinita1", "languages"},
+        {"Uscita1", "exit"},           {"Esempi1", "combinatorics"},    {"Binomio1", "binomial"},
+    };
+    for (const char *language : {"Italiano1", "Inglese1", "Francese1"}) {
+        for (const auto &[entry, page] : entries)
+            QTest::addRow("%s, %s", language, entry) << language << entry << page;
+    }
+}
+
+// The shipped file of the language in use opens at the page of each command:
+// Help > Help at the contents, F1 on a highlighted item of the File menu at
+// its topic, and the help buttons of the two child windows at theirs.
+void TestHelp::everyEntryOpensItsPageInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+    QFETCH(QString, page);
+    for (const char *name : {"Calcolo orvantis.hlp", "Orvantis analysis.hlp", "Calcul orvantis.hlp"}) {
+        const QString copy = m_dir.filePath(QString::fromUtf8(name));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name), copy));
+    }
     FrameFixture fixture;
     auto frame = fixture.createFrame();
     QVERIFY(frame);
-    auto *fileMenu = frame->findChild<QMenu *>(QStringLiteral("Ambiente1"));
-    fileMenu->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
-    fileMenu->setActiveAction(frame->findChild<QAction *>(QStringLiteral("Calcolatrice1")));
-    QTest::keyClick(fileMenu, Qt::Key_F1);
+    QVERIFY(QMetaObject::invokeMethod(frame.get(), qPrintable(language + QStringLiteral("Click"))));
+
+    if (entry == QLatin1String("Guida1")) {
+        frame->Guida1Click();
+    } else if (entry == QLatin1String("Esempi1") || entry == QLatin1String("Binomio1")) {
+        QVERIFY(QMetaObject::invokeMethod(frame.get(), qPrintable(entry + QStringLiteral("Click"))));
+        const char *window = entry == QLatin1String("Esempi1") ? "combina" : "binomio";
+        auto *help = frame->findChild<QWidget *>(QLatin1String(window))->findChild<QToolButton *>(QStringLiteral("aiuto"));
+        QVERIFY(help);
+        help->click();
+    } else {
+        auto *fileMenu = frame->findChild<QMenu *>(QStringLiteral("Ambiente1"));
+        fileMenu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+        QAction *item = frame->findChild<QAction *>(entry);
+        if (!item)
+            item = frame->findChild<QMenu *>(entry)->menuAction();
+        fileMenu->setActiveAction(item);
+        QTest::keyClick(fileMenu, Qt::Key_F1);
+        fileMenu->close();
+    }
+
+    QFile file(m_dir.filePath(Help::helpFile()));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(Help::helpFile()));
+    const HelpDocument document = HelpDocument::parse(QString::fromUtf8(file.readAll()));
     QVERIFY(viewer() && viewer()->isVisible());
-    QCOMPARE(viewer()->currentPageId(), QStringLiteral("calc"));
-    fileMenu->close();
+    QCOMPARE(viewer()->currentPageId(), page);
+    QCOMPARE(viewer()->windowTitle(), document.page(page)->title);
 }
 
 QTEST_MAIN(TestHelp)
