@@ -309,10 +309,15 @@ void HelpViewer::present()
 {
     applyTexts();
     // A modal window (the calculator) would block a viewer that is not its
-    // own and might keep it out of sight.
+    // own, and one that stays on top would hide it.
     QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    const bool onTop = modal && modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     winId();
-    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
+    windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
     QWidget::show();
     raise();
     activateWindow();

@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <memory>
+
 class TestHelp : public QObject
 {
     Q_OBJECT
@@ -328,16 +330,21 @@ void TestHelp::viewerAnswersWhileAModalWindowIsOpen()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
     Help::setHelpFile(QStringLiteral("Example.hlp"));
-    QDialog calculator;
-    calculator.setModal(true);
-    calculator.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    auto calculator = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    calculator->setModal(true);
+    calculator->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator.get()));
     Help::showTopic(101);
     HelpViewer *shown = viewer();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     auto *contents = shown->findChild<QToolButton *>(QStringLiteral("contents"));
     QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, contents->mapTo(shown, contents->rect().center()));
     QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
+    // In front of a window that stays on top, and only while it is there.
+    QVERIFY(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    calculator.reset();
+    Help::showTopic(101);
+    QVERIFY(!shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestHelp::shippedHelpFilesHoldEveryTopic_data()
