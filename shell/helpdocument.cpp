@@ -63,6 +63,9 @@ HelpDocument HelpDocument::parse(const QString &text)
     static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
                                             QRegularExpression::DotMatchesEverythingOption);
     const QString withoutComments = QString(text).remove(comment);
+    static const QRegularExpression heading(QStringLiteral("<h1\\b.*?</h1\\s*>"),
+                                            QRegularExpression::DotMatchesEverythingOption
+                                                | QRegularExpression::CaseInsensitiveOption);
 
     HelpDocument document;
     for (auto it = section.globalMatch(withoutComments); it.hasNext();) {
@@ -73,7 +76,8 @@ HelpDocument HelpDocument::parse(const QString &text)
         page.context = attribute(attributes, QStringLiteral("context")).toInt();
         page.title = attribute(attributes, QStringLiteral("title"));
         page.html = match.captured(2);
-        page.text = plainText(page.html);
+        // The heading repeats the title, which the search reads on its own.
+        page.text = plainText(QString(page.html).remove(heading));
         document.m_pages.append(page);
     }
     return document;

@@ -28,6 +28,7 @@ struct ViewerTexts
     const char *forward;
     const char *contents;
     const char *searchField;
+    const char *quoted;
     const char *resultsTitle;
     const char *resultsCount;
     const char *noResults;
@@ -38,19 +39,19 @@ struct ViewerTexts
 const ViewerTexts &viewerTexts()
 {
     static const ViewerTexts italian {
-        "Indietro (Alt+Sinistra)", "Avanti (Alt+Destra)", "Indice (Alt+Home)", "Cerca nella guida (Ctrl+F)",
+        "Indietro (Alt+Sinistra)", "Avanti (Alt+Destra)", "Indice (Alt+Home)", "Cerca nella guida (Ctrl+F)", "«%1»",
         "Ricerca: %1", "Pagine che contengono %1: %2", "Nessuna pagina contiene %1.",
         "Il file della guida \"%1\" non si trova nella cartella di lavoro.",
         "La guida non contiene l'argomento %1.",
     };
     static const ViewerTexts english {
-        "Back (Alt+Left)", "Forward (Alt+Right)", "Contents (Alt+Home)", "Search the help (Ctrl+F)",
+        "Back (Alt+Left)", "Forward (Alt+Right)", "Contents (Alt+Home)", "Search the help (Ctrl+F)", "“%1”",
         "Search: %1", "Pages that contain %1: %2", "No page contains %1.",
         "The help file \"%1\" is not in the working folder.",
         "The help has no topic %1.",
     };
     static const ViewerTexts french {
-        "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire (Alt+Début)", "Rechercher dans l'aide (Ctrl+F)",
+        "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire (Alt+Début)", "Rechercher dans l'aide (Ctrl+F)", "« %1 »",
         "Recherche : %1", "Pages qui contiennent %1 : %2", "Aucune page ne contient %1.",
         "Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.",
         "L'aide ne contient pas le sujet %1.",
@@ -237,7 +238,7 @@ bool HelpViewer::showPlace(const Place &place)
 void HelpViewer::showResults(const QString &query)
 {
     const ViewerTexts &texts = viewerTexts();
-    const QString quoted = QStringLiteral("«%1»").arg(query.toHtmlEscaped());
+    const QString quoted = text(texts.quoted).arg(query.toHtmlEscaped());
     const QList<HelpSearchHit> hits = m_document.search(query);
     QString html = QStringLiteral("<h1>%1</h1>").arg(text(texts.resultsTitle).arg(quoted));
     if (hits.isEmpty()) {
