@@ -78,7 +78,6 @@ th { background-color: #e4e4f0; }
 h1 { color: #000080; font-size: x-large; }
 h2 { color: #000080; font-size: large; }
 .formula { margin-top: 6px; margin-bottom: 6px; }
-.rule { border-bottom: 1px solid black; }
 .groupings { font-family: monospace; font-weight: bold; color: #804000; }
 .screen { font-family: monospace; background-color: #f0f0f0; }
 .note { color: #404040; }
