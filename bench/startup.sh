@@ -28,16 +28,7 @@ if [ -z "${ORV_STARTUP_INSIDE:-}" ]; then
         fonts-dejavu-core fonts-dejavu-extra fonts-liberation
         xvfb xauth time libxcb-damage0-dev
     )
-    missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        apt-get update -q
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
+    scripts/install-packages.sh "${packages[@]}"
     if [ ! -f "$build/build.ninja" ]; then
         cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi

@@ -17,16 +17,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord)
 
 packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev libgl-dev libjpeg-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh "${packages[@]}"
 
 build=build-fuzz
 if [ ! -f "$build/build.ninja" ]; then
