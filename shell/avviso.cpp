@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "localisation/languagefile.h"
+#include "okbutton.h"
 #include "platform.h"
 #include "vgenerale.h"
 
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -41,11 +41,7 @@ Tversione::Tversione(QWidget *owner)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(117, 96, 75, 25);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton)); // the check mark
-    BitBtn1->setDefault(true);
+    BitBtn1 = createOkButton(this, QRect(117, 96, 75, 25));
     connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
 
     Label1 = boldLabel(this, "Label1", 40);

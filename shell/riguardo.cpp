@@ -4,6 +4,7 @@
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
 #include "localisation/win1252.h"
+#include "okbutton.h"
 #include "platform.h"
 #include "vgenerale.h"
 
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 
@@ -101,11 +101,7 @@ Tinfo::Tinfo(QWidget *owner)
     Version = label(Panel1, "Version", Fonts::dialog(11, Fonts::Italic), 16);
     Version->setText(fromUtf8(AuthorInfo::Name));
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(168, 298, 75, 25);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton)); // the check mark
-    BitBtn1->setDefault(true);
+    BitBtn1 = createOkButton(this, QRect(168, 298, 75, 25));
     connect(BitBtn1, &QPushButton::clicked, this, &Tinfo::BitBtn1Click);
 
     Memo1 = new QPlainTextEdit(this);
