@@ -4,7 +4,7 @@
 //   build/bench/bench_binomial --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "binomial/drawingplan.h"
-#include "shell/fonts.h"
+#include "common/fonts.h"
 
 #include <QFontMetrics>
 

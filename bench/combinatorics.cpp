@@ -11,7 +11,7 @@
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/listingpicture.h"
 #include "combinatorics/listingplan.h"
-#include "shell/fonts.h"
+#include "common/fonts.h"
 
 #include <QFontMetrics>
 

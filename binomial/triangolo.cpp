@@ -1,11 +1,12 @@
 #include "triangolo.h"
 
 #include "binomial/coefficients.h"
-#include "shell/updown.h"
-#include "shell/childhost.h"
-#include "shell/childtoolbar.h"
-#include "shell/fonts.h"
-#include "shell/imagelist.h"
+#include "common/childhost.h"
+#include "common/childtoolbar.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "common/imagelist.h"
+#include "common/updown.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +27,6 @@ constexpr int DefaultExponent = 4;
 constexpr int DefaultCoefficientIndex = 2;
 constexpr int FormulaMaxExponent = 12;
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
@@ -88,7 +88,7 @@ void Tbinomio::createControlBar()
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     ControlBar1->setFixedHeight(30);
     ControlBar1->setAutoFillBackground(true);
-    setColours(ControlBar1, Silver, Qt::black);
+    setColours(ControlBar1, Colours::Silver, Qt::black);
 
     ToolBar1 = new QWidget(ControlBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -142,7 +142,7 @@ void Tbinomio::createBottomBar()
     // A raised outer and a lowered inner bevel.
     sotto->setFrameStyle(QFrame::Box | QFrame::Raised);
     sotto->setAutoFillBackground(true);
-    setColours(sotto, Silver, Qt::black);
+    setColours(sotto, Colours::Silver, Qt::black);
 }
 
 void Tbinomio::createHeadings()
@@ -164,20 +164,20 @@ void Tbinomio::FormCreate()
 {
     via->setCursor(host().handCursor());
     aiuto->setCursor(host().handCursor());
-    sotto->setFixedHeight(shared().StatusBarHeight);
+    sotto->setFixedHeight(metrics().StatusBarHeight);
 
-    setWindowTitle(textRow(32));
-    StaticText2->setText(textRow(0));
+    setWindowTitle(texts().text(32));
+    StaticText2->setText(texts().text(0));
     StaticText2->adjustSize();
 
-    potenza->setToolTip(textRow(38));
-    ppotenza->setToolTip(textRow(38));
-    coeff->setToolTip(textRow(39));
-    pcoeff->setToolTip(textRow(39));
-    via->setToolTip(textRow(3));
+    potenza->setToolTip(texts().text(38));
+    ppotenza->setToolTip(texts().text(38));
+    coeff->setToolTip(texts().text(39));
+    pcoeff->setToolTip(texts().text(39));
+    via->setToolTip(texts().text(3));
 
-    tipo->addItem(textRow(36));
-    tipo->addItem(textRow(37));
+    tipo->addItem(texts().text(36));
+    tipo->addItem(texts().text(37));
     for (int entry = 0; entry < tipo->count(); ++entry)
         tipo->setItemData(entry, QSize(0, 13), Qt::SizeHintRole);
     tipo->setCurrentIndex(int(Binomial::Mode::Formula));
@@ -237,7 +237,7 @@ void Tbinomio::viaClick()
 {
     const QFontMetrics metrics(font());
     const Binomial::DrawingRequest request {mode(), Exponent, CoefficientIndex,
-                                            textRow(39).toStdString(), height()};
+                                            texts().text(39).toStdString(), height()};
     m_drawing = Binomial::planDrawing(request, [&metrics](std::string_view text) {
         return metrics.horizontalAdvance(utf8(text));
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binomial/drawingplan.h"
-#include "shell/childform.h"
+#include "common/childform.h"
 
 #include <cstdint>
 

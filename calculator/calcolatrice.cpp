@@ -1,11 +1,11 @@
 #include "calcolatrice.h"
 
 #include "calcsession.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "common/help.h"
+#include "common/platform.h"
 #include "localisation/win1252.h"
-#include "shell/fonts.h"
-#include "shell/help.h"
-#include "shell/platform.h"
-#include "shell/vgenerale.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -26,7 +26,6 @@ enum class KeyAction { Append, Evaluate, ClearAll, DeleteLast, MemoryAdd, Memory
 enum class KeyFace { Dialog, Large, LargeBold, Symbol, SerifBold, BlueBold };
 
 constexpr int HelpTopic = 101;
-const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Navy(0x00, 0x00, 0x80);
 
@@ -115,10 +114,10 @@ void setFace(QWidget *widget, KeyFace face)
         widget->setFont(Fonts::dialog(16, Fonts::Bold));
         break;
     case Symbol:
-        widget->setFont(Fonts::times(16));
+        widget->setFont(Fonts::serif(16));
         break;
     case SerifBold:
-        widget->setFont(Fonts::times(16, Fonts::Bold));
+        widget->setFont(Fonts::serif(16, Fonts::Bold));
         break;
     case BlueBold: {
         widget->setFont(Fonts::dialog(11, Fonts::Bold));
@@ -148,15 +147,17 @@ void setColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColo
 
 } // namespace
 
-TCalcola::TCalcola(QWidget *owner)
+TCalcola::TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_session(calcSession())
+    , m_session(session)
+    , m_texts(texts)
+    , m_help(help)
 {
     setObjectName(QStringLiteral("Calcola"));
-    setWindowTitle(textRow(45));
+    setWindowTitle(m_texts.text(45));
     setFont(Fonts::dialog(11));
-    setColours(this, QPalette::Window, Silver, QPalette::WindowText, Qt::black);
+    setColours(this, QPalette::Window, Colours::Silver, QPalette::WindowText, Qt::black);
     setAutoFillBackground(true);
     setFixedSize(281, 404);
     move(screen()->availableGeometry().center() - rect().center());
@@ -166,8 +167,8 @@ TCalcola::TCalcola(QWidget *owner)
     createFields();
     createKeypad();
 
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
 }
 
 void TCalcola::createFields()
@@ -193,7 +194,7 @@ void TCalcola::createFields()
     risulta->setObjectName(QStringLiteral("risulta"));
     risulta->move(8, 72);
     risulta->setFont(Fonts::dialog(11, Fonts::Bold));
-    setColours(risulta, QPalette::Window, Silver, QPalette::WindowText, Blue);
+    setColours(risulta, QPalette::Window, Colours::Silver, QPalette::WindowText, Blue);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -286,13 +287,13 @@ void TCalcola::gradiClick()
 {
     const bool degrees = gradi->isChecked();
     m_session.setDegrees(degrees);
-    risulta->setText(textRow(degrees ? 46 : 47));
+    risulta->setText(m_texts.text(degrees ? 46 : 47));
     risulta->adjustSize();
 }
 
 void TCalcola::BitBtn3Click()
 {
-    Help::showTopic(HelpTopic);
+    m_help.showTopic(HelpTopic);
 }
 
 void TCalcola::Button14Click(const CalcKey &key)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "localisation/languagetexts.h"
+
 #include <QDialog>
 
 #include <optional>
 #include <string>
 
 class CalcSession;
+class Help;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,7 +24,8 @@ class TCalcola : public QDialog
     Q_OBJECT
 
 public:
-    explicit TCalcola(QWidget *owner);
+    // The session holds what the calculator remembers between openings.
+    TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help);
 
 protected:
     bool event(QEvent *event) override;
@@ -42,6 +46,8 @@ private:
     void showMemory(const std::optional<std::string> &text);
 
     CalcSession &m_session;
+    LanguageTexts m_texts;
+    Help &m_help;
     QLineEdit *nome = nullptr;
     QLineEdit *erisultato = nullptr;
     QLabel *risulta = nullptr;

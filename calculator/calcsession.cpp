@@ -39,9 +39,3 @@ void CalcSession::setDegrees(bool degrees)
 {
     m_evaluator.AngleFactor = degrees ? DegreeFactor : 1.0f;
 }
-
-CalcSession &calcSession()
-{
-    static CalcSession session;
-    return session;
-}

@@ -33,7 +33,6 @@ public:
 
     const Evaluator &evaluator() const { return m_evaluator; }
     long double memoryValue() const { return m_memoryValue; }
-    long double lastResult() const { return m_lastResult; }
 
 private:
     std::optional<std::string> changeMemory(long double sign);
@@ -42,6 +41,3 @@ private:
     long double m_memoryValue = 0;
     long double m_lastResult = 0;
 };
-
-// The session of this run. Tests start afresh by assigning CalcSession{}.
-CalcSession &calcSession();

@@ -1,13 +1,13 @@
 #include "combinator.h"
 
+#include "common/childhost.h"
+#include "common/childtoolbar.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "common/imagelist.h"
+#include "common/updown.h"
 #include "listinglayout.h"
-#include "shell/childhost.h"
-#include "shell/childtoolbar.h"
-#include "shell/fonts.h"
-#include "shell/imagelist.h"
-#include "shell/vgenerale.h"
 #include "statustext.h"
-#include "shell/updown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +47,6 @@ constexpr int FirstPluralRow = 25;
 constexpr int ClassLabelRow = 31;
 constexpr int ElementSetCount = 3;
 
-const QColor Silver(192, 192, 192);
 const QColor PanelBlue(0, 0, 255);
 
 QFont boldFont()
@@ -101,7 +100,7 @@ Tcombina::Tcombina(ChildHost &host)
     setObjectName(QStringLiteral("combina"));
     setFont(m_drawingFont);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Silver);
+    palette.setColor(QPalette::Window, Colours::Silver);
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
@@ -205,10 +204,10 @@ void Tcombina::FormCreate()
         control->setCursor(host().handCursor());
     }
 
-    const SharedState &state = shared();
-    barrastato->setGeometry(0, height() - state.StatusBarHeight, width(), state.StatusBarHeight);
-    Panel1->setGeometry(20, state.StatusPanelTop, ShownCountPanelWidth, state.StatusPanelHeight);
-    Panel2->setGeometry(Panel2->x(), state.StatusPanelTop, Panel2->width(), state.StatusPanelHeight);
+    const ChildMetrics &bars = metrics();
+    barrastato->setGeometry(0, height() - bars.StatusBarHeight, width(), bars.StatusBarHeight);
+    Panel1->setGeometry(20, bars.StatusPanelTop, ShownCountPanelWidth, bars.StatusPanelHeight);
+    Panel2->setGeometry(Panel2->x(), bars.StatusPanelTop, Panel2->width(), bars.StatusPanelHeight);
 
     const QFontMetrics windowMetrics(font());
     const int smallScreenDrop = narrowScreen() ? windowMetrics.height() : 0;
@@ -217,28 +216,28 @@ void Tcombina::FormCreate()
     CharColumns = width() / windowMetrics.horizontalAdvance(QLatin1Char('Q'));
     LineHeight = 2 * windowMetrics.height();
 
-    setWindowTitle(textRow(CaptionRow));
+    setWindowTitle(texts().text(CaptionRow));
     setHint(tipo, QStringLiteral("tipo"));
-    setHint(telementi, textRow(ElementSetHintRow));
-    setHint(elementi, textRow(ElementsHintRow));
-    setHint(pelementi, textRow(ElementsHintRow));
-    setHint(classe, textRow(ClassHintRow));
-    setHint(pclasse, textRow(ClassHintRow));
-    setHint(aggiorna, textRow(NewListingHintRow));
+    setHint(telementi, texts().text(ElementSetHintRow));
+    setHint(elementi, texts().text(ElementsHintRow));
+    setHint(pelementi, texts().text(ElementsHintRow));
+    setHint(classe, texts().text(ClassHintRow));
+    setHint(pclasse, texts().text(ClassHintRow));
+    setHint(aggiorna, texts().text(NewListingHintRow));
     setHint(aiuto, QStringLiteral("guida"));
     for (int i = 0; i < KindCount; ++i)
-        tipo->addItem(textRow(FirstKindRow + i));
+        tipo->addItem(texts().text(FirstKindRow + i));
     for (int i = 0; i < ElementSetCount; ++i)
-        telementi->addItem(textRow(FirstElementSetRow + i));
+        telementi->addItem(texts().text(FirstElementSetRow + i));
 
     tipo->setCurrentIndex(0);
     telementi->setCurrentIndex(0);
     updateClassControls();
 
     for (int i = 0; i < KindCount; ++i)
-        FormulaTexts.append(textRow(FirstFormulaRow + i));
-    Label1->setText(textRow(ElementsLabelRow));
-    Label2->setText(textRow(ClassLabelRow));
+        FormulaTexts.append(texts().text(FirstFormulaRow + i));
+    Label1->setText(texts().text(ElementsLabelRow));
+    Label2->setText(texts().text(ClassLabelRow));
     Label3->setText(FormulaTexts.at(int(kind())));
     for (QLabel *label : {Label1, Label2, Label3})
         label->adjustSize();
@@ -319,12 +318,12 @@ void Tcombina::aggiornaClick()
     update(listingArea());
     ShownCount = 0;
 
-    Label1->setText(textRow(ElementsLabelRow) + elementi->text());
-    Label2->setText(textRow(ClassLabelRow) + classe->text());
+    Label1->setText(texts().text(ElementsLabelRow) + elementi->text());
+    Label2->setText(texts().text(ClassLabelRow) + classe->text());
     m_plan = PlanListing(kind(), elementSet(), pelementi->position(), pclasse->position(), CharColumns,
                          narrowScreen());
     m_drawingFont = Fonts::dialog(16, Fonts::Bold);
-    FormulaTexts[int(kind())] = textRow(FirstFormulaRow + int(kind()));
+    FormulaTexts[int(kind())] = texts().text(FirstFormulaRow + int(kind()));
     Label3->setText(FormulaTexts.at(int(kind())) + QString::number(m_plan.count));
     for (QLabel *label : {Label1, Label2, Label3})
         label->adjustSize();
@@ -354,9 +353,9 @@ void Tcombina::Timer1Timer()
 
     if (ShownCount < m_plan.count) {
         const int kindIndex = int(m_plan.generation.kind);
-        const std::string text = ShownCountText(shared().CurrentLanguage == Language::French,
-                                                textRow(ShownLeadInRow).toStdString(),
-                                                textRow(FirstPluralRow + kindIndex).toStdString(), ShownCount);
+        const std::string text = ShownCountText(texts().language() == Language::French,
+                                                texts().text(ShownLeadInRow).toStdString(),
+                                                texts().text(FirstPluralRow + kindIndex).toStdString(), ShownCount);
         showShownCount(QString::fromStdString(text));
     }
     setWaitCursor(false);
@@ -396,6 +395,6 @@ void Tcombina::resizeEvent(QResizeEvent *event)
     ChildForm::resizeEvent(event);
     barrasotto->resize(width(), barrasotto->height());
     Bevel1->resize(width(), Bevel1->height());
-    const int barHeight = shared().StatusBarHeight;
+    const int barHeight = metrics().StatusBarHeight;
     barrastato->setGeometry(0, height() - barHeight, width(), barHeight);
 }

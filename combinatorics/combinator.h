@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/childform.h"
 #include "listingpicture.h"
 #include "listingplan.h"
-#include "shell/childform.h"
 
 #include <QFont>
 #include <QStringList>

@@ -124,12 +124,6 @@ QString defaultFileName(std::uint8_t language)
 
 } // namespace LanguageFile
 
-LanguageFileState &languageFileState()
-{
-    static LanguageFileState state;
-    return state;
-}
-
 ReadOutcome ReadLanguageFile(const QString &path, TextTables &tables, LanguageFileState &state)
 {
     QFile file(path);

@@ -75,9 +75,6 @@ struct LanguageFileState
     std::vector<std::string> LanguageLines;
 };
 
-// The program's one instance. Tests reset it by assigning LanguageFileState{}.
-LanguageFileState &languageFileState();
-
 enum class ReadResult { Accepted, Rejected, Unreadable };
 
 struct ReadOutcome

@@ -135,12 +135,6 @@ TextTables TextTables::builtIn()
     return tables;
 }
 
-TextTables &textTables()
-{
-    static TextTables tables = TextTables::builtIn();
-    return tables;
-}
-
 QString cellText(std::string_view cell)
 {
     return Win1252::toQString(cell);

@@ -73,9 +73,6 @@ struct TextTables
     static TextTables builtIn();
 };
 
-// The program's tables, filled with the built-in texts at start.
-TextTables &textTables();
-
 // The text of a cell, for showing it.
 QString cellText(std::string_view cell);
 template <std::size_t Capacity>

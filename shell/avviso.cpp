@@ -1,9 +1,10 @@
 #include "avviso.h"
 
-#include "fonts.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "common/okbutton.h"
+#include "common/platform.h"
 #include "localisation/languagefile.h"
-#include "okbutton.h"
-#include "platform.h"
 #include "vgenerale.h"
 
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor Silver(192, 192, 192);
 
 QLabel *boldLabel(QWidget *parent, const char *name, int top)
 {
@@ -36,7 +36,7 @@ Tversione::Tversione(QWidget *owner)
     setFixedSize(ClientWidth, ClientHeight);
     setFont(Fonts::dialog(11));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Silver);
+    colours.setColor(QPalette::Window, Colours::Silver);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
@@ -61,8 +61,8 @@ Tversione::Tversione(QWidget *owner)
 
 void Tversione::FormCreate()
 {
-    setWindowTitle(textRow(0));
-    Label1->setText(textRow(44));
+    setWindowTitle(currentTexts().text(0));
+    Label1->setText(currentTexts().text(44));
     Label2->setText(QFileInfo(languageFileState().LanguageFileName).fileName());
 
     const int outerWidth = ClientWidth + 2 * FrameWidth;

@@ -1,7 +1,7 @@
 #include "languageloader.h"
 
 #include "avviso.h"
-#include "imagelist.h"
+#include "common/imagelist.h"
 #include "localisation/languagefile.h"
 #include "vgenerale.h"
 

@@ -3,12 +3,11 @@
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
 #include "combinatorics/combinator.h"
-#include "fonts.h"
-#include "help.h"
+#include "common/fonts.h"
+#include "common/platform.h"
 #include "languageloader.h"
 #include "localisation/authorinfo.h"
 #include "localisation/localemap.h"
-#include "platform.h"
 #include "resources/jpegdecoder.h"
 #include "riguardo.h"
 #include "settings.h"
@@ -201,7 +200,7 @@ bool Tmatematica::eventFilter(QObject *watched, QEvent *event)
             const QAction *item = menu->activeAction();
             const int topic = item ? item->property("helpTopic").toInt() : 0;
             if (topic != 0) {
-                Help::showTopic(topic);
+                m_help.showTopic(topic);
                 return true;
             }
         }
@@ -276,10 +275,11 @@ void Tmatematica::placeTitleLines()
 {
     const int w = TitleWidth;
     const int h = TitleHeight;
-    Label1->setText(textRow(1));
+    const LanguageTexts texts = currentTexts();
+    Label1->setText(texts.text(1));
     Label1->adjustSize();
     Label1->move((w - Label1->width()) / 2, (h - 2 * Label1->height()) / 2 - 5);
-    Label4->setText(textRow(2));
+    Label4->setText(texts.text(2));
     Label4->adjustSize();
     Label4->move((w - Label4->width()) / 2, Label1->y() + Label1->height() + 5);
     Label2->adjustSize();
@@ -342,7 +342,7 @@ void Tmatematica::becomeFrame()
     for (QAction *top : menuBar()->actions())
         top->setVisible(true);
 
-    setBarMetrics(shared(), QFontMetrics(font()).height());
+    shared().metrics.setBarMetrics(QFontMetrics(font()).height());
     m_frameLayoutPending = true;
     show();
 
@@ -388,15 +388,14 @@ void Tmatematica::finishFrame()
     if (QLayout *frameLayout = layout())
         frameLayout->activate();
 
-    SharedState &state = shared();
+    ChildMetrics &child = shared().metrics;
     const QSize client = m_area->size();
-    state.ChildHeight = client.height() - 4;
-    state.ChildWidth = client.width() - 4;
-    Immatem->setGeometry(0, 0, state.ChildWidth, state.ChildHeight + 3);
+    child.ChildHeight = client.height() - 4;
+    child.ChildWidth = client.width() - 4;
+    Immatem->setGeometry(0, 0, child.ChildWidth, child.ChildHeight + 3);
     Platform::setCursorPos(QPoint(client.width() / 2, client.height() / 10));
     ShowBackgroundIfNoChildren();
     m_frameReady = true;
-    emit frameReady();
 }
 
 // ---------------------------------------------------------------------------
@@ -409,18 +408,36 @@ void Tmatematica::HideBackground()
 
 void Tmatematica::ShowBackgroundIfNoChildren()
 {
-    const SharedState &state = shared();
-    if (state.ChildClosed[0] && state.ChildClosed[1])
+    if (shared().noChildren())
         Immatem->show();
+}
+
+void Tmatematica::setChildClosed(ChildKind kind, bool closed)
+{
+    shared().setChildClosed(kind, closed);
 }
 
 void Tmatematica::placeChild(QWidget *form)
 {
     QMdiSubWindow *window = m_area->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    const SharedState &state = shared();
-    window->setGeometry(0, 0, state.ChildWidth, state.ChildHeight);
+    window->setGeometry(0, 0, metrics().ChildWidth, metrics().ChildHeight);
     form->resize(window->contentsRect().size());
+}
+
+const ChildMetrics &Tmatematica::metrics() const
+{
+    return shared().metrics;
+}
+
+LanguageTexts Tmatematica::texts() const
+{
+    return currentTexts();
+}
+
+bool Tmatematica::showsHints() const
+{
+    return shared().ShowHints;
 }
 
 void Tmatematica::bringToFront(QWidget *form)
@@ -438,7 +455,7 @@ void Tmatematica::bringToFront(QWidget *form)
 
 void Tmatematica::Esempi1Click()
 {
-    if (shared().ChildClosed[0]) {
+    if (shared().childClosed(ChildKind::Combinatorics)) {
         m_combina = new Tcombina(*this);
         m_combina->show();
     } else {
@@ -448,7 +465,7 @@ void Tmatematica::Esempi1Click()
 
 void Tmatematica::Binomio1Click()
 {
-    if (shared().ChildClosed[1]) {
+    if (shared().childClosed(ChildKind::Binomial)) {
         m_binomio = new Tbinomio(*this);
         m_binomio->show();
     } else {
@@ -507,7 +524,7 @@ void Tmatematica::runModal(QDialog *dialog)
 
 void Tmatematica::Calcolatrice1Click()
 {
-    runModal(new TCalcola(this));
+    runModal(new TCalcola(this, m_calcSession, currentTexts(), m_help));
 }
 
 void Tmatematica::Informazioni1Click()
@@ -536,7 +553,7 @@ void Tmatematica::Uscita1Click()
 
 void Tmatematica::Guida1Click()
 {
-    Help::showContents();
+    m_help.showContents();
 }
 
 void Tmatematica::email1Click()
@@ -591,12 +608,13 @@ void Tmatematica::N2Click()
 
 void Tmatematica::ApplyLanguage()
 {
-    const QString title = textRow(0);
+    const LanguageTexts texts = currentTexts();
+    const QString title = texts.text(0);
     setWindowTitle(title);
     // The application's title; not its display name, which the platform
     // would append to every dialog's caption.
     QCoreApplication::setApplicationName(title);
-    Help::setHelpFile((title + QStringLiteral(".hlp")).left(64));
+    m_help.setFile((title + QStringLiteral(".hlp")).left(64), texts.language());
 
     const std::pair<QAction *, int> captions[] = {
         {Ambiente1->menuAction(), 0}, {Calcolatrice1, 2}, {Mostrasuggerimenti1, 1},
@@ -607,5 +625,5 @@ void Tmatematica::ApplyLanguage()
         {Linguapredefinita1, 20},
     };
     for (const auto &[item, row] : captions)
-        item->setText(menuRow(row));
+        item->setText(texts.menu(row));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "childhost.h"
-#include "imagelist.h"
+#include "calculator/calcsession.h"
+#include "common/childhost.h"
+#include "common/help.h"
+#include "common/imagelist.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -31,18 +33,20 @@ public:
     // ChildHost
     void HideBackground() override;
     void ShowBackgroundIfNoChildren() override;
+    void setChildClosed(ChildKind kind, bool closed) override;
     void placeChild(QWidget *form) override;
+    const ChildMetrics &metrics() const override;
+    LanguageTexts texts() const override;
+    bool showsHints() const override;
     const QCursor &handCursor() const override { return m_handCursor; }
     const ImageList &imageList() const override { return m_imageList; }
+    Help &help() override { return m_help; }
 
     void ApplyLanguage();
 
     // True once the title has ended and the frame is laid out.
     bool isFrameReady() const { return m_frameReady; }
     std::uint8_t titleTicks() const { return TitleTicks; }
-
-signals:
-    void frameReady();
 
 public slots:
     void Timer3Timer();
@@ -96,6 +100,9 @@ private:
 
     ImageList m_imageList;
     QCursor m_handCursor;
+    Help m_help;
+    // The calculator's evaluator and memory outlive each opening of it.
+    CalcSession m_calcSession;
     int m_loadedLanguageIcon = -1;
 
     QMdiArea *m_area = nullptr;

@@ -1,11 +1,12 @@
 #include "riguardo.h"
 
-#include "fonts.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "common/okbutton.h"
+#include "common/platform.h"
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
 #include "localisation/win1252.h"
-#include "okbutton.h"
-#include "platform.h"
 #include "vgenerale.h"
 
 #include <QFrame>
@@ -21,7 +22,6 @@
 namespace {
 
 const QColor Olive(128, 128, 0);
-const QColor Silver(192, 192, 192);
 const QColor LinkBlue(0, 0, 255);
 
 QString fromUtf8(std::string_view text)
@@ -44,7 +44,7 @@ QFrame *panel(QWidget *parent, const char *name, const QRect &bounds, int frameS
     frame->setFrameStyle(frameStyle);
     frame->setLineWidth(1);
     frame->setMidLineWidth(0);
-    setColour(frame, QPalette::Window, Silver);
+    setColour(frame, QPalette::Window, Colours::Silver);
     frame->setAutoFillBackground(true);
     return frame;
 }
@@ -108,7 +108,7 @@ Tinfo::Tinfo(QWidget *owner)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(15, 128, 385, 105);
     Memo1->setFont(Fonts::dialog(11, Fonts::Bold));
-    setColour(Memo1, QPalette::Base, Silver);
+    setColour(Memo1, QPalette::Base, Colours::Silver);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -142,15 +142,15 @@ Tinfo::Tinfo(QWidget *owner)
 void Tinfo::FormCreate()
 {
     Memo1->setPlainText(memoLines().join(QLatin1Char('\n')));
-    ProductName->setText(textRow(32));
+    ProductName->setText(currentTexts().text(32));
     centre(ProductName);
     centre(Version);
-    Label3->setText(textRow(40));
+    Label3->setText(currentTexts().text(40));
     centre(Label3, 10);
-    Label1->setText(textRow(41));
+    Label1->setText(currentTexts().text(41));
     Label1->adjustSize();
-    Label2->setText(textRow(42));
-    Label4->setText(textRow(43));
+    Label2->setText(currentTexts().text(42));
+    Label4->setText(currentTexts().text(43));
     centre(Label2);
     centre(Label4);
 }
@@ -167,8 +167,9 @@ QStringList Tinfo::memoLines() const
             lines << (i < file.size() ? Win1252::toQString(LanguageFile::lineText(file[i])) : QString());
         lines << QString();
     } else {
-        for (const auto &row : textTables().about)
-            lines << cellText(row[language]);
+        const LanguageTexts texts = currentTexts();
+        for (int row = 0; row < TextTables::AboutRows; ++row)
+            lines << texts.about(row);
     }
     return lines;
 }

@@ -1,26 +1,24 @@
 #include "vgenerale.h"
 
-#include <QString>
-
 SharedState &shared()
 {
     static SharedState state;
     return state;
 }
 
-void setBarMetrics(SharedState &state, int textHeight)
+TextTables &textTables()
 {
-    state.StatusBarHeight = 2 * textHeight;
-    state.StatusPanelHeight = textHeight + 4;
-    state.StatusPanelTop = (state.StatusBarHeight - state.StatusPanelHeight) / 2;
+    static TextTables tables = TextTables::builtIn();
+    return tables;
 }
 
-QString textRow(int row)
+LanguageFileState &languageFileState()
 {
-    return cellText(textTables().text[row][shared().CurrentLanguage]);
+    static LanguageFileState state;
+    return state;
 }
 
-QString menuRow(int row)
+LanguageTexts currentTexts()
 {
-    return cellText(textTables().menu[row][shared().CurrentLanguage]);
+    return LanguageTexts(textTables(), shared().CurrentLanguage);
 }

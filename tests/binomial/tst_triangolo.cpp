@@ -1,11 +1,13 @@
 #include "binomial/triangolo.h"
-#include "shell/updown.h"
-#include "shell/childhost.h"
-#include "shell/fonts.h"
-#include "shell/help.h"
-#include "support/helpprobe.h"
-#include "shell/imagelist.h"
+#include "common/childhost.h"
+#include "common/fonts.h"
+#include "common/help.h"
+#include "common/imagelist.h"
+#include "common/updown.h"
 #include "shell/mat.h"
+#include "shell/vgenerale.h"
+#include "support/helpprobe.h"
+#include "support/testhost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,23 +25,6 @@
 namespace {
 
 constexpr int BarHeight = 26;
-
-class TestHost : public ChildHost
-{
-public:
-    void HideBackground() override { ++hides; }
-    void ShowBackgroundIfNoChildren() override { ++shows; }
-    void placeChild(QWidget *form) override { form->resize(760, 540); }
-    const QCursor &handCursor() const override { return m_cursor; }
-    const ImageList &imageList() const override { return m_images; }
-
-    int hides = 0;
-    int shows = 0;
-
-private:
-    ImageList m_images = ImageList::builtIn();
-    QCursor m_cursor {QPixmap(QStringLiteral(":/pictures/destra.png")), 0, 0};
-};
 
 template <typename T>
 T *part(QWidget *window, const char *name)
@@ -146,15 +131,14 @@ private slots:
 private:
     Tbinomio *openWindow();
 
-    TestHost *m_host = nullptr;
+    std::unique_ptr<TestHost> m_host;
     QList<QPointer<Tbinomio>> m_windows;
 };
 
 void TestTriangolo::init()
 {
-    shared() = SharedState {};
-    shared().StatusBarHeight = BarHeight;
-    m_host = new TestHost;
+    m_host = std::make_unique<TestHost>();
+    m_host->sizes = {760, 540, BarHeight, 0, 0};
 }
 
 void TestTriangolo::cleanup()
@@ -162,7 +146,7 @@ void TestTriangolo::cleanup()
     for (const QPointer<Tbinomio> &window : std::as_const(m_windows))
         delete window.data();
     m_windows.clear();
-    delete m_host;
+    m_host.reset();
 }
 
 Tbinomio *TestTriangolo::openWindow()
@@ -181,8 +165,8 @@ void TestTriangolo::newWindowStartsInFormulaMode()
 
     QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS ANALYSIS"));
     QCOMPARE(window->font(), Fonts::serif(11, Fonts::Bold));
-    QCOMPARE(shared().ChildClosed[1], false);
-    QCOMPARE(m_host->hides, 1);
+    QCOMPARE(m_host->childClosed[1], false);
+    QCOMPARE(m_host->hideRequests, 1);
     auto *tipo = part<QComboBox>(window, "tipo");
     QCOMPARE(tipo->count(), 2);
     QCOMPARE(tipo->itemText(0), QStringLiteral("Formula"));
@@ -257,7 +241,7 @@ void TestTriangolo::toolTipsFollowTheLanguage()
     QFETCH(QString, coefficient);
     QFETCH(QString, draw);
 
-    shared().CurrentLanguage = std::uint8_t(language);
+    m_host->language = std::uint8_t(language);
     Tbinomio *window = openWindow();
     QCOMPARE(widget(window, "potenza")->toolTip(), degree);
     QCOMPARE(widget(window, "ppotenza")->toolTip(), degree);
@@ -457,7 +441,7 @@ void TestTriangolo::helpButtonOpensTopic702()
 <section id="binomial" context="702" title="Binomial">binomial</section>
 <section id="other" context="701" title="Other">other</section>)");
     file.close();
-    Help::setHelpFile(fileName);
+    m_host->help().setFile(fileName, m_host->language);
 
     Tbinomio *window = openWindow();
     QTest::mouseClick(widget(window, "aiuto"), Qt::LeftButton);
@@ -479,7 +463,7 @@ void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
 {
     QFETCH(bool, showHints);
 
-    shared().ShowHints = showHints;
+    m_host->hints = showHints;
     Tbinomio *window = openWindow();
     auto *menu = part<QMenu>(window, "PopupMenu1");
     QCOMPARE(menu->actions().size(), 1);
@@ -492,7 +476,7 @@ void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
     mostra->trigger();
     QCOMPARE(mostra->isChecked(), !showHints);
     QCOMPARE(window->showsHints(), !showHints);
-    QCOMPARE(shared().ShowHints, showHints);
+    QCOMPARE(m_host->hints, showHints);
     // The tool-bar controls keep their own tool-tips either way.
     QCOMPARE(widget(window, "via")->toolTip(), QStringLiteral("new"));
 }
@@ -512,7 +496,7 @@ void TestTriangolo::frameOpensOneWindowFromItsMenu()
     QVERIFY(window);
     QTRY_VERIFY(window->isVisible());
     QVERIFY(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
-    QCOMPARE(widget(window, "sotto")->height(), shared().StatusBarHeight);
+    QCOMPARE(widget(window, "sotto")->height(), frame.metrics().StatusBarHeight);
     perform(window, {"coefficient", "n+3", "draw"});
 
     frame.Binomio1Click();
@@ -523,7 +507,7 @@ void TestTriangolo::frameOpensOneWindowFromItsMenu()
     QPointer<Tbinomio> closed = window;
     window->parentWidget()->close();
     QTRY_VERIFY(!closed);
-    QVERIFY(shared().ChildClosed[1]);
+    QVERIFY(shared().childClosed(ChildKind::Binomial));
 
     frame.Binomio1Click();
     window = frame.findChild<Tbinomio *>();

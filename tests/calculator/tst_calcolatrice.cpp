@@ -1,10 +1,10 @@
 #include "calculator/calcolatrice.h"
 #include "calculator/calcsession.h"
-#include "shell/help.h"
+#include "common/help.h"
+#include "common/platform.h"
 #include "shell/mat.h"
 #include "support/helpprobe.h"
-#include "shell/platform.h"
-#include "shell/vgenerale.h"
+#include "support/testhost.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +53,8 @@ private:
     void clickAll(const QStringList &names);
     QString text(const char *name) const;
 
+    std::unique_ptr<CalcSession> m_session;
+    std::unique_ptr<TestHost> m_host;
     std::unique_ptr<TCalcola> m_dialog;
     Platform::Observer m_observer;
     int m_beeps = 0;
@@ -74,8 +76,8 @@ void CalcolatriceTest::cleanupTestCase()
 
 void CalcolatriceTest::init()
 {
-    shared() = SharedState {};
-    calcSession() = CalcSession {};
+    m_session = std::make_unique<CalcSession>();
+    m_host = std::make_unique<TestHost>();
     m_beeps = 0;
     open();
 }
@@ -87,7 +89,7 @@ void CalcolatriceTest::cleanup()
 
 void CalcolatriceTest::open()
 {
-    m_dialog = std::make_unique<TCalcola>(nullptr);
+    m_dialog = std::make_unique<TCalcola>(nullptr, *m_session, m_host->texts(), m_host->help());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 }
@@ -247,7 +249,7 @@ void CalcolatriceTest::memoryLastsAcrossOpenings()
     QCOMPARE(text("Label1"), QStringLiteral("4"));
     click("Button35");
     QCOMPARE(text("Label1"), QString());
-    QCOMPARE(calcSession().memoryValue(), 0.0L);
+    QCOMPARE(m_session->memoryValue(), 0.0L);
 }
 
 void CalcolatriceTest::memoryKeysIgnoreAFailedEvaluation()
@@ -258,7 +260,7 @@ void CalcolatriceTest::memoryKeysIgnoreAFailedEvaluation()
     clickAll({"Button3", "Button15", "Button33"});
     clickAll({"Button18", "Button2", "Button11", "Button1", "Button15", "Button33", "Button34"});
     QCOMPARE(text("Label1"), QStringLiteral("2"));
-    QCOMPARE(calcSession().memoryValue(), 2.0L);
+    QCOMPARE(m_session->memoryValue(), 2.0L);
 }
 
 void CalcolatriceTest::radiansToggle()
@@ -278,7 +280,7 @@ void CalcolatriceTest::radiansToggle()
 
     click("gradi");
     QCOMPARE(text("risulta"), QStringLiteral("Degrees"));
-    QCOMPARE(calcSession().evaluator().AngleFactor, DegreeFactor);
+    QCOMPARE(m_session->evaluator().AngleFactor, DegreeFactor);
 }
 
 void CalcolatriceTest::angleUnitSurvivesReactivation()
@@ -292,7 +294,7 @@ void CalcolatriceTest::angleUnitSurvivesReactivation()
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 
     QCOMPARE(text("risulta"), QStringLiteral("Radians"));
-    QCOMPARE(calcSession().evaluator().AngleFactor, 1.0f);
+    QCOMPARE(m_session->evaluator().AngleFactor, 1.0f);
     QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QLineEdit *>(QStringLiteral("nome")));
 }
 
@@ -331,7 +333,7 @@ void CalcolatriceTest::helpButtonAndF1OpenTopic101()
     file.write("<section id=\"contents\" title=\"Contents\">x</section>\n"
                "<section id=\"calculator\" context=\"101\" title=\"Calculator\">y</section>\n");
     file.close();
-    Help::setHelpFile(file.fileName());
+    m_host->help().setFile(file.fileName(), m_host->language);
 
     if (f1)
         QTest::keyClick(m_dialog.get(), Qt::Key_F1);

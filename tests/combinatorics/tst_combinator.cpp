@@ -1,14 +1,14 @@
 #include "combinatorics/combinator.h"
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/listingpicture.h"
-#include "shell/updown.h"
-#include "shell/childhost.h"
-#include "shell/fonts.h"
-#include "shell/framefixture.h"
-#include "shell/help.h"
+#include "common/childhost.h"
+#include "common/fonts.h"
+#include "common/help.h"
+#include "common/imagelist.h"
+#include "common/updown.h"
+#include "support/framefixture.h"
 #include "support/helpprobe.h"
-#include "shell/imagelist.h"
-#include "shell/vgenerale.h"
+#include "support/testhost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,27 +27,8 @@
 
 namespace {
 
-// Holds the window as the frame would, and counts the frame's background
-// requests.
-class TestHost : public ChildHost
-{
-public:
-    void HideBackground() override { ++hideRequests; }
-    void ShowBackgroundIfNoChildren() override { ++showRequests; }
-    void placeChild(QWidget *form) override { form->resize(shared().ChildWidth, shared().ChildHeight); }
-    const QCursor &handCursor() const override { return m_hand; }
-    const ImageList &imageList() const override { return m_images; }
-
-    int hideRequests = 0;
-    int showRequests = 0;
-
-private:
-    QCursor m_hand {Qt::PointingHandCursor};
-    ImageList m_images = ImageList::builtIn();
-};
-
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 700;
+constexpr int ClientWidth = TestHost::ClientWidth;
+constexpr int ClientHeight = TestHost::ClientHeight;
 
 bool isYellow(QRgb pixel)
 {
@@ -121,18 +102,14 @@ private:
     QImage picture() const;
     ListingGeometry geometry(int k) const;
 
-    TestHost m_host;
+    std::unique_ptr<TestHost> m_host;
     QPointer<Tcombina> m_window;
     QTemporaryDir m_dir;
 };
 
 void TestCombinator::init()
 {
-    shared() = SharedState {};
-    SharedState &state = shared();
-    state.ChildWidth = ClientWidth;
-    state.ChildHeight = ClientHeight;
-    setBarMetrics(state, 13);
+    m_host = std::make_unique<TestHost>();
 }
 
 void TestCombinator::cleanup()
@@ -145,7 +122,7 @@ void TestCombinator::cleanup()
 
 Tcombina &TestCombinator::open()
 {
-    m_window = new Tcombina(m_host);
+    m_window = new Tcombina(*m_host);
     m_window->show();
     return *m_window;
 }
@@ -196,13 +173,13 @@ ListingGeometry TestCombinator::geometry(int k) const
 
 void TestCombinator::newWindowShowsItsDefaults()
 {
-    shared().CurrentLanguage = Language::Italian;
+    m_host->language = Language::Italian;
     Tcombina &window = open();
     QCOMPARE(window.objectName(), QStringLiteral("combina"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Calcolo orvantis"));
     QCOMPARE(window.size(), QSize(ClientWidth, ClientHeight));
-    QVERIFY(!shared().ChildClosed[0]);
-    QCOMPARE(m_host.hideRequests, 1);
+    QVERIFY(!m_host->childClosed[0]);
+    QCOMPARE(m_host->hideRequests, 1);
 
     auto *tipo = part<QComboBox>("tipo");
     QCOMPARE(tipo->currentText(), QStringLiteral("disposizioni semplici"));
@@ -218,14 +195,14 @@ void TestCombinator::newWindowShowsItsDefaults()
 
     QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = "));
     QCOMPARE(part<QLabel>("Label2")->text(), QStringLiteral("Classe                        k = "));
-    QCOMPARE(part<QLabel>("Label3")->text(), textRow(5));
+    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5));
     QVERIFY(part<QLabel>("Panel1")->isHidden());
     auto *panel2 = part<QLabel>("Panel2");
     QCOMPARE(panel2->text(), QStringLiteral("disposizioni semplici"));
     QCOMPARE(panel2->geometry().right() + 1, ClientWidth - 20);
-    QCOMPARE(panel2->height(), shared().StatusPanelHeight);
+    QCOMPARE(panel2->height(), m_host->sizes.StatusPanelHeight);
     QCOMPARE(part<QFrame>("barrastato")->geometry(),
-             QRect(0, ClientHeight - shared().StatusBarHeight, ClientWidth, shared().StatusBarHeight));
+             QRect(0, ClientHeight - m_host->sizes.StatusBarHeight, ClientWidth, m_host->sizes.StatusBarHeight));
 
     for (const char *name : {"Timer1", "PopupMenu1", "mostra", "Bevel1", "ToolButton1", "ToolButton2",
                              "ToolButton3", "ToolButton4", "ToolButton5", "barrasotto", "ToolBar1"})
@@ -282,7 +259,9 @@ void TestCombinator::controlsCarryTheirTipsAndCursor()
     open();
     auto *control = part<QWidget>(name.toLatin1());
     QTEST(control->toolTip(), "tip");
-    QCOMPARE(control->cursor().shape() == Qt::PointingHandCursor, hand);
+    const QImage handPicture = m_host->handCursor().pixmap().toImage();
+    QCOMPARE(control->cursor().shape() == Qt::BitmapCursor && control->cursor().pixmap().toImage() == handPicture,
+             hand);
     QVERIFY(!(control->focusPolicy() & Qt::TabFocus));
 }
 
@@ -394,7 +373,7 @@ void TestCombinator::labelsKeepTheLastListing()
     QVERIFY(list());
     const QStringList before {part<QLabel>("Label1")->text(), part<QLabel>("Label2")->text(),
                               part<QLabel>("Label3")->text()};
-    QCOMPARE(before, (QStringList {"n = 3", "p = 2", textRow(5) + "6"}));
+    QCOMPARE(before, (QStringList {"n = 3", "p = 2", m_host->texts().text(5) + "6"}));
     pick("tipo", 1);
     click("pelementi", 1);
     click("pclasse", 1);
@@ -402,7 +381,7 @@ void TestCombinator::labelsKeepTheLastListing()
                                  part<QLabel>("Label3")->text()};
     QCOMPARE(unchanged, before);
     QVERIFY(list());
-    QCOMPARE(part<QLabel>("Label3")->text(), textRow(6) + "64");
+    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(6) + "64");
 }
 
 // The window reads its captions, items and tips once; the labels at each
@@ -410,10 +389,10 @@ void TestCombinator::labelsKeepTheLastListing()
 void TestCombinator::labelsTakeTheLanguageOfThePress()
 {
     open();
-    shared().CurrentLanguage = Language::Italian;
+    m_host->language = Language::Italian;
     QVERIFY(list());
     QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = 3"));
-    QCOMPARE(part<QLabel>("Label3")->text(), textRow(5) + "6");
+    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5) + "6");
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvantis analysis"));
     QCOMPARE(part<QComboBox>("tipo")->itemText(1), QStringLiteral("permutations with repetition"));
     QCOMPARE(part<QWidget>("aggiorna")->toolTip(), QStringLiteral("new"));
@@ -448,7 +427,7 @@ void TestCombinator::countFollowsTheFormula()
     QFETCH(int, nSteps);
     QFETCH(int, classSteps);
     QFETCH(QString, count);
-    shared().CurrentLanguage = std::uint8_t(language);
+    m_host->language = std::uint8_t(language);
     open();
     pick("tipo", kind);
     for (int i = 0; i < nSteps; ++i)
@@ -458,7 +437,7 @@ void TestCombinator::countFollowsTheFormula()
     QVERIFY(list());
     QTEST(part<QLabel>("Label1")->text(), "nLabel");
     QTEST(part<QLabel>("Label2")->text(), "classLabel");
-    QCOMPARE(part<QLabel>("Label3")->text(), textRow(5 + kind) + count);
+    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5 + kind) + count);
 }
 
 void TestCombinator::cutListingShowsHowManyAreShown_data()
@@ -474,7 +453,7 @@ void TestCombinator::cutListingShowsHowManyAreShown()
 {
     QFETCH(int, language);
     QFETCH(QString, words);
-    shared().CurrentLanguage = std::uint8_t(language);
+    m_host->language = std::uint8_t(language);
     open();
     pick("tipo", 2);
     for (int i = 0; i < 3; ++i)
@@ -485,8 +464,8 @@ void TestCombinator::cutListingShowsHowManyAreShown()
     auto *panel = part<QLabel>("Panel1");
     QVERIFY(!panel->isHidden());
     QCOMPARE(panel->text(), words.arg(shown));
-    QCOMPARE(panel->pos(), QPoint(20, shared().StatusPanelTop));
-    QCOMPARE(panel->height(), shared().StatusPanelHeight);
+    QCOMPARE(panel->pos(), QPoint(20, m_host->sizes.StatusPanelTop));
+    QCOMPARE(panel->height(), m_host->sizes.StatusPanelHeight);
     // 197 pixels wide, or wider where the text needs it.
     QVERIFY(panel->width() >= 197);
     QVERIFY(panel->contentsRect().width() >= QFontMetrics(panel->font()).horizontalAdvance(panel->text()));
@@ -500,7 +479,7 @@ void TestCombinator::cutListingShowsHowManyAreShown()
 // rather than repeating the number of the listing before.
 void TestCombinator::listingWithNoRoomReportsNone()
 {
-    shared().ChildWidth = 150;
+    m_host->sizes.ChildWidth = 150;
     open();
     pick("tipo", 1);
     for (int i = 0; i < 3; ++i)
@@ -638,7 +617,7 @@ void TestCombinator::helpOpensTopic701()
     help.write(R"(<section id="contents" title="Index"><p>x</p></section>
 <section id="groupings" context="701" title="Groupings"><p>y</p></section>)");
     help.close();
-    Help::setHelpFile(file);
+    m_host->help().setFile(file, m_host->language);
     Tcombina &window = open();
     if (byKey) {
         window.activateWindow();
@@ -656,7 +635,7 @@ void TestCombinator::helpOpensTopic701()
 
 void TestCombinator::hintsSwitchFromThePopupMenu()
 {
-    shared().ShowHints = false;
+    m_host->hints = false;
     open();
     auto *menu = part<QMenu>("PopupMenu1");
     auto *mostra = part<QAction>("mostra");
@@ -679,7 +658,7 @@ void TestCombinator::hintsSwitchFromThePopupMenu()
     mostra->trigger();
     QVERIFY(mostra->isChecked());
     QCOMPARE(askForTip(), QStringLiteral("tipo"));
-    QVERIFY(!shared().ShowHints);
+    QVERIFY(!m_host->hints);
 }
 
 void TestCombinator::closingTellsTheFrame()
@@ -687,8 +666,8 @@ void TestCombinator::closingTellsTheFrame()
     open();
     QVERIFY(m_window->close());
     QTRY_VERIFY(!m_window);
-    QVERIFY(shared().ChildClosed[0]);
-    QCOMPARE(m_host.showRequests, 1);
+    QVERIFY(m_host->childClosed[0]);
+    QCOMPARE(m_host->showRequests, 1);
 }
 
 void TestCombinator::examplesMenuOpensOneWindow()
@@ -703,7 +682,7 @@ void TestCombinator::examplesMenuOpensOneWindow()
     QMdiSubWindow *sub = area->subWindowList().first();
     auto *window = qobject_cast<Tcombina *>(sub->widget());
     QVERIFY(window);
-    QCOMPARE(sub->geometry(), QRect(0, 0, shared().ChildWidth, shared().ChildHeight));
+    QCOMPARE(sub->geometry(), QRect(0, 0, frame->metrics().ChildWidth, frame->metrics().ChildHeight));
     QVERIFY(!(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("aggiorna"))->cursor().shape(),

@@ -1,8 +1,8 @@
+#include "common/platform.h"
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
 #include "localisation/win1252.h"
 #include "shell/avviso.h"
-#include "shell/platform.h"
 #include "shell/riguardo.h"
 #include "shell/vgenerale.h"
 
@@ -242,8 +242,8 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
     QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
     QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
-    QCOMPARE(part<QLabel>(about, "Label2")->text(), textRow(42));
-    QCOMPARE(part<QLabel>(about, "Label4")->text(), textRow(43));
+    QCOMPARE(part<QLabel>(about, "Label2")->text(), currentTexts().text(42));
+    QCOMPARE(part<QLabel>(about, "Label4")->text(), currentTexts().text(43));
     QCOMPARE(part<QLabel>(about, "Version")->text(), QString::fromUtf8(AuthorInfo::Name.data()));
 }
 

@@ -1,7 +1,7 @@
-#include "framefixture.h"
+#include "support/framefixture.h"
 
-#include "shell/fonts.h"
-#include "shell/help.h"
+#include "common/fonts.h"
+#include "common/help.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -151,7 +151,7 @@ void TestFrame::frameLayoutMetricsFollowTheFont()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     const int h = QFontMetrics(Fonts::dialog(11)).height();
-    const SharedState &state = shared();
+    const ChildMetrics &state = shared().metrics;
     QCOMPARE(state.StatusBarHeight, 2 * h);
     QCOMPARE(state.StatusPanelHeight, h + 4);
     QCOMPARE(state.StatusPanelTop, (h - 4) / 2);
@@ -189,7 +189,7 @@ void TestFrame::menuCaptionsFollowTheLanguage()
     QCOMPARE(menuBarCaptions(*frame), captions);
     QCOMPARE(frame->windowTitle(), title);
     QCOMPARE(QCoreApplication::applicationName(), title);
-    QCOMPARE(Help::helpFile(), title + QStringLiteral(".hlp"));
+    QCOMPARE(frame->help().file(), title + QStringLiteral(".hlp"));
     // The default-language mark survives the switch.
     QVERIFY(item(*frame, "Linguapredefinita1")->isChecked());
 }
@@ -206,7 +206,7 @@ void TestFrame::languageSwitchClosesEveryChildWindow()
     frame->Francese1Click();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
-    QVERIFY(shared().ChildClosed[0] && shared().ChildClosed[1]);
+    QVERIFY(shared().noChildren());
     QVERIFY(background(*frame)->isVisible());
     QCOMPARE(int(shared().CurrentLanguage), int(Language::French));
 
@@ -223,19 +223,19 @@ void TestFrame::backgroundFollowsTheChildWindows()
     QVERIFY(frame);
     QWidget *picture = background(*frame);
     frame->Esempi1Click();
-    QVERIFY(!shared().ChildClosed[0]);
+    QVERIFY(!shared().childClosed(ChildKind::Combinatorics));
     QVERIFY(picture->isHidden());
     frame->Binomio1Click();
-    QVERIFY(!shared().ChildClosed[1]);
+    QVERIFY(!shared().childClosed(ChildKind::Binomial));
 
     QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     windows.at(0)->close();
     settle();
-    QVERIFY(shared().ChildClosed[0]);
+    QVERIFY(shared().childClosed(ChildKind::Combinatorics));
     QVERIFY(picture->isHidden());
     windows.at(1)->close();
     settle();
-    QVERIFY(shared().ChildClosed[1]);
+    QVERIFY(shared().childClosed(ChildKind::Binomial));
     QVERIFY(picture->isVisible());
 }
 
@@ -245,7 +245,7 @@ void TestFrame::openingAnOpenChildBringsItToTheFront()
     QVERIFY(frame);
     frame->Esempi1Click();
     QMdiSubWindow *combinatorics = area(*frame)->subWindowList().at(0);
-    QCOMPARE(combinatorics->geometry(), QRect(0, 0, shared().ChildWidth, shared().ChildHeight));
+    QCOMPARE(combinatorics->geometry(), QRect(0, 0, shared().metrics.ChildWidth, shared().metrics.ChildHeight));
     frame->Binomio1Click();
     QVERIFY(area(*frame)->activeSubWindow() != combinatorics);
 
@@ -297,7 +297,7 @@ void TestFrame::windowMenuListsTheChildWindows()
         }
     }
     QCOMPARE(listed.size(), 2);
-    QVERIFY(listed.at(1).endsWith(textRow(32)));
+    QVERIFY(listed.at(1).endsWith(currentTexts().text(32)));
     first->trigger();
     QCOMPARE(area(*frame)->activeSubWindow(), area(*frame)->subWindowList().at(0));
 }

@@ -1,8 +1,8 @@
-#include "framefixture.h"
+#include "support/framefixture.h"
 
-#include "shell/help.h"
-#include "shell/helpdocument.h"
-#include "shell/helpviewer.h"
+#include "common/help.h"
+#include "common/helpdocument.h"
+#include "common/helpviewer.h"
 
 #include <QApplication>
 #include <QAction>
@@ -53,6 +53,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_previousDir;
+    std::unique_ptr<Help> m_help;
 };
 
 namespace {
@@ -82,14 +83,14 @@ const QByteArray SearchHelp = R"(
 
 void TestHelp::init()
 {
+    m_help = std::make_unique<Help>();
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
 }
 
 void TestHelp::cleanup()
 {
-    if (HelpViewer *open = viewer())
-        open->close();
+    m_help.reset();
     QDir::setCurrent(m_previousDir);
 }
 
@@ -142,13 +143,13 @@ void TestHelp::contentsIsTheNamedPageOrTheFirst()
 void TestHelp::viewerOpensTheTopicAskedFor()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showTopic(101);
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showTopic(101);
     HelpViewer *shown = viewer();
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->currentPageId(), QStringLiteral("calc"));
     QCOMPARE(shown->windowTitle(), QStringLiteral("Calculator page"));
-    Help::showContents();
+    m_help->showContents();
     QCOMPARE(shown->currentPageId(), QStringLiteral("contents"));
 }
 
@@ -169,9 +170,8 @@ void TestHelp::missingFileOrTopicGetsASentence()
     QFETCH(QString, sentence);
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
     writeHelpFile(QStringLiteral("Empty.hlp"), "no sections here");
-    shared() = SharedState {};
-    Help::setHelpFile(fileName);
-    Help::showTopic(topic);
+    m_help->setFile(fileName, Language::English);
+    m_help->showTopic(topic);
     QVERIFY(viewer()->shownText().contains(sentence));
     QVERIFY(viewer()->currentPageId().isEmpty());
 }
@@ -179,8 +179,8 @@ void TestHelp::missingFileOrTopicGetsASentence()
 void TestHelp::linksNavigateWithBackAndForward()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showContents();
     HelpViewer *shown = viewer();
     auto *page = shown->findChild<QTextBrowser *>(QStringLiteral("page"));
     auto *back = shown->findChild<QToolButton *>(QStringLiteral("back"));
@@ -201,8 +201,8 @@ void TestHelp::linksNavigateWithBackAndForward()
 void TestHelp::escapeClosesTheViewer()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showContents();
     QTest::keyClick(viewer(), Qt::Key_Escape);
     QVERIFY(!viewer()->isVisible());
 }
@@ -242,8 +242,8 @@ void TestHelp::searchFindsThePagesWithEveryWord()
 void TestHelp::searchResultsLeadToMarkedPages()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showContents();
     HelpViewer *shown = viewer();
     auto *field = shown->findChild<QLineEdit *>(QStringLiteral("search"));
     QTest::keyClicks(field, QStringLiteral("Memory"));
@@ -269,8 +269,8 @@ void TestHelp::searchResultsLeadToMarkedPages()
 void TestHelp::keyboardReachesSearchHistoryAndClose()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showContents();
     HelpViewer *shown = viewer();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     auto *page = shown->findChild<QTextBrowser *>(QStringLiteral("page"));
@@ -297,26 +297,24 @@ void TestHelp::keyboardReachesSearchHistoryAndClose()
 void TestHelp::viewerSpeaksTheProgramsLanguage()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SearchHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    shared().CurrentLanguage = Language::Italian;
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::Italian);
+    m_help->showContents();
     auto *field = viewer()->findChild<QLineEdit *>(QStringLiteral("search"));
     QCOMPARE(field->placeholderText(), QStringLiteral("Cerca nella guida (Ctrl+F)"));
     viewer()->search(QStringLiteral("nothing-like-this"));
     QVERIFY(viewer()->shownText().contains(QStringLiteral("Nessuna pagina contiene")));
-    shared().CurrentLanguage = Language::French;
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::French);
+    m_help->showContents();
     QCOMPARE(field->placeholderText(), QStringLiteral("Rechercher dans l'aide (Ctrl+F)"));
-    shared() = SharedState {};
 }
 
 void TestHelp::oneViewerServesEveryRequest()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
-    Help::showContents();
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
+    m_help->showContents();
     HelpViewer *first = viewer();
-    Help::showTopic(101);
+    m_help->showTopic(101);
     int viewers = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
         viewers += qobject_cast<HelpViewer *>(widget) ? 1 : 0;
@@ -329,12 +327,12 @@ void TestHelp::oneViewerServesEveryRequest()
 void TestHelp::viewerAnswersWhileAModalWindowIsOpen()
 {
     writeHelpFile(QStringLiteral("Example.hlp"), SmallHelp);
-    Help::setHelpFile(QStringLiteral("Example.hlp"));
+    m_help->setFile(QStringLiteral("Example.hlp"), Language::English);
     auto calculator = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
     calculator->setModal(true);
     calculator->show();
     QVERIFY(QTest::qWaitForWindowExposed(calculator.get()));
-    Help::showTopic(101);
+    m_help->showTopic(101);
     HelpViewer *shown = viewer();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     auto *contents = shown->findChild<QToolButton *>(QStringLiteral("contents"));
@@ -343,7 +341,7 @@ void TestHelp::viewerAnswersWhileAModalWindowIsOpen()
     // In front of a window that stays on top, and only while it is there.
     QVERIFY(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     calculator.reset();
-    Help::showTopic(101);
+    m_help->showTopic(101);
     QVERIFY(!shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -425,8 +423,8 @@ void TestHelp::everyEntryOpensItsPageInEachLanguage()
         fileMenu->close();
     }
 
-    QFile file(m_dir.filePath(Help::helpFile()));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(Help::helpFile()));
+    QFile file(m_dir.filePath(frame->help().file()));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(frame->help().file()));
     const HelpDocument document = HelpDocument::parse(QString::fromUtf8(file.readAll()));
     QVERIFY(viewer() && viewer()->isVisible());
     QCOMPARE(viewer()->currentPageId(), page);

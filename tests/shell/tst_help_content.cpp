@@ -6,9 +6,9 @@
 #include "binomial/coefficients.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
+#include "common/helpdocument.h"
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
-#include "shell/helpdocument.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "framefixture.h"
-#include "tst_settings_modal.h"
+#include "support/framefixture.h"
+#include "support/modalanswerer.h"
 
+#include "common/imagelist.h"
 #include "localisation/languagefile.h"
 #include "shell/avviso.h"
-#include "shell/imagelist.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
 

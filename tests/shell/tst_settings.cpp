@@ -1,7 +1,7 @@
-#include "tst_settings_modal.h"
+#include "support/modalanswerer.h"
 
+#include "common/imagelist.h"
 #include "localisation/languagefile.h"
-#include "shell/imagelist.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
 #include "shell/settingsrecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/helpviewer.h"
+#include "common/helpviewer.h"
 
 #include <QApplication>
 

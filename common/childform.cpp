@@ -11,16 +11,16 @@ ChildForm::ChildForm(ChildKind kind, ChildHost &host, int helpTopic)
     : m_kind(kind)
     , m_host(host)
     , m_helpTopic(helpTopic)
-    , m_showHints(shared().ShowHints)
+    , m_showHints(host.showsHints())
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    shared().childClosed(m_kind) = false;
+    m_host.setChildClosed(m_kind, false);
     m_host.placeChild(this);
 }
 
 void ChildForm::aiutoClick()
 {
-    Help::showTopic(m_helpTopic);
+    m_host.help().showTopic(m_helpTopic);
 }
 
 void ChildForm::mostraClick()
@@ -52,6 +52,6 @@ void ChildForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    shared().childClosed(m_kind) = true;
+    m_host.setChildClosed(m_kind, true);
     m_host.ShowBackgroundIfNoChildren();
 }

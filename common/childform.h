@@ -1,10 +1,9 @@
 #pragma once
 
-#include "vgenerale.h"
+#include "childhost.h"
 
 #include <QWidget>
 
-class ChildHost;
 class QAction;
 class QMenu;
 
@@ -22,6 +21,9 @@ public:
     ChildForm(ChildKind kind, ChildHost &host, int helpTopic);
 
     ChildHost &host() const { return m_host; }
+    // The texts of the current language, read at the moment of use.
+    LanguageTexts texts() const { return m_host.texts(); }
+    const ChildMetrics &metrics() const { return m_host.metrics(); }
     bool showsHints() const { return m_showHints; }
 
 public slots:

@@ -19,7 +19,6 @@ QFont make(const QString &family, int pixelSize, Style style)
 
 QFont dialog(int pixelSize, Style style) { return make(QStringLiteral("DejaVu Sans Condensed"), pixelSize, style); }
 QFont arial(int pixelSize, Style style) { return make(QStringLiteral("Liberation Sans"), pixelSize, style); }
-QFont times(int pixelSize, Style style) { return make(QStringLiteral("Liberation Serif"), pixelSize, style); }
 QFont serif(int pixelSize, Style style) { return make(QStringLiteral("Liberation Serif"), pixelSize, style); }
 
 } // namespace Fonts

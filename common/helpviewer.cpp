@@ -1,7 +1,6 @@
 #include "helpviewer.h"
 
 #include "platform.h"
-#include "vgenerale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,7 +35,7 @@ struct ViewerTexts
     const char *missingTopic;
 };
 
-const ViewerTexts &viewerTexts()
+const ViewerTexts &viewerTexts(std::uint8_t language)
 {
     static const ViewerTexts italian {
         "Indietro (Alt+Sinistra)", "Avanti (Alt+Destra)", "Indice (Alt+Home)", "Cerca nella guida (Ctrl+F)", "«%1»",
@@ -56,7 +55,7 @@ const ViewerTexts &viewerTexts()
         "Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.",
         "L'aide ne contient pas le sujet %1.",
     };
-    switch (shared().CurrentLanguage) {
+    switch (language) {
     case Language::Italian:
         return italian;
     case Language::French:
@@ -148,18 +147,18 @@ void HelpViewer::openContents(const QString &fileName)
     if (load(fileName) && m_document.contents())
         go({m_document.contents()->id, {}});
     else
-        showNotice(text(viewerTexts().missingFile).arg(fileName));
+        showNotice(text(viewerTexts(m_language).missingFile).arg(fileName));
     present();
 }
 
 void HelpViewer::openTopic(const QString &fileName, int contextNumber)
 {
     if (!load(fileName))
-        showNotice(text(viewerTexts().missingFile).arg(fileName));
+        showNotice(text(viewerTexts(m_language).missingFile).arg(fileName));
     else if (const HelpPage *page = m_document.pageForContext(contextNumber))
         go({page->id, {}});
     else
-        showNotice(text(viewerTexts().missingTopic).arg(contextNumber));
+        showNotice(text(viewerTexts(m_language).missingTopic).arg(contextNumber));
     present();
 }
 
@@ -236,7 +235,7 @@ bool HelpViewer::showPlace(const Place &place)
 
 void HelpViewer::showResults(const QString &query)
 {
-    const ViewerTexts &texts = viewerTexts();
+    const ViewerTexts &texts = viewerTexts(m_language);
     const QString quoted = text(texts.quoted).arg(query.toHtmlEscaped());
     const QList<HelpSearchHit> hits = m_document.search(query);
     QString html = QStringLiteral("<h1>%1</h1>").arg(text(texts.resultsTitle).arg(quoted));
@@ -298,7 +297,7 @@ void HelpViewer::showNotice(const QString &sentence)
 // The viewer outlives changes of language; its words follow them.
 void HelpViewer::applyTexts()
 {
-    const ViewerTexts &texts = viewerTexts();
+    const ViewerTexts &texts = viewerTexts(m_language);
     m_back->setToolTip(text(texts.back));
     m_forward->setToolTip(text(texts.forward));
     m_home->setToolTip(text(texts.contents));

@@ -15,7 +15,6 @@ enum Style { Regular = 0, Bold = 1, Italic = 2, BoldItalic = Bold | Italic };
 
 QFont dialog(int pixelSize, Style style = Regular);
 QFont arial(int pixelSize, Style style = Regular);
-QFont times(int pixelSize, Style style = Regular);
 QFont serif(int pixelSize, Style style = Regular);
 
 } // namespace Fonts

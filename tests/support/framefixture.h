@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/platform.h"
 #include "shell/mat.h"
-#include "shell/platform.h"
 #include "shell/vgenerale.h"
 
 #include <QList>
@@ -11,9 +11,10 @@
 
 #include <memory>
 
-// Starts the frame with fresh shared state and plays its title at once, tick
-// by tick, through the timer handlers. Records what the frame asks of the
-// desktop instead of letting it reach the desktop.
+// Starts the frame with fresh state of the run (shared state, text tables,
+// language files) and plays its title at once, tick by tick, through the
+// timer handlers. Records what the frame asks of the desktop instead of
+// letting it reach the desktop.
 class FrameFixture
 {
 public:
@@ -29,6 +30,8 @@ public:
     std::unique_ptr<Tmatematica> createTitle()
     {
         shared() = SharedState {};
+        textTables() = TextTables::builtIn();
+        languageFileState() = LanguageFileState {};
         beeps.clear();
         openedUrls.clear();
         cursorPositions.clear();

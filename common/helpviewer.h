@@ -1,9 +1,12 @@
 #pragma once
 
 #include "helpdocument.h"
+#include "localisation/texttables.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <cstdint>
 
 class QLineEdit;
 class QTextBrowser;
@@ -19,6 +22,10 @@ class HelpViewer : public QWidget
 
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
+
+    // The language of the viewer's own words, a column of the text tables;
+    // a loaded language gets the English ones.
+    void setLanguage(std::uint8_t language) { m_language = language; }
 
     void openContents(const QString &fileName);
     void openTopic(const QString &fileName, int contextNumber);
@@ -67,4 +74,5 @@ private:
     HelpDocument m_document;
     QList<Place> m_history;
     int m_historyIndex = -1;
+    std::uint8_t m_language = Language::English;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/childhost.h"
+#include "common/help.h"
+#include "common/imagelist.h"
+#include "localisation/texttables.h"
+
+#include <QCursor>
+
+#include <array>
+#include <cstdint>
+
+// Holds a child window as the frame would, without the frame: fixed
+// metrics, the built-in texts of one language, and a count of the requests
+// the window makes. Each test makes its own, so nothing carries over.
+class TestHost : public ChildHost
+{
+public:
+    // A maximised frame on a 1024 x 768 screen, bars from a 13-pixel font.
+    static constexpr int ClientWidth = 1008;
+    static constexpr int ClientHeight = 700;
+    static constexpr int TextHeight = 13;
+
+    explicit TestHost(std::uint8_t language = Language::English);
+
+    void HideBackground() override { ++hideRequests; }
+    void ShowBackgroundIfNoChildren() override { ++showRequests; }
+    void setChildClosed(ChildKind kind, bool closed) override { childClosed[std::size_t(kind)] = closed; }
+    void placeChild(QWidget *form) override;
+    const ChildMetrics &metrics() const override { return sizes; }
+    LanguageTexts texts() const override { return LanguageTexts(tables, language); }
+    bool showsHints() const override { return hints; }
+    const QCursor &handCursor() const override { return m_hand; }
+    const ImageList &imageList() const override { return m_images; }
+    Help &help() override { return m_help; }
+
+    std::uint8_t language;
+    TextTables tables = TextTables::builtIn();
+    ChildMetrics sizes;
+    bool hints = true;
+
+    int hideRequests = 0;
+    int showRequests = 0;
+    std::array<bool, 2> childClosed {true, true};
+
+private:
+    QCursor m_hand;
+    ImageList m_images = ImageList::builtIn();
+    Help m_help;
+};
