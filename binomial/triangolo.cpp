@@ -7,6 +7,7 @@
 #include "common/fonts.h"
 #include "common/imagelist.h"
 #include "common/updown.h"
+#include "localisation/utf8.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,31 +32,6 @@ constexpr int FormulaMaxExponent = 12;
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
     widget->setPalette(ChildToolBar::colouredPalette(widget->palette(), background, text));
-}
-
-QLineEdit *numberBox(const char *name, int x, QWidget *toolBar)
-{
-    auto *box = new QLineEdit(toolBar);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(x, 0, 24, ChildToolBar::Height);
-    setColours(box, Qt::black, Qt::white);
-    // Only its arrows set the number, so that what the box says is always
-    // the value the window draws with.
-    box->setReadOnly(true);
-    return box;
-}
-
-UpDown *arrows(const char *name, int x, QLineEdit *buddy, QWidget *toolBar)
-{
-    auto *upDown = new UpDown(buddy, toolBar);
-    upDown->setObjectName(QLatin1String(name));
-    upDown->setGeometry(x, 0, 15, ChildToolBar::Height);
-    return upDown;
-}
-
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -109,17 +85,19 @@ void Tbinomio::createToolBar()
 
     ChildToolBar::addSeparator(ToolBar1, "ToolButton3", 89, 8);
 
-    potenza = numberBox("potenza", 97, ToolBar1);
+    const ChildToolBar::NumberBox exponent = ChildToolBar::addNumberBox(ToolBar1, "potenza", "ppotenza", 97);
+    potenza = exponent.box;
+    ppotenza = exponent.arrows;
     potenza->setFocusPolicy(Qt::ClickFocus);
-    ppotenza = arrows("ppotenza", 121, potenza, ToolBar1);
     ppotenza->setRange(MinExponent, FormulaMaxExponent);
     connect(ppotenza, &UpDown::changedByUser, this, &Tbinomio::ppotenzaClick);
 
     ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 136, 8);
 
-    coeff = numberBox("coeff", 144, ToolBar1);
+    const ChildToolBar::NumberBox index = ChildToolBar::addNumberBox(ToolBar1, "coeff", "pcoeff", 144);
+    coeff = index.box;
+    pcoeff = index.arrows;
     coeff->setEnabled(false);
-    pcoeff = arrows("pcoeff", 168, coeff, ToolBar1);
     pcoeff->setEnabled(false);
     connect(pcoeff, &UpDown::changedByUser, this, &Tbinomio::pcoeffClick);
 
@@ -239,7 +217,7 @@ void Tbinomio::viaClick()
     const Binomial::DrawingRequest request {mode(), Exponent, CoefficientIndex,
                                             texts().text(39).toStdString(), height()};
     m_drawing = Binomial::planDrawing(request, [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(utf8(text));
+        return metrics.horizontalAdvance(Utf8::toQString(text));
     });
     showHeadings();
     update();
@@ -247,7 +225,7 @@ void Tbinomio::viaClick()
 
 void Tbinomio::showHeadings()
 {
-    StaticText1->setText(utf8(m_drawing.coefficientHeading));
+    StaticText1->setText(Utf8::toQString(m_drawing.coefficientHeading));
     StaticText1->adjustSize();
     StaticText1->show();
     if (m_drawing.titleShown)
@@ -265,5 +243,5 @@ void Tbinomio::paintEvent(QPaintEvent *)
     painter.setBackgroundMode(Qt::OpaqueMode);
     const int ascent = fontMetrics().ascent();
     for (const Binomial::TextPiece &piece : m_drawing.pieces)
-        painter.drawText(piece.x, piece.y + ascent, utf8(piece.text));
+        painter.drawText(piece.x, piece.y + ascent, Utf8::toQString(piece.text));
 }

@@ -25,8 +25,6 @@ public:
 
     std::uint8_t exponent() const { return Exponent; }
     std::uint8_t coefficientIndex() const { return CoefficientIndex; }
-    // The window's own tool-tip switch; the tool-bar controls carry their
-    // tool-tips whatever it says.
 
 public slots:
     void tipoChange();

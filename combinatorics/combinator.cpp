@@ -67,16 +67,16 @@ Control *toolBarControl(QWidget *toolBar, const char *name, int left, int width,
     return control;
 }
 
-// A read-only edit and the arrows on its right that set its number.
-UpDown *spinner(QLineEdit *edit, const char *name, int minimum, int maximum, int position)
+// A number box with its arrows, in the bold tool-bar font.
+ChildToolBar::NumberBox spinner(QWidget *toolBar, const char *boxName, const char *arrowsName, int left,
+                                int minimum, int maximum, int position)
 {
-    edit->setReadOnly(true);
-    auto *arrows = new UpDown(edit, edit->parentWidget());
-    arrows->setObjectName(QString::fromLatin1(name));
-    arrows->setGeometry(edit->geometry().right() + 1, 0, 15, ChildToolBar::Height);
-    arrows->setRange(minimum, maximum);
-    arrows->setPosition(position);
-    return arrows;
+    const ChildToolBar::NumberBox number = ChildToolBar::addNumberBox(toolBar, boxName, arrowsName, left);
+    number.box->setFont(boldFont());
+    number.box->setFocusPolicy(Qt::ClickFocus);
+    number.arrows->setRange(minimum, maximum);
+    number.arrows->setPosition(position);
+    return number;
 }
 
 QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
@@ -149,11 +149,13 @@ void Tcombina::createToolBar()
     ChildToolBar::addSeparator(ToolBar1, "ToolButton1", 246, 10);
     telementi = toolBarControl<QComboBox>(ToolBar1, "telementi", 256, 77, 21);
     ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 333, 8);
-    elementi = toolBarControl<QLineEdit>(ToolBar1, "elementi", 341, 24, ChildToolBar::Height);
-    pelementi = spinner(elementi, "pelementi", MinElements, MaxElements, 3);
+    const ChildToolBar::NumberBox elements = spinner(ToolBar1, "elementi", "pelementi", 341, MinElements, MaxElements, 3);
+    elementi = elements.box;
+    pelementi = elements.arrows;
     ChildToolBar::addSeparator(ToolBar1, "ToolButton5", 380, 8);
-    classe = toolBarControl<QLineEdit>(ToolBar1, "classe", 388, 24, ChildToolBar::Height);
-    pclasse = spinner(classe, "pclasse", 1, 5, 2);
+    const ChildToolBar::NumberBox classSize = spinner(ToolBar1, "classe", "pclasse", 388, 1, 5, 2);
+    classe = classSize.box;
+    pclasse = classSize.arrows;
     ChildToolBar::addSeparator(ToolBar1, "ToolButton3", 427, 8);
     aggiorna = ChildToolBar::addToolButton(ToolBar1, "aggiorna", 435, images.icon(ImageList::Refresh));
     ChildToolBar::addSeparator(ToolBar1, "ToolButton4", 458, 8);

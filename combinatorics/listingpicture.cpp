@@ -41,7 +41,7 @@ ListingGeometry listingGeometry(const QFont &font, int clientHeight, int lineHei
 
 void ListingPicture::clear(const QRect &area, qreal devicePixelRatio)
 {
-    m_painter.end();
+    finish();
     const QSize pixels = (area.size() * devicePixelRatio).expandedTo(QSize(1, 1));
     m_image = QImage(pixels, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(devicePixelRatio);
@@ -82,7 +82,8 @@ QRect ListingPicture::drawEntry(int slot, const Grouping &grouping)
 
 void ListingPicture::finish()
 {
-    m_painter.end();
+    if (m_painter.isActive())
+        m_painter.end();
 }
 
 // The symbols' glyphs are laid out here, with the font's kerning, rather

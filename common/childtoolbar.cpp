@@ -1,9 +1,11 @@
 #include "childtoolbar.h"
 
 #include "imagelist.h"
+#include "updown.h"
 
 #include <QFrame>
 #include <QIcon>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace ChildToolBar {
@@ -38,6 +40,19 @@ QToolButton *addToolButton(QWidget *toolBar, const char *name, int left, const Q
     button->setIcon(icon);
     button->setIconSize(QSize(ImageList::IconSize, ImageList::IconSize));
     return button;
+}
+
+NumberBox addNumberBox(QWidget *toolBar, const char *boxName, const char *arrowsName, int left)
+{
+    auto *box = new QLineEdit(toolBar);
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->setGeometry(left, 0, 24, Height);
+    box->setPalette(colouredPalette(box->palette(), Qt::black, Qt::white));
+    box->setReadOnly(true);
+    auto *arrows = new UpDown(box, toolBar);
+    arrows->setObjectName(QString::fromLatin1(arrowsName));
+    arrows->setGeometry(left + 24, 0, 15, Height);
+    return {box, arrows};
 }
 
 } // namespace ChildToolBar

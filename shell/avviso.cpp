@@ -2,17 +2,13 @@
 
 #include "common/colours.h"
 #include "common/fonts.h"
-#include "common/okbutton.h"
 #include "common/platform.h"
 #include "localisation/languagefile.h"
 #include "vgenerale.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -29,11 +25,12 @@ QLabel *boldLabel(QWidget *parent, const char *name, int top)
 } // namespace
 
 Tversione::Tversione(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : SmallDialog(owner,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowStaysOnTopHint,
+                  QSize(ClientWidth, ClientHeight))
 {
     setObjectName(QStringLiteral("versione"));
-    setFixedSize(ClientWidth, ClientHeight);
     setFont(Fonts::dialog(11));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Colours::Silver);
@@ -41,8 +38,7 @@ Tversione::Tversione(QWidget *owner)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    BitBtn1 = createOkButton(this, QRect(117, 96, 75, 25));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
+    createOkButton(QRect(117, 96, 75, 25));
 
     Label1 = boldLabel(this, "Label1", 40);
 
@@ -54,9 +50,6 @@ Tversione::Tversione(QWidget *owner)
     Label2 = boldLabel(this, "Label2", 64);
 
     FormCreate();
-
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - ClientWidth) / 2, screen.y() + (screen.height() - ClientHeight) / 2);
 }
 
 void Tversione::FormCreate()
@@ -70,16 +63,6 @@ void Tversione::FormCreate()
         label->adjustSize();
         label->move((outerWidth - label->width()) / 2, label->y());
     }
-}
-
-void Tversione::setOkCursor(const QCursor &cursor)
-{
-    BitBtn1->setCursor(cursor);
-}
-
-void Tversione::BitBtn1Click()
-{
-    accept();
 }
 
 void Tversione::mousePressEvent(QMouseEvent *event)

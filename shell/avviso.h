@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "common/dialogs.h"
 
 class QLabel;
-class QPushButton;
 
 // The notice that the program cannot open a chosen language file; names the
 // file without its folders.
-class Tversione : public QDialog
+class Tversione : public SmallDialog
 {
     Q_OBJECT
 
@@ -20,11 +19,6 @@ public:
 
     explicit Tversione(QWidget *owner);
 
-    void setOkCursor(const QCursor &cursor);
-
-public slots:
-    void BitBtn1Click();
-
 protected:
     // FormMouseDown: a click on the notice's own background.
     void mousePressEvent(QMouseEvent *event) override;
@@ -32,7 +26,6 @@ protected:
 private:
     void FormCreate();
 
-    QPushButton *BitBtn1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QMessageBox>
 
-#include <memory>
 
 namespace {
 
@@ -25,10 +24,9 @@ int appendFlag(const QString &languagePath, ImageList &images)
 
 void showNotice(QWidget *owner, const QCursor &okCursor)
 {
-    const std::unique_ptr<Tversione> notice = std::make_unique<Tversione>(owner);
+    auto *notice = new Tversione(owner);
     notice->setOkCursor(okCursor);
-    notice->setWindowModality(Qt::WindowModal);
-    notice->exec();
+    runModal(notice);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
 #include "combinatorics/combinator.h"
+#include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/platform.h"
 #include "languageloader.h"
 #include "localisation/authorinfo.h"
 #include "localisation/localemap.h"
+#include "localisation/utf8.h"
 #include "resources/jpegdecoder.h"
 #include "riguardo.h"
 #include "settings.h"
@@ -51,11 +53,6 @@ QLabel *titleLabel(QWidget *parent, const char *name, const QFont &font, const Q
     // The pointer stays hidden over the labels too: the cover beneath decides it.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
-}
-
-QString fromAuthorInfo(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 } // namespace
@@ -227,8 +224,8 @@ void Tmatematica::createTitle()
     Label4 = titleLabel(Imatem, "Label4", Fonts::arial(48), Qt::white);
     Label2 = titleLabel(Imatem, "Label2", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
     Label3 = titleLabel(Imatem, "Label3", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
-    Label2->setText(fromAuthorInfo(AuthorInfo::Name));
-    Label3->setText(fromAuthorInfo(AuthorInfo::School));
+    Label2->setText(Utf8::toQString(AuthorInfo::Name));
+    Label3->setText(Utf8::toQString(AuthorInfo::School));
     Label2->hide();
     Label3->hide();
 
@@ -453,24 +450,26 @@ void Tmatematica::bringToFront(QWidget *form)
     window->raise();
 }
 
+// At most one window of each kind: a second request brings it to the front.
+template <typename Window>
+void Tmatematica::openChild(ChildKind kind, QPointer<QWidget> &window)
+{
+    if (shared().childClosed(kind)) {
+        window = new Window(*this);
+        window->show();
+    } else {
+        bringToFront(window);
+    }
+}
+
 void Tmatematica::Esempi1Click()
 {
-    if (shared().childClosed(ChildKind::Combinatorics)) {
-        m_combina = new Tcombina(*this);
-        m_combina->show();
-    } else {
-        bringToFront(m_combina);
-    }
+    openChild<Tcombina>(ChildKind::Combinatorics, m_combina);
 }
 
 void Tmatematica::Binomio1Click()
 {
-    if (shared().childClosed(ChildKind::Binomial)) {
-        m_binomio = new Tbinomio(*this);
-        m_binomio->show();
-    } else {
-        bringToFront(m_binomio);
-    }
+    openChild<Tbinomio>(ChildKind::Binomial, m_binomio);
 }
 
 void Tmatematica::Precedente1Click()
@@ -514,14 +513,6 @@ void Tmatematica::rebuildWindowList()
 // ---------------------------------------------------------------------------
 // Modal windows and other commands
 
-void Tmatematica::runModal(QDialog *dialog)
-{
-    // Destroyed on return, also when an error leaves the modal loop.
-    const std::unique_ptr<QDialog> owner(dialog);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->exec();
-}
-
 void Tmatematica::Calcolatrice1Click()
 {
     runModal(new TCalcola(this, m_calcSession, currentTexts(), m_help));
@@ -558,13 +549,13 @@ void Tmatematica::Guida1Click()
 
 void Tmatematica::email1Click()
 {
-    Platform::openExternal(QUrl(QStringLiteral("mailto:") + fromAuthorInfo(AuthorInfo::Email)));
+    Platform::openExternal(QUrl(QStringLiteral("mailto:") + Utf8::toQString(AuthorInfo::Email)));
     showMinimized();
 }
 
 void Tmatematica::Sito1Click()
 {
-    Platform::openExternal(QUrl(fromAuthorInfo(AuthorInfo::HomePage)));
+    Platform::openExternal(QUrl(Utf8::toQString(AuthorInfo::HomePage)));
     showMinimized();
 }
 

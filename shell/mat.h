@@ -88,7 +88,8 @@ private:
     void setLanguageIcon(int iconIndex);
     void rebuildWindowList();
     void bringToFront(QWidget *form);
-    void runModal(QDialog *dialog);
+    template <typename Window>
+    void openChild(ChildKind kind, QPointer<QWidget> &window);
 
     QAction *menuItem(QMenu *menu, const char *name, int helpTopic = 0);
     QMenu *subMenu(QMenu *parent, const char *name, int helpTopic = 0);

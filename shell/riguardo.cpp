@@ -2,20 +2,17 @@
 
 #include "common/colours.h"
 #include "common/fonts.h"
-#include "common/okbutton.h"
 #include "common/platform.h"
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
+#include "localisation/utf8.h"
 #include "localisation/win1252.h"
 #include "vgenerale.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 
@@ -23,11 +20,6 @@ namespace {
 
 const QColor Olive(128, 128, 0);
 const QColor LinkBlue(0, 0, 255);
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -79,10 +71,9 @@ QIcon twoStateGlyph()
 } // namespace
 
 Tinfo::Tinfo(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    : SmallDialog(owner, Qt::Dialog | Qt::FramelessWindowHint, QSize(ClientWidth, ClientHeight))
 {
     setObjectName(QStringLiteral("info"));
-    setFixedSize(ClientWidth, ClientHeight);
     setFont(Fonts::dialog(11));
     setColour(this, QPalette::Window, Olive);
     setAutoFillBackground(true);
@@ -99,10 +90,9 @@ Tinfo::Tinfo(QWidget *owner)
     ProductName = label(Panel1, "ProductName", Fonts::dialog(16, Fonts::Bold), 56);
     ProductName->setAlignment(Qt::AlignCenter);
     Version = label(Panel1, "Version", Fonts::dialog(11, Fonts::Italic), 16);
-    Version->setText(fromUtf8(AuthorInfo::Name));
+    Version->setText(Utf8::toQString(AuthorInfo::Name));
 
-    BitBtn1 = createOkButton(this, QRect(168, 298, 75, 25));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tinfo::BitBtn1Click);
+    createOkButton(QRect(168, 298, 75, 25));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -134,9 +124,6 @@ Tinfo::Tinfo(QWidget *owner)
     Label4 = label(Panel2, "Label4", Fonts::dialog(11), 19);
 
     FormCreate();
-
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - ClientWidth) / 2, screen.y() + (screen.height() - ClientHeight) / 2);
 }
 
 void Tinfo::FormCreate()
@@ -174,20 +161,10 @@ QStringList Tinfo::memoLines() const
     return lines;
 }
 
-void Tinfo::setOkCursor(const QCursor &cursor)
-{
-    BitBtn1->setCursor(cursor);
-}
-
-void Tinfo::BitBtn1Click()
-{
-    accept();
-}
-
 void Tinfo::Label2Click()
 {
     accept();
-    Platform::openExternal(QUrl(fromUtf8(AuthorInfo::SiteUrl)));
+    Platform::openExternal(QUrl(Utf8::toQString(AuthorInfo::SiteUrl)));
     if (QWidget *owner = parentWidget())
         owner->window()->showMinimized();
 }

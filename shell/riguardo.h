@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "common/dialogs.h"
 
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QToolButton;
 
 // The about box: the program's name, its author, the translation credit, a
 // memo about the program and a link to the author's site.
-class Tinfo : public QDialog
+class Tinfo : public SmallDialog
 {
     Q_OBJECT
 
@@ -21,10 +20,7 @@ public:
 
     explicit Tinfo(QWidget *owner);
 
-    void setOkCursor(const QCursor &cursor);
-
 public slots:
-    void BitBtn1Click();
     void Label2Click();
 
 protected:
@@ -43,7 +39,6 @@ private:
     QLabel *ProgramIcon = nullptr;
     QLabel *ProductName = nullptr;
     QLabel *Version = nullptr;
-    QPushButton *BitBtn1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QFrame *Panel2 = nullptr;

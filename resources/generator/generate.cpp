@@ -1,11 +1,13 @@
 // Draws the program's pictures: the 16 x 16 menu and tool-bar icons, the
 // pointing-hand cursor, the frame's background picture, the program icon,
 // the small button glyphs and the flags of the language files shipped with
-// the program. Run it from the repository root after changing a picture:
+// the program. Run it after changing a picture, naming the repository root:
 //
-//   cmake --build build --target generate-pictures && build/resources/generator/generate-pictures
+//   cmake --build build --target generate-pictures && build/resources/generate-pictures .
 //
 // The outputs are committed, so a normal build does not need it.
+
+#include "common/imagelist.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +23,8 @@
 
 namespace {
 
-constexpr int IconCount = 27;
-constexpr int Icon = 16;
+constexpr int IconCount = ImageList::BuiltInCount;
+constexpr int Icon = ImageList::IconSize;
 
 QImage transparentImage(int width, int height)
 {
