@@ -21,8 +21,8 @@ namespace {
 
 enum class KeyAction { Append, Evaluate, ClearAll, DeleteLast, MemoryAdd, MemorySubtract, MemoryClear, CloseDialog, ShowHelp };
 
-// Symbol captions are drawn as their Unicode characters in a serif face
-// like the one they were designed in; "large" is 12 points.
+// Symbol captions are drawn as their Unicode characters in a serif face,
+// whose narrow shapes fit the 25-pixel keys; "large" is 12 points.
 enum class KeyFace { Dialog, Large, LargeBold, Symbol, SerifBold, BlueBold };
 
 constexpr int HelpTopic = 101;

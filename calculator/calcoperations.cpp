@@ -5,7 +5,9 @@
 
 namespace {
 
-// Exponents beyond these limits were always refused as overflow.
+// The calculator's fixed overflow limits: a base or exponent at or beyond
+// them is an overflow error, whether or not the power would fit the
+// extended range, so that results agree with the documented examples.
 constexpr long double PowerBaseHigh = 2500.1L;
 constexpr long double PowerBaseLow = -2800.1L;
 constexpr long double PowerExponentLimit = 20;

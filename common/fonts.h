@@ -2,12 +2,11 @@
 
 #include <QFont>
 
-// The faces the windows are drawn in, as free substitutes for the classic
-// desktop faces. DejaVu Sans Condensed stands for the small dialog face: at
-// 11 pixels its text is 13 pixels high and its "Q" 8 pixels wide, as the
-// original's, so captions fit the controls sized for it. Liberation Sans
-// stands for Arial, Liberation Serif for Times New Roman and for the small
-// serif face, which was as narrow.
+// The faces the windows are drawn in, from Debian's free font packages. The
+// controls are sized in pixels for a small dialog face whose text is 13
+// pixels high at 11 pixels with a "Q" 8 pixels wide: DejaVu Sans Condensed
+// has those metrics, so captions fit. Liberation Sans serves for Arial, and
+// Liberation Serif, as narrow as the small serif face, for both serif faces.
 // Sizes are in pixels: 8 pt is 11 px and 12 pt is 16 px at 96 dots per inch.
 namespace Fonts {
 

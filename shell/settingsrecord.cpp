@@ -62,7 +62,8 @@ SavePlan planSave(const SettingsRecord &read, const SessionSettings &session)
     record.hints = session.showHints ? 1 : 0;
     if (session.keepLanguage) {
         if (session.language != Language::Loaded) {
-            // The old path bytes stay behind the zero length, as they always have.
+            // Only the length is cleared: the path bytes behind it stay as
+            // they were, so the record is byte for byte what earlier files hold.
             record.language = session.language;
             record.pathLength = 0;
         } else if (const std::optional<std::string> bytes = Win1252::fromQString(session.languagePath); !bytes) {
