@@ -9,7 +9,6 @@
 #include "common/updown.h"
 #include "localisation/utf8.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -23,15 +22,20 @@
 namespace {
 
 constexpr int HelpTopic = 702;
-constexpr int MinExponent = 2;
-constexpr int DefaultExponent = 4;
-constexpr int DefaultCoefficientIndex = 2;
-constexpr int FormulaMaxExponent = 12;
-
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
     widget->setPalette(ChildToolBar::colouredPalette(widget->palette(), background, text));
+}
+
+// Touches only what differs, so that a box whose number stays keeps its
+// selection.
+void showArrows(UpDown *arrows, int minimum, int maximum, int position)
+{
+    if (arrows->minimum() != minimum || arrows->maximum() != maximum)
+        arrows->setRange(minimum, maximum);
+    if (arrows->position() != position)
+        arrows->setPosition(position);
 }
 
 } // namespace
@@ -89,7 +93,6 @@ void Tbinomio::createToolBar()
     potenza = exponent.box;
     ppotenza = exponent.arrows;
     potenza->setFocusPolicy(Qt::ClickFocus);
-    ppotenza->setRange(MinExponent, FormulaMaxExponent);
     connect(ppotenza, &UpDown::changedByUser, this, &Tbinomio::ppotenzaClick);
 
     ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 136, 8);
@@ -97,8 +100,6 @@ void Tbinomio::createToolBar()
     const ChildToolBar::NumberBox index = ChildToolBar::addNumberBox(ToolBar1, "coeff", "pcoeff", 144);
     coeff = index.box;
     pcoeff = index.arrows;
-    coeff->setEnabled(false);
-    pcoeff->setEnabled(false);
     connect(pcoeff, &UpDown::changedByUser, this, &Tbinomio::pcoeffClick);
 
     ChildToolBar::addSeparator(ToolBar1, "ToolButton4", 183, 8);
@@ -158,63 +159,40 @@ void Tbinomio::FormCreate()
     tipo->addItem(texts().text(37));
     for (int entry = 0; entry < tipo->count(); ++entry)
         tipo->setItemData(entry, QSize(0, 13), Qt::SizeHintRole);
-    tipo->setCurrentIndex(int(Binomial::Mode::Formula));
-
-
-    ppotenza->setPosition(DefaultExponent);
-    pcoeff->setRange(0, DefaultExponent);
-    pcoeff->setPosition(DefaultCoefficientIndex);
-    CoefficientIndex = DefaultCoefficientIndex;
-    Exponent = DefaultExponent;
+    tipo->setCurrentIndex(int(m_choice.mode()));
+    showChoice();
 }
 
-Binomial::Mode Tbinomio::mode() const
+void Tbinomio::showChoice()
 {
-    return Binomial::Mode(tipo->currentIndex());
+    showArrows(ppotenza, Binomial::MinExponent, m_choice.exponentMaximum(), m_choice.exponent());
+    showArrows(pcoeff, 0, m_choice.coefficientMaximum(), m_choice.coefficientBox());
+    coeff->setEnabled(m_choice.coefficientEnabled());
+    pcoeff->setEnabled(m_choice.coefficientEnabled());
 }
 
 void Tbinomio::tipoChange()
 {
-    const bool coefficientMode = mode() == Binomial::Mode::Coefficient;
-    coeff->setEnabled(coefficientMode);
-    pcoeff->setEnabled(coefficientMode);
-    if (coefficientMode) {
-        ppotenza->setRange(MinExponent, Binomial::MaxExponent);
-        CoefficientIndex = pcoeff->position();
-        return;
-    }
-    // Formula mode starts again from the default exponent, whatever the
-    // coefficient mode had reached. The coefficient index is left alone:
-    // formula mode does not use it.
-    ppotenza->setRange(MinExponent, FormulaMaxExponent);
-    ppotenza->setPosition(DefaultExponent);
-    Exponent = ppotenza->position();
-    pcoeff->setRange(0, Exponent);
-    pcoeff->setPosition(Exponent);
+    m_choice.chooseMode(Binomial::Mode(tipo->currentIndex()));
+    showChoice();
 }
 
 void Tbinomio::ppotenzaClick()
 {
-    Exponent = ppotenza->position();
-    // Formula mode may have left the index above the new exponent while the
-    // arrows of pcoeff stood lower; both come down to it together.
-    const bool aboveExponent = pcoeff->position() > Exponent || CoefficientIndex > Exponent;
-    pcoeff->setRange(0, Exponent);
-    if (aboveExponent) {
-        pcoeff->setPosition(Exponent);
-        CoefficientIndex = Exponent;
-    }
+    m_choice.setExponent(ppotenza->position());
+    showChoice();
 }
 
 void Tbinomio::pcoeffClick()
 {
-    CoefficientIndex = pcoeff->position();
+    m_choice.setCoefficientIndex(pcoeff->position());
+    showChoice();
 }
 
 void Tbinomio::viaClick()
 {
     const QFontMetrics metrics(font());
-    const Binomial::DrawingRequest request {mode(), Exponent, CoefficientIndex,
+    const Binomial::DrawingRequest request {m_choice.mode(), m_choice.exponent(), m_choice.coefficientIndex(),
                                             texts().text(39).toStdString(), height()};
     m_drawing = Binomial::planDrawing(request, [&metrics](std::string_view text) {
         return metrics.horizontalAdvance(Utf8::toQString(text));

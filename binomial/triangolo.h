@@ -1,11 +1,9 @@
 #pragma once
 
 #include "binomial/drawingplan.h"
+#include "binomial/termchoice.h"
 #include "common/childform.h"
 
-#include <cstdint>
-
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,8 +21,8 @@ class Tbinomio : public ChildForm
 public:
     explicit Tbinomio(ChildHost &host);
 
-    std::uint8_t exponent() const { return Exponent; }
-    std::uint8_t coefficientIndex() const { return CoefficientIndex; }
+    int exponent() const { return m_choice.exponent(); }
+    int coefficientIndex() const { return m_choice.coefficientIndex(); }
 
 public slots:
     void tipoChange();
@@ -41,7 +39,7 @@ private:
     void createToolBar();
     void createBottomBar();
     void createHeadings();
-    Binomial::Mode mode() const;
+    void showChoice();
     void showHeadings();
 
     QWidget *ControlBar1 = nullptr;
@@ -58,8 +56,8 @@ private:
     QLabel *StaticText2 = nullptr;
     QMenu *PopupMenu1 = nullptr;
 
-    std::uint8_t Exponent = 4;
-    std::uint8_t CoefficientIndex = 2;
+    // n and k, which the controls show and the drawing reads.
+    Binomial::TermChoice m_choice;
     // The last drawing, painted again on every repaint until the next click.
     Binomial::DrawingPlan m_drawing;
 };
