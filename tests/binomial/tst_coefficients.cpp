@@ -9,6 +9,8 @@
 // integer, which holds every coefficient up to n = 99.
 namespace {
 
+constexpr int LargestExponent = 99;
+
 using Wide = unsigned __int128;
 
 QString decimal(Wide value)
@@ -62,9 +64,9 @@ void TestCoefficients::knownValues()
 
 void TestCoefficients::everyCoefficientFollowsPascalsRule()
 {
-    std::array<Wide, Binomial::MaxExponent + 1> row {};
+    std::array<Wide, LargestExponent + 1> row {};
     row[0] = 1;
-    for (int n = 0; n <= Binomial::MaxExponent; ++n) {
+    for (int n = 0; n <= LargestExponent; ++n) {
         if (n > 0) {
             for (int k = n; k > 0; --k)
                 row[k] += row[k - 1];

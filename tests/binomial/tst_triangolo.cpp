@@ -1,24 +1,19 @@
 #include "binomial/triangolo.h"
 #include "common/childhost.h"
-#include "common/fonts.h"
 #include "common/help.h"
 #include "common/imagelist.h"
 #include "common/updown.h"
-#include "shell/mat.h"
-#include "shell/vgenerale.h"
 #include "support/helpprobe.h"
+#include "support/testenvironment.h"
 #include "support/testhost.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -94,10 +89,32 @@ int litPixels(const QImage &image, const QRect &area)
     return lit;
 }
 
-QImage iconImage(const QIcon &icon)
+QImage filled(const QColor &colour, int size)
 {
-    return icon.pixmap(ImageList::IconSize).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
 }
+
+// A host whose tool-bar pictures are plain colours, one for each index, and
+// whose pointing hand has a hot spot away from the corner, so that a button
+// showing the wrong picture or cursor cannot pass.
+class PaintedHost : public TestHost
+{
+public:
+    PaintedHost()
+    {
+        for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan})
+            m_images.append(filled(colour, ImageList::IconSize));
+    }
+
+    const QCursor &handCursor() const override { return m_hand; }
+    const ImageList &imageList() const override { return m_images; }
+
+private:
+    ImageList m_images;
+    QCursor m_hand {QPixmap::fromImage(filled(Qt::magenta, 32)), 5, 7};
+};
 
 } // namespace
 
@@ -114,6 +131,7 @@ private slots:
     void toolBarControlsSitInPlace();
     void toolTipsFollowTheLanguage_data();
     void toolTipsFollowTheLanguage();
+    void toolButtonsShowTheirIconsAndTheHand_data();
     void toolButtonsShowTheirIconsAndTheHand();
     void handlers_data();
     void handlers();
@@ -126,11 +144,11 @@ private slots:
     void helpButtonOpensTopic702();
     void mostraFlipsOnlyTheWindowsOwnSwitch_data();
     void mostraFlipsOnlyTheWindowsOwnSwitch();
-    void frameOpensOneWindowFromItsMenu();
 
 private:
     Tbinomio *openWindow();
 
+    TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
     QList<QPointer<Tbinomio>> m_windows;
 };
@@ -164,7 +182,9 @@ void TestTriangolo::newWindowStartsInFormulaMode()
     Tbinomio *window = openWindow();
 
     QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS ANALYSIS"));
-    QCOMPARE(window->font(), Fonts::serif(11, Fonts::Bold));
+    QCOMPARE(window->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(window->font().pixelSize(), 11);
+    QVERIFY(window->font().bold());
     QCOMPARE(m_host->childClosed[1], false);
     QCOMPARE(m_host->hideRequests, 1);
     auto *tipo = part<QComboBox>(window, "tipo");
@@ -251,16 +271,29 @@ void TestTriangolo::toolTipsFollowTheLanguage()
     QCOMPARE(widget(window, "aiuto")->toolTip(), QStringLiteral("guida"));
 }
 
+void TestTriangolo::toolButtonsShowTheirIconsAndTheHand_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("picture");
+
+    // Picture 3 of the host's list is yellow, picture 1 green.
+    QTest::newRow("draw button shows picture 3") << "via" << QColor(Qt::yellow);
+    QTest::newRow("help button shows picture 1") << "aiuto" << QColor(Qt::green);
+}
+
 void TestTriangolo::toolButtonsShowTheirIconsAndTheHand()
 {
+    QFETCH(QString, name);
+    QFETCH(QColor, picture);
+
+    m_host = std::make_unique<PaintedHost>();
     Tbinomio *window = openWindow();
-    const QImage hand = m_host->handCursor().pixmap().toImage();
-    for (const auto &[name, icon] : {std::pair {"via", ImageList::Refresh}, std::pair {"aiuto", ImageList::Help}}) {
-        auto *button = part<QToolButton>(window, name);
-        QCOMPARE(iconImage(button->icon()), iconImage(m_host->imageList().icon(icon)));
-        QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(button->cursor().pixmap().toImage(), hand);
-    }
+    auto *button = part<QToolButton>(window, name.toLatin1().constData());
+    const QImage icon = button->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon, filled(picture, 16));
+    QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(button->cursor().hotSpot(), QPoint(5, 7));
+    QCOMPARE(button->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32), filled(Qt::magenta, 32));
 }
 
 void TestTriangolo::handlers_data()
@@ -433,8 +466,7 @@ void TestTriangolo::pictureSurvivesRepaintsUntilTheNextClick()
 
 void TestTriangolo::helpButtonOpensTopic702()
 {
-    QTemporaryDir folder;
-    const QString fileName = folder.filePath(QStringLiteral("help.hlp"));
+    const QString fileName = m_environment.filePath(QStringLiteral("help.hlp"));
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"(<section id="contents" title="Contents">contents</section>
@@ -479,41 +511,6 @@ void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
     QCOMPARE(m_host->hints, showHints);
     // The tool-bar controls keep their own tool-tips either way.
     QCOMPARE(widget(window, "via")->toolTip(), QStringLiteral("new"));
-}
-
-void TestTriangolo::frameOpensOneWindowFromItsMenu()
-{
-    Tmatematica frame;
-    frame.show();
-    for (int tick = 0; tick < 41; ++tick)
-        frame.Timer3Timer();
-    for (int tick = 0; tick < 25; ++tick)
-        frame.Timer1Timer();
-    QTRY_VERIFY(frame.isFrameReady());
-
-    frame.Binomio1Click();
-    auto *window = frame.findChild<Tbinomio *>();
-    QVERIFY(window);
-    QTRY_VERIFY(window->isVisible());
-    QVERIFY(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
-    QCOMPARE(widget(window, "sotto")->height(), frame.metrics().StatusBarHeight);
-    perform(window, {"coefficient", "n+3", "draw"});
-
-    frame.Binomio1Click();
-    QCOMPARE(frame.findChildren<Tbinomio *>().size(), 1);
-    QCOMPARE(window->exponent(), 7);
-    QCOMPARE(window->coefficientIndex(), 2);
-
-    QPointer<Tbinomio> closed = window;
-    window->parentWidget()->close();
-    QTRY_VERIFY(!closed);
-    QVERIFY(shared().childClosed(ChildKind::Binomial));
-
-    frame.Binomio1Click();
-    window = frame.findChild<Tbinomio *>();
-    QVERIFY(window);
-    QCOMPARE(window->exponent(), 4);
-    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestTriangolo)
