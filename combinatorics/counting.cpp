@@ -26,11 +26,12 @@ std::int32_t RangeProduct(std::uint8_t a, std::uint8_t b)
 
 std::int32_t ArrangementCount(Kind kind, int n, int k)
 {
+    // The counts work on 8-bit unsigned n and k, wrapping as such bytes do.
     const auto un = std::uint8_t(n);
     const auto uk = std::uint8_t(k);
     switch (kind) {
     case Kind::SimpleArrangements:
-        return RangeProduct(un - uk, un);
+        return RangeProduct(std::uint8_t(un - uk), un);
     case Kind::ArrangementsWithRepetition:
         return power(n, k);
     case Kind::Permutations:
@@ -38,9 +39,9 @@ std::int32_t ArrangementCount(Kind kind, int n, int k)
     case Kind::PermutationsWithRepetition:
         return power(n, n);
     case Kind::SimpleCombinations:
-        return RangeProduct(un - uk, un) / RangeProduct(1, uk);
+        return RangeProduct(std::uint8_t(un - uk), un) / RangeProduct(1, uk);
     case Kind::CombinationsWithRepetition:
-        return RangeProduct(un - 1, un + uk - 1) / RangeProduct(1, uk);
+        return RangeProduct(std::uint8_t(un - 1), std::uint8_t(un + uk - 1)) / RangeProduct(1, uk);
     }
     return 0;
 }
