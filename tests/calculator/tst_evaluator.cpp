@@ -2,12 +2,11 @@
 
 #include <QtTest>
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
-
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-const long double E = std::exp(1.0L);
 
 enum Unit { Degrees, Radians };
 enum Stage { Preparation = int(EvalStage::Preparation), Conversion = int(EvalStage::Conversion), Evaluation = int(EvalStage::Evaluation) };
@@ -16,6 +15,20 @@ enum Stage { Preparation = int(EvalStage::Preparation), Conversion = int(EvalSta
 QByteArray sumOfOnes(int ones)
 {
     return "1" + QByteArray("+1").repeated(ones - 1);
+}
+
+// QCOMPARE lets floats differ in their last few bits; a result must be the
+// very single the extended arithmetic rounds to, sign of zero included.
+bool sameBits(float actual, float expected)
+{
+    return std::bit_cast<std::uint32_t>(actual) == std::bit_cast<std::uint32_t>(expected);
+}
+
+QByteArray bothValues(float actual, float expected)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "actual %a, expected %a", double(actual), double(expected));
+    return text;
 }
 
 } // namespace
@@ -53,40 +66,40 @@ void EvaluatorTest::values_data()
     row("powers group from the right", "2^3^2", 512);
     row("leading minus applies after the power", "-2^2", -4);
     row("negated exponent", "2^-3", 0.125f);
-    row("negated exponent of a constant", "2^-pi", float(std::pow(2.0L, -Pi)));
+    row("negated exponent of a constant", "2^-pi", 0x1.d0231cp-4f); // 0.11331473...
     row("negated exponent of a parenthesis", "2^-(1+1)", 0.25f);
-    row("small power through a parenthesis", "2^(0-25)", std::ldexp(1.0f, -25));
+    row("small power through a parenthesis", "2^(0-25)", 0x1p-25f);
     row("a typed # is the negated exponent", "2#3", 0.125f);
     row("zero to the zero", "0^0", 0);
     row("zero to a negative power", "0^-1", 0);
     row("odd root of a negative base", "(0-8)^(1/3)", -2);
-    row("odd root whose reciprocal rounds", "(0-2)^(1/15)", -float(std::pow(2.0L, 1.0L / 15)));
+    row("odd root whose reciprocal rounds", "(0-2)^(1/15)", -0x1.0c1b78p+0f); // -1.0472941...
     row("odd power of a negative base", "(0-2)^3", -8);
     row("even power of a negative base", "(0-2)^2", 4);
     row("largest base", "2500^2", 6250000);
-    row("one third is rounded to a single", "1/3", 1.0f / 3);
-    row("one tenth is rounded to a single", "0.1", 0.1f);
+    row("one third is rounded to a single", "1/3", 0.3333333432674408f);
+    row("one tenth is rounded to a single", "0.1", 0.10000000149011612f);
     row("sine in degrees", "sin30", 0.5f);
     row("arc sine of one", "arcsin1", 90);
     row("arc cosine of minus one", "arccos(0-1)", 180);
     row("arc tangent of one", "arctan1", 45);
     row("sine in radians", "sin(pi/2)", 1, Radians);
-    row("arc cosine of zero in radians", "arccos0", float(Pi / 2), Radians);
+    row("arc cosine of zero in radians", "arccos0", 0x1.921fb6p+0f, Radians); // pi/2
     row("product with a parenthesis", "2(3)", 6);
     row("product of parentheses", "(2)(3)", 6);
-    row("number before pi", "2pi", float(2 * Pi));
-    row("number after pi", "pi2", float(2 * Pi));
+    row("number before pi", "2pi", 0x1.921fb6p+2f); // 2 pi
+    row("number after pi", "pi2", 0x1.921fb6p+2f);
     row("number before a function", "2sin30", 1);
-    row("number before e", "5e", float(5 * E));
+    row("number before e", "5e", 0x1.b2ecd2p+3f); // 13.591409...
     row("e followed by digits is the number 0", "e2", 0);
     row("exponent letter after a digit is e", "1.5E5", 0);
     row("exponent letter after a point", "1.E5", 100000);
     row("point before the exponent", "1.e3", 1000);
     row("no digit before the point", ".5", 0.5f);
     row("a lone point is zero", "(.)", 0);
-    row("exp minus", "exp-1", float(1 / E));
-    row("exp of a negative parenthesis", "exp(-1)", float(1 / E));
-    row("blanks are dropped", "exp 1", float(E));
+    row("exp minus", "exp-1", 0x1.78b564p-2f); // 1/e = 0.36787944...
+    row("exp of a negative parenthesis", "exp(-1)", 0x1.78b564p-2f);
+    row("blanks are dropped", "exp 1", 0x1.5bf0a8p+1f); // e = 2.7182818...
     row("rad is the square root", "rad16", 4);
     row("capital keywords", "SQRT16", 4);
     row("absolute value", "abs(-3)", 3);
@@ -99,9 +112,10 @@ void EvaluatorTest::values_data()
     row("ten to the twentieth ends a text", "2+\xEC", 1e20f);
     row("a number keeps its first 20 characters", "123456789012345678901234", 12345678901234567890.0f);
     row("log is base ten", "log1000", 3);
-    row("functions bind before the power", "sin30^2", float(std::sin(900 * (long double)DegreeFactor)));
+    // sin of 900 times the single nearest to pi/180, not sin 180 = 0.
+    row("functions bind before the power", "sin30^2", 0x1.054e18p-23f); // 1.2167965e-7
     row("a function takes what follows up to *", "sin30*2", 1);
-    row("e times a parenthesis with an operator inside", "e(*2)", float(2 * E));
+    row("e times a parenthesis with an operator inside", "e(*2)", 0x1.5bf0a8p+2f); // 2e
     row("255 prepared characters", QByteArray("(").repeated(127) + "1" + QByteArray(")").repeated(127), 1);
     row("150 tokens", "abs" + sumOfOnes(75), 75);
 }
@@ -115,7 +129,7 @@ void EvaluatorTest::values()
     m_evaluator.AngleFactor = unit == Radians ? 1.0f : DegreeFactor;
     const EvalResult result = m_evaluator.EvaluateExpression(text.toStdString());
     QVERIFY2(result.ok, m_evaluator.EvalMessage.data());
-    QCOMPARE(result.value, expected);
+    QVERIFY2(sameBits(result.value, expected), bothValues(result.value, expected));
     QCOMPARE(m_evaluator.EvalOk, 1);
     QVERIFY(m_evaluator.EvalMessage.empty());
 }
@@ -189,7 +203,8 @@ void EvaluatorTest::errors()
 
 void EvaluatorTest::degreeFactorIsTheSingleNearestToPiOver180()
 {
-    QCOMPARE(double(DegreeFactor), 0.01745329238474369049072265625);
+    const float nearest = 0.01745329238474369049072265625f; // exactly; pi/180 is 0.0174532925199...
+    QVERIFY2(sameBits(DegreeFactor, nearest), bothValues(DegreeFactor, nearest));
 }
 
 void EvaluatorTest::cosineOfNinetyDegreesIsNearlyZero()
@@ -197,7 +212,9 @@ void EvaluatorTest::cosineOfNinetyDegreesIsNearlyZero()
     m_evaluator.AngleFactor = DegreeFactor;
     const EvalResult result = m_evaluator.EvaluateExpression("cos90");
     QVERIFY(result.ok);
-    QVERIFY(std::fabs(result.value - 1.2e-8f) < 0.1e-8f);
+    // 90 times the degree factor misses pi/2 by 1.2168e-8.
+    const float expected = 0x1.a2168cp-27f; // 1.2167964e-8
+    QVERIFY2(sameBits(result.value, expected), bothValues(result.value, expected));
 }
 
 void EvaluatorTest::statusAfterSuccessAndFailure()
