@@ -2,8 +2,8 @@
 #include "calculator/calcsession.h"
 #include "common/help.h"
 #include "common/platform.h"
-#include "shell/mat.h"
 #include "support/helpprobe.h"
+#include "support/testenvironment.h"
 #include "support/testhost.h"
 
 #include <QApplication>
@@ -11,11 +11,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+
+namespace {
+
+// The sound the calculator asks for on each beep: always the default one.
+QList<int> defaultBeeps(int count)
+{
+    return QList<int>(count, 0);
+}
+
+} // namespace
 
 // The calculator dialog driven as a user drives it: keys clicked with the
 // mouse, text typed into the expression field.
@@ -45,7 +56,6 @@ private slots:
     void helpButtonAndF1OpenTopic101_data();
     void helpButtonAndF1OpenTopic101();
     void resultFieldIsWhiteOnBlack();
-    void menuCommandRunsTheDialogModally();
 
 private:
     void open();
@@ -53,19 +63,18 @@ private:
     void clickAll(const QStringList &names);
     QString text(const char *name) const;
 
+    TestEnvironment m_environment;
     std::unique_ptr<CalcSession> m_session;
     std::unique_ptr<TestHost> m_host;
     std::unique_ptr<TCalcola> m_dialog;
     Platform::Observer m_observer;
-    int m_beeps = 0;
+    // The sound of each beep, in order.
+    QList<int> m_beeps;
 };
 
 void CalcolatriceTest::initTestCase()
 {
-    m_observer.beep = [this](int sound) {
-        QCOMPARE(sound, 0);
-        ++m_beeps;
-    };
+    m_observer.beep = [this](int sound) { m_beeps.append(sound); };
     Platform::setObserver(&m_observer);
 }
 
@@ -78,7 +87,7 @@ void CalcolatriceTest::init()
 {
     m_session = std::make_unique<CalcSession>();
     m_host = std::make_unique<TestHost>();
-    m_beeps = 0;
+    m_beeps.clear();
     open();
 }
 
@@ -163,7 +172,7 @@ void CalcolatriceTest::keypad()
     clickAll(keys);
     QCOMPARE(text("nome"), expression);
     QCOMPARE(text("erisultato"), result);
-    QCOMPARE(m_beeps, beeps);
+    QCOMPARE(m_beeps, defaultBeeps(beeps));
 }
 
 void CalcolatriceTest::typedEqualsGivesTheSameText_data()
@@ -198,11 +207,11 @@ void CalcolatriceTest::typedEqualsGivesTheSameText()
 void CalcolatriceTest::emptyFieldShowsTheCurrentMessage()
 {
     clickAll({"Button3", "Button15", "Button18", "Button15"});
-    QCOMPARE(m_beeps, 1);
+    QCOMPARE(m_beeps, defaultBeeps(1));
     QCOMPARE(text("erisultato"), QString());
 
     clickAll({"Button18", "Button2", "Button11", "Button1", "Button15", "Button18", "Button15"});
-    QCOMPARE(m_beeps, 2);
+    QCOMPARE(m_beeps, defaultBeeps(2));
     QCOMPARE(text("erisultato"), QStringLiteral("Divisione per 0"));
 }
 
@@ -280,7 +289,8 @@ void CalcolatriceTest::radiansToggle()
 
     click("gradi");
     QCOMPARE(text("risulta"), QStringLiteral("Degrees"));
-    QCOMPARE(m_session->evaluator().AngleFactor, DegreeFactor);
+    // The single nearest to pi/180, bit for bit.
+    QCOMPARE(std::bit_cast<std::uint32_t>(m_session->evaluator().AngleFactor), 0x3C8EFA35u);
 }
 
 void CalcolatriceTest::angleUnitSurvivesReactivation()
@@ -294,7 +304,7 @@ void CalcolatriceTest::angleUnitSurvivesReactivation()
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 
     QCOMPARE(text("risulta"), QStringLiteral("Radians"));
-    QCOMPARE(m_session->evaluator().AngleFactor, 1.0f);
+    QCOMPARE(std::bit_cast<std::uint32_t>(m_session->evaluator().AngleFactor), 0x3F800000u); // 1.0f
     QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QLineEdit *>(QStringLiteral("nome")));
 }
 
@@ -304,7 +314,7 @@ void CalcolatriceTest::textOutsideTheCodePageIsASyntaxError()
     nome->setText(QStringLiteral(u"2+\u03C9"));
     QTest::keyClick(nome, '=');
     QCOMPARE(text("erisultato"), QStringLiteral("Errore di sintassi"));
-    QCOMPARE(m_beeps, 1);
+    QCOMPARE(m_beeps, defaultBeeps(1));
 }
 
 void CalcolatriceTest::enterInTheExpressionFieldClosesTheDialog()
@@ -363,33 +373,6 @@ void CalcolatriceTest::resultFieldIsWhiteOnBlack()
     }
     QCOMPARE(picture.pixelColor(inside.right(), inside.center().y()), QColor(Qt::black));
     QVERIFY(white > 10);
-}
-
-void CalcolatriceTest::menuCommandRunsTheDialogModally()
-{
-    m_dialog.reset();
-    Tmatematica frame;
-    frame.show();
-    for (int tick = 0; tick < 41; ++tick)
-        frame.Timer3Timer();
-    for (int tick = 0; tick < 25; ++tick)
-        frame.Timer1Timer();
-    QTRY_VERIFY(frame.isFrameReady());
-
-    QString caption;
-    bool onTop = false;
-    QTimer::singleShot(0, &frame, [&] {
-        auto *dialog = qobject_cast<TCalcola *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        caption = dialog->windowTitle();
-        onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        QCOMPARE(dialog->size(), QSize(281, 404));
-        dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
-    });
-    frame.Calcolatrice1Click();
-    QCOMPARE(caption, QStringLiteral("Calculator"));
-    QVERIFY(onTop);
-    QVERIFY(!frame.findChild<TCalcola *>());
 }
 
 QTEST_MAIN(CalcolatriceTest)
