@@ -1,59 +1,96 @@
 #include "support/framefixture.h"
+#include "support/modalanswerer.h"
+#include "support/testenvironment.h"
 
-#include "common/fonts.h"
-#include "common/help.h"
+#include "binomial/triangolo.h"
+#include "combinatorics/combinator.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
-#include <QScreen>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 class TestFrame : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void titleWindowIsCentredAndBlue();
     void titleShowsAuthorLinesAfterFortyOneTicks();
     void frameAppearsAfterTwentyFiveMoreTicks();
     void frameLayoutMetricsFollowTheFont();
+    void backgroundPictureIsDecodedAndShown_data();
+    void backgroundPictureIsDecodedAndShown();
     void menuCaptionsFollowTheLanguage_data();
     void menuCaptionsFollowTheLanguage();
     void languageSwitchClosesEveryChildWindow();
     void backgroundFollowsTheChildWindows();
-    void openingAnOpenChildBringsItToTheFront();
+    void examplesOpenOneCombinatoricsWindow();
+    void binomialOpensOneWindowThatStartsAfreshAfterClosing();
     void closeAllWithoutChildrenShowsTheBackground();
     void previousAndNextActivateTheOtherChild();
     void windowMenuListsTheChildWindows();
+    void windowMenuChecksTheActiveWindow();
     void hintsCommandTogglesTheSharedFlag();
+    void calculatorCommandRunsTheDialogModally();
+    void aboutCommandGivesTheOkButtonTheHand();
     void mailAndHomePageGoToTheDesktopAndMinimise_data();
     void mailAndHomePageGoToTheDesktopAndMinimise();
     void exitClosesTheFrameAndItsChildren();
+    void exitKeepsTheDefaultLanguageForTheNextStart();
 
 private:
+    // A fresh working directory for each test, so that a settings file one
+    // test leaves behind cannot start the next one in another language.
+    std::unique_ptr<TestEnvironment> m_environment;
     FrameFixture m_fixture;
 };
 
 namespace {
+
+// The offscreen screen is 800 x 800. The maximised frame's client area is
+// 796 x 796 inside its 2-pixel border and 796 x 778 below the 18-pixel menu
+// bar of the 11-pixel dialog face, whose text is 13 pixels high.
+constexpr int ChildWidth = 792;
+constexpr int ChildHeight = 774;
+
+const QStringList EnglishMenuBar {u"&File"_qs, u"&Examples"_qs, u"&Newton's binomial"_qs, u"&Windows"_qs,
+                                  u"   ?   "_qs};
+const QStringList FrenchMenuBar {u"&Fichier"_qs, u"&Exemples"_qs, u"&Binôme de Newton"_qs, u"F&enêtres"_qs,
+                                 u"   ?   "_qs};
 
 QMdiArea *area(Tmatematica &frame)
 {
     return frame.findChild<QMdiArea *>(QStringLiteral("mdiArea"));
 }
 
-QWidget *background(Tmatematica &frame)
+QLabel *background(Tmatematica &frame)
 {
-    return frame.findChild<QWidget *>(QStringLiteral("Immatem"));
+    return frame.findChild<QLabel *>(QStringLiteral("Immatem"));
 }
 
 QAction *item(Tmatematica &frame, const char *name)
 {
     return frame.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+template <typename T>
+T *part(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
 }
 
 QStringList menuBarCaptions(Tmatematica &frame)
@@ -64,6 +101,31 @@ QStringList menuBarCaptions(Tmatematica &frame)
     return captions;
 }
 
+// The entries that the window menu lists for the open child windows, as the
+// user sees the menu open.
+QList<QAction *> windowListEntries(Tmatematica &frame)
+{
+    auto *windowMenu = frame.findChild<QMenu *>(QStringLiteral("Finestre1"));
+    emit windowMenu->aboutToShow();
+    QList<QAction *> entries;
+    for (QAction *action : windowMenu->actions()) {
+        const QString text = action->text();
+        if (text.size() > 1 && text.at(0) == QLatin1Char('&') && text.at(1).isDigit())
+            entries << action;
+    }
+    return entries;
+}
+
+QStringList checkedEntries(Tmatematica &frame)
+{
+    QStringList checked;
+    for (QAction *entry : windowListEntries(frame)) {
+        if (entry->isChecked())
+            checked << entry->text();
+    }
+    return checked;
+}
+
 // Lets deferred deletions of closed windows happen.
 void settle()
 {
@@ -71,13 +133,29 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+void clickArrow(QWidget *arrows, bool up)
+{
+    const int y = up ? arrows->height() / 4 : arrows->height() * 3 / 4;
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(arrows->width() / 2, y));
+}
+
 } // namespace
+
+void TestFrame::init()
+{
+    m_environment = std::make_unique<TestEnvironment>();
+}
+
+void TestFrame::cleanup()
+{
+    m_environment.reset();
+}
 
 void TestFrame::titleWindowIsCentredAndBlue()
 {
     auto frame = m_fixture.createTitle();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(frame->geometry(), QRect((screen.width() - 445) / 2, (screen.height() - 280) * 5 / 12, 445, 280));
+    // (800 - 445) / 2 and (800 - 280) * 5 / 12.
+    QCOMPARE(frame->geometry(), QRect(177, 216, 445, 280));
     QVERIFY(frame->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!frame->menuBar()->isVisible());
     for (QAction *top : frame->menuBar()->actions())
@@ -93,9 +171,10 @@ void TestFrame::titleWindowIsCentredAndBlue()
     QCOMPARE(line1->text(), QStringLiteral("ORVANTIS"));
     QCOMPARE(line2->text(), QStringLiteral("ANALYSIS"));
     QCOMPARE(line1->font().pixelSize(), 48);
-    QCOMPARE(line1->y(), (280 - 2 * line1->height()) / 2 - 5);
-    QCOMPARE(line2->y(), line1->y() + line1->height() + 5);
-    QCOMPARE(line1->x(), (445 - line1->width()) / 2);
+    // The 48-pixel lines are 54 pixels high: (280 - 2 * 54) / 2 - 5 = 81 and
+    // 81 + 54 + 5 = 140; each is centred on the 445-pixel width.
+    QCOMPARE(line1->geometry(), QRect(102, 81, 241, 54));
+    QCOMPARE(line2->geometry(), QRect(106, 140, 232, 54));
 }
 
 void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
@@ -110,8 +189,9 @@ void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
     QCOMPARE(int(frame->titleTicks()), 41);
     QVERIFY(!author->isHidden());
     QVERIFY(!school->isHidden());
-    QCOMPARE(author->y(), 15);
-    QCOMPARE(school->y(), 280 - school->height() - 15);
+    // 15 from the top; 280 - 19 - 15 for the 19-pixel school line.
+    QCOMPARE(author->pos(), QPoint(166, 15));
+    QCOMPARE(school->pos(), QPoint(72, 246));
     // The first timer is spent: further ticks of it change nothing.
     frame->Timer3Timer();
     QCOMPARE(int(frame->titleTicks()), 41);
@@ -142,23 +222,53 @@ void TestFrame::frameAppearsAfterTwentyFiveMoreTicks()
         QVERIFY(top->isVisible());
     QVERIFY(background(*frame)->isVisible());
 
-    const QSize client = area(*frame)->size();
-    QCOMPARE(m_fixture.cursorPositions.value(0), QPoint(client.width() / 2, client.height() / 10));
+    // Half the 796-pixel client width, a tenth of the 778-pixel client height.
+    QCOMPARE(m_fixture.cursorPositions, QList<QPoint> {QPoint(398, 77)});
 }
 
 void TestFrame::frameLayoutMetricsFollowTheFont()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    const int h = QFontMetrics(Fonts::dialog(11)).height();
     const ChildMetrics &state = shared().metrics;
-    QCOMPARE(state.StatusBarHeight, 2 * h);
-    QCOMPARE(state.StatusPanelHeight, h + 4);
-    QCOMPARE(state.StatusPanelTop, (h - 4) / 2);
-    const QSize client = area(*frame)->size();
-    QCOMPARE(state.ChildWidth, client.width() - 4);
-    QCOMPARE(state.ChildHeight, client.height() - 4);
-    QCOMPARE(background(*frame)->geometry(), QRect(0, 0, state.ChildWidth, state.ChildHeight + 3));
+    // From the 13-pixel text height: 2 * 13, 13 + 4, (26 - 17) / 2.
+    QCOMPARE(state.StatusBarHeight, 26);
+    QCOMPARE(state.StatusPanelHeight, 17);
+    QCOMPARE(state.StatusPanelTop, 4);
+    QCOMPARE(state.ChildWidth, ChildWidth);
+    QCOMPARE(state.ChildHeight, ChildHeight);
+    QCOMPARE(background(*frame)->geometry(), QRect(0, 0, ChildWidth, ChildHeight + 3));
+}
+
+void TestFrame::backgroundPictureIsDecodedAndShown_data()
+{
+    // Pixels of resources/pictures/background.jpg as ImageMagick decodes it.
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("black ground") << QPoint(0, 0) << QColor(0, 0, 0);
+    QTest::newRow("white square") << QPoint(193, 150) << QColor(255, 255, 255);
+    QTest::newRow("olive square") << QPoint(227, 78) << QColor(126, 135, 0);
+    QTest::newRow("green square") << QPoint(100, 35) << QColor(0, 135, 0);
+    QTest::newRow("dark red square") << QPoint(125, 40) << QColor(126, 0, 0);
+    QTest::newRow("edge of a green square") << QPoint(107, 21) << QColor(2, 130, 9);
+}
+
+void TestFrame::backgroundPictureIsDecodedAndShown()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    QLabel *label = background(*frame);
+    QVERIFY(label->isVisible());
+    const QImage picture = label->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(270, 190));
+    QCOMPARE(picture.pixelColor(point), colour);
+
+    // Drawn unscaled in the middle of the 792 x 777 label:
+    // ((792 - 270) / 2, (777 - 190) / 2).
+    const QPoint topLeft(261, 293);
+    QCOMPARE(label->grab().toImage().pixelColor(topLeft + point), colour);
 }
 
 void TestFrame::menuCaptionsFollowTheLanguage_data()
@@ -166,15 +276,11 @@ void TestFrame::menuCaptionsFollowTheLanguage_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("title");
-    QTest::newRow("French") << "Francese1Click"
-        << QStringList {u"&Fichier"_qs, u"&Exemples"_qs, u"&Binôme de Newton"_qs, u"F&enêtres"_qs, u"   ?   "_qs}
-        << u"Calcul orvantis"_qs;
+    QTest::newRow("French") << "Francese1Click" << FrenchMenuBar << u"Calcul orvantis"_qs;
     QTest::newRow("Italian") << "Italiano1Click"
         << QStringList {u"&Archivio"_qs, u"&Esempi"_qs, u"&Binomio di Newton"_qs, u"&Finestre"_qs, u"   ?   "_qs}
         << u"Calcolo orvantis"_qs;
-    QTest::newRow("English") << "Inglese1Click"
-        << QStringList {u"&File"_qs, u"&Examples"_qs, u"&Newton's binomial"_qs, u"&Windows"_qs, u"   ?   "_qs}
-        << u"Orvantis analysis"_qs;
+    QTest::newRow("English") << "Inglese1Click" << EnglishMenuBar << u"Orvantis analysis"_qs;
 }
 
 void TestFrame::menuCaptionsFollowTheLanguage()
@@ -239,21 +345,62 @@ void TestFrame::backgroundFollowsTheChildWindows()
     QVERIFY(picture->isVisible());
 }
 
-void TestFrame::openingAnOpenChildBringsItToTheFront()
+void TestFrame::examplesOpenOneCombinatoricsWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     frame->Esempi1Click();
+    QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *combinatorics = area(*frame)->subWindowList().at(0);
-    QCOMPARE(combinatorics->geometry(), QRect(0, 0, shared().metrics.ChildWidth, shared().metrics.ChildHeight));
+    QVERIFY(qobject_cast<Tcombina *>(combinatorics->widget()));
+    QCOMPARE(combinatorics->geometry(), QRect(0, 0, ChildWidth, ChildHeight));
+    QVERIFY(combinatorics->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(combinatorics->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
     frame->Binomio1Click();
     QVERIFY(area(*frame)->activeSubWindow() != combinatorics);
-
     combinatorics->showMinimized();
     frame->Esempi1Click();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
+    QCOMPARE(frame->findChildren<Tcombina *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), combinatorics);
     QVERIFY(!combinatorics->isMinimized());
+}
+
+void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->Binomio1Click();
+    QCOMPARE(area(*frame)->subWindowList().size(), 1);
+    QMdiSubWindow *binomial = area(*frame)->subWindowList().at(0);
+    auto *window = qobject_cast<Tbinomio *>(binomial->widget());
+    QVERIFY(window);
+    QCOMPARE(binomial->geometry(), QRect(0, 0, ChildWidth, ChildHeight));
+    // A sizeable window with all three title-bar buttons.
+    QVERIFY(binomial->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(binomial->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(binomial->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // Coefficient mode and n one up from its 4.
+    QTest::keyClick(part<QComboBox>(window, "tipo"), Qt::Key_Down);
+    clickArrow(part<QWidget>(window, "ppotenza"), true);
+    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 1);
+    QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
+
+    frame->Esempi1Click();
+    frame->Binomio1Click();
+    QCOMPARE(frame->findChildren<Tbinomio *>().size(), 1);
+    QCOMPARE(area(*frame)->activeSubWindow(), binomial);
+    QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
+
+    binomial->close();
+    settle();
+    frame->Binomio1Click();
+    window = frame->findChild<Tbinomio *>();
+    QVERIFY(window);
+    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
+    QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("4"));
 }
 
 void TestFrame::closeAllWithoutChildrenShowsTheBackground()
@@ -283,23 +430,28 @@ void TestFrame::windowMenuListsTheChildWindows()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
+    QVERIFY(windowListEntries(*frame).isEmpty());
     frame->Esempi1Click();
     frame->Binomio1Click();
-    auto *windowMenu = frame->findChild<QMenu *>(QStringLiteral("Finestre1"));
-    emit windowMenu->aboutToShow();
+    const QList<QAction *> entries = windowListEntries(*frame);
     QStringList listed;
-    QAction *first = nullptr;
-    for (QAction *action : windowMenu->actions()) {
-        if (action->text().startsWith(QLatin1Char('&')) && action->text().at(1).isDigit()) {
-            listed << action->text();
-            if (!first)
-                first = action;
-        }
-    }
-    QCOMPARE(listed.size(), 2);
-    QVERIFY(listed.at(1).endsWith(currentTexts().text(32)));
-    first->trigger();
+    for (QAction *entry : entries)
+        listed << entry->text();
+    // Each window under its caption: the program title and the product name.
+    QCOMPARE(listed, (QStringList {u"&1 Orvantis analysis"_qs, u"&2 ORVANTIS ANALYSIS"_qs}));
+    entries.at(0)->trigger();
     QCOMPARE(area(*frame)->activeSubWindow(), area(*frame)->subWindowList().at(0));
+}
+
+void TestFrame::windowMenuChecksTheActiveWindow()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->Esempi1Click();
+    frame->Binomio1Click();
+    QCOMPARE(checkedEntries(*frame), QStringList {u"&2 ORVANTIS ANALYSIS"_qs});
+    frame->Precedente1Click();
+    QCOMPARE(checkedEntries(*frame), QStringList {u"&1 Orvantis analysis"_qs});
 }
 
 void TestFrame::hintsCommandTogglesTheSharedFlag()
@@ -313,6 +465,51 @@ void TestFrame::hintsCommandTogglesTheSharedFlag()
     QVERIFY(!hints->isChecked());
     hints->trigger();
     QVERIFY(shared().ShowHints);
+}
+
+void TestFrame::calculatorCommandRunsTheDialogModally()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    QPointer<QWidget> shown;
+    QString caption;
+    bool onTop = false;
+    QSize size;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        shown = modal;
+        caption = modal->windowTitle();
+        onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        size = modal->size();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    item(*frame, "Calcolatrice1")->trigger();
+
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("TCalcola")});
+    QCOMPARE(caption, QStringLiteral("Calculator"));
+    QVERIFY(onTop);
+    QCOMPARE(size, QSize(281, 404));
+    QVERIFY(shown.isNull());
+}
+
+void TestFrame::aboutCommandGivesTheOkButtonTheHand()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    QPointer<QWidget> shown;
+    QCursor okCursor;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        shown = modal;
+        if (auto *ok = modal->findChild<QPushButton *>(QStringLiteral("BitBtn1")))
+            okCursor = ok->cursor();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    item(*frame, "Informazioni1")->trigger();
+
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tinfo")});
+    QCOMPARE(okCursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(okCursor.pixmap().toImage(), QPixmap(QStringLiteral(":/pictures/destra.png")).toImage());
+    QCOMPARE(okCursor.hotSpot(), QPoint(0, 0));
+    QVERIFY(shown.isNull());
 }
 
 void TestFrame::mailAndHomePageGoToTheDesktopAndMinimise_data()
@@ -345,6 +542,30 @@ void TestFrame::exitClosesTheFrameAndItsChildren()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible() || !window->testAttribute(Qt::WA_QuitOnClose),
                  qPrintable(window->objectName()));
+    // A first run that changed nothing leaves no settings file.
+    QVERIFY(!QFile::exists(m_environment->filePath(QStringLiteral("Orvantis.cfg"))));
+}
+
+void TestFrame::exitKeepsTheDefaultLanguageForTheNextStart()
+{
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    item(*frame, "Francese1")->trigger();
+    item(*frame, "Linguapredefinita1")->trigger();
+    QVERIFY(item(*frame, "Linguapredefinita1")->isChecked());
+    item(*frame, "Uscita1")->trigger();
+
+    QFile settings(m_environment->filePath(QStringLiteral("Orvantis.cfg")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    // Tool-tips on, French, no language file.
+    QCOMPARE(settings.readAll(), QByteArray("\x01\x02\x00", 3) + QByteArray(200, '\0'));
+
+    frame.reset();
+    frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    QCOMPARE(menuBarCaptions(*frame), FrenchMenuBar);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Calcul orvantis"));
+    QVERIFY(!item(*frame, "Linguapredefinita1")->isChecked());
 }
 
 QTEST_MAIN(TestFrame)
