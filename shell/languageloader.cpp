@@ -3,6 +3,7 @@
 #include "avviso.h"
 #include "common/imagelist.h"
 #include "localisation/languagefile.h"
+#include "resources/flagpicture.h"
 #include "vgenerale.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,10 @@
 namespace {
 
 // The flag beside the language file joins the icon list; a missing or
-// unreadable picture gives no icon.
+// unreadable picture, or one that is not a regular file, gives no icon.
 int appendFlag(const QString &languagePath, ImageList &images)
 {
-    const QImage flag(LanguageFile::flagPath(languagePath));
+    const QImage flag = readFlag(LanguageFile::flagPath(languagePath));
     return flag.isNull() ? -1 : images.append(flag);
 }
 
