@@ -1,6 +1,7 @@
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
 #include "localisation/win1252.h"
+#include "support/testenvironment.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -48,6 +49,7 @@ private slots:
     void shippedFilesAreValid();
 
 private:
+    TestEnvironment m_environment;
     QTemporaryDir m_dir;
 };
 
@@ -185,7 +187,7 @@ void TestLanguageFile::validation()
     const auto lines = LanguageFile::validate(std::string_view(text.constData(), std::size_t(text.size())));
     QCOMPARE(lines.has_value(), valid);
     if (valid)
-        QCOMPARE(lines->size(), LanguageFile::LineCount);
+        QCOMPARE(lines->size(), std::size_t(157));
 }
 
 void TestLanguageFile::fillsColumnThreeAndTheLanguageName()
@@ -195,14 +197,14 @@ void TestLanguageFile::fillsColumnThreeAndTheLanguageName()
     LanguageFile::fillTables(tables, validLines());
 
     const std::vector<std::string_view> names {"Spagnola", "Spanish", "Espagnole", "Espanol"};
-    for (int column = 0; column < Language::Columns; ++column)
+    for (int column = 0; column < 4; ++column)
         QCOMPARE(tables.menu[21][column].view(), names[column]);
     QCOMPARE(tables.menu[0][Language::Loaded].view(), "&menu 0");
     QCOMPARE(tables.menu[20][Language::Loaded].view(), "&menu 20");
     QCOMPARE(tables.text[0][Language::Loaded].view(), "text 0");
     QCOMPARE(tables.text[47][Language::Loaded].view(), "text 47");
     // The built-in columns and the memo stay as they were.
-    for (int row = 0; row < TextTables::TextRows; ++row)
+    for (int row = 0; row < 48; ++row)
         for (int column = 0; column < Language::Loaded; ++column)
             QCOMPARE(tables.text[row][column], before.text[row][column]);
     for (int row = 0; row < 21; ++row)
@@ -350,7 +352,7 @@ void TestLanguageFile::readingStopsOnceTheFileHasTooManyLines()
     const std::optional<std::string> text = LanguageFile::readText(device);
     QVERIFY(text.has_value());
     QVERIFY(text->size() < 1024 * 1024);
-    QVERIFY(LanguageFile::splitLines(*text).size() > LanguageFile::LineCount);
+    QVERIFY(LanguageFile::splitLines(*text).size() > 157);
 }
 
 void TestLanguageFile::extension_data()
@@ -425,22 +427,24 @@ void TestLanguageFile::shippedFilesAreValid()
     QCOMPARE(cellText(tables.menu[21][Language::Loaded]), language);
     QCOMPARE(cellText(tables.text[0][Language::Loaded]), title);
 
-    // The memo's lines fit the about box and start and end like the built-in ones.
+    // The memo's 81 lines fit the about box's 65 characters and start and
+    // end like the built-in ones.
     QVERIFY(LanguageFile::lineText(state.LanguageLines[0]).empty());
-    for (std::size_t i = 1; i < LanguageFile::MemoLines; ++i) {
+    for (std::size_t i = 1; i < 81; ++i) {
         const std::string_view text = LanguageFile::lineText(state.LanguageLines[i]);
-        QVERIFY2(text.size() <= AboutCell::capacity, state.LanguageLines[i].c_str());
+        QVERIFY2(text.size() <= 65, state.LanguageLines[i].c_str());
     }
     // It ends with the invitation to send translations to the author.
     bool invites = false;
-    for (std::size_t i = 75; i < LanguageFile::MemoLines; ++i)
+    for (std::size_t i = 75; i < 81; ++i)
         invites = invites || LanguageFile::lineText(state.LanguageLines[i]).find(AuthorInfo::Email) != std::string_view::npos;
     QVERIFY(invites);
-    // Every text fits its cell: nothing is lost to the cuts.
-    for (std::size_t row = 0; row < std::size_t(TextTables::TextRows); ++row)
-        QVERIFY(LanguageFile::lineText(state.LanguageLines[LanguageFile::TextLines + row]).size() <= 60);
-    for (std::size_t row = 0; row < 25; ++row)
-        QVERIFY(LanguageFile::lineText(state.LanguageLines[LanguageFile::NameLines + row]).size() <= 32);
+    // Every text fits its cell: nothing is lost to the cuts. Lines 109..156
+    // hold the 48 texts, lines 83..107 the 25 names and menu captions.
+    for (std::size_t line = 109; line < 157; ++line)
+        QVERIFY(LanguageFile::lineText(state.LanguageLines[line]).size() <= 60);
+    for (std::size_t line = 83; line < 108; ++line)
+        QVERIFY(LanguageFile::lineText(state.LanguageLines[line]).size() <= 32);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageFile)

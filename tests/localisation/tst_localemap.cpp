@@ -1,5 +1,6 @@
 #include "localisation/localemap.h"
 #include "localisation/texttables.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -15,6 +16,9 @@ private slots:
     void localeNames();
     void identifiersOutsideTheTableKeepTheInitialLanguage_data();
     void identifiersOutsideTheTableKeepTheInitialLanguage();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void TestLocaleMap::localeNames_data()

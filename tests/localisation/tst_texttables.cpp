@@ -1,5 +1,6 @@
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -8,11 +9,17 @@ class TestTextTables : public QObject
     Q_OBJECT
 
 private slots:
+    void languageCodes_data();
+    void languageCodes();
+    void tablesHaveTheirShape();
     void texts_data();
     void texts();
     void menuCaptions_data();
     void menuCaptions();
     void loadedLanguageColumnStartsEmpty();
+
+private:
+    TestEnvironment m_environment;
 };
 
 namespace {
@@ -25,6 +32,41 @@ QString menu(int row, int language)
     return cellText(TextTables::builtIn().menu[row][language]);
 }
 } // namespace
+
+// The codes the settings file stores and the other tests name.
+void TestTextTables::languageCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Italian") << int(Language::Italian) << 0;
+    QTest::newRow("English") << int(Language::English) << 1;
+    QTest::newRow("French") << int(Language::French) << 2;
+    QTest::newRow("loaded language") << int(Language::Loaded) << 3;
+    QTest::newRow("Spanish") << int(Language::Spanish) << 4;
+    QTest::newRow("Portuguese") << int(Language::Portuguese) << 5;
+    QTest::newRow("German") << int(Language::German) << 6;
+}
+
+void TestTextTables::languageCodes()
+{
+    QFETCH(int, code);
+    QTEST(code, "expected");
+}
+
+// Rows, four language columns and the cells' capacities.
+void TestTextTables::tablesHaveTheirShape()
+{
+    const TextTables tables = TextTables::builtIn();
+    QCOMPARE(tables.text.size(), std::size_t(48));
+    QCOMPARE(tables.menu.size(), std::size_t(22));
+    QCOMPARE(tables.about.size(), std::size_t(82));
+    QCOMPARE(tables.text[0].size(), std::size_t(4));
+    QCOMPARE(tables.menu[0].size(), std::size_t(4));
+    QCOMPARE(tables.about[0].size(), std::size_t(4));
+    QCOMPARE(tables.text[0][0].capacity, std::size_t(60));
+    QCOMPARE(tables.menu[0][0].capacity, std::size_t(32));
+    QCOMPARE(tables.about[0][0].capacity, std::size_t(65));
+}
 
 void TestTextTables::texts_data()
 {
@@ -90,10 +132,11 @@ void TestTextTables::loadedLanguageColumnStartsEmpty()
 {
     const TextTables tables = TextTables::builtIn();
     for (const auto &row : tables.text)
-        QVERIFY(row[Language::Loaded].empty());
+        QVERIFY(row[3].empty());
     for (const auto &row : tables.menu)
-        QVERIFY(row[Language::Loaded].empty());
-    for (const auto &cell : tables.menu[TextTables::LoadedLanguageNameRow])
+        QVERIFY(row[3].empty());
+    // The loaded language's name, in all four columns.
+    for (const auto &cell : tables.menu[21])
         QVERIFY(cell.empty());
 }
 

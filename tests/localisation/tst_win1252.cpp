@@ -1,5 +1,6 @@
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -15,6 +16,9 @@ private slots:
     void textsWithoutAnEightBitForm();
     void malformedUtf8IsRefused();
     void fixedTextCutsAtItsCapacity();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void TestWin1252::everyByteSurvivesARoundTrip()
