@@ -1,4 +1,5 @@
 #include "calculator/calcformat.h"
+#include "support/testenvironment.h"
 
 #include <QtTest>
 
@@ -9,6 +10,9 @@ class CalcFormatTest : public QObject
 private slots:
     void format_data();
     void format();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void CalcFormatTest::format_data()

@@ -1,4 +1,5 @@
 #include "calculator/evaluator.h"
+#include "support/testenvironment.h"
 
 #include <QtTest>
 
@@ -43,13 +44,14 @@ private slots:
     void errors_data();
     void errors();
     void degreeFactorIsTheSingleNearestToPiOver180();
-    void cosineOfNinetyDegreesIsNearlyZero();
+    void cosineOfNinetyDegreesIsTheMissOfTheDegreeFactor();
     void statusAfterSuccessAndFailure();
     void emptyTextKeepsThePreviousMessage();
     void blankTextFailsWithoutMessage();
     void unwritableTextIsASyntaxError();
 
 private:
+    TestEnvironment m_environment;
     Evaluator m_evaluator;
 };
 
@@ -207,7 +209,7 @@ void EvaluatorTest::degreeFactorIsTheSingleNearestToPiOver180()
     QVERIFY2(sameBits(DegreeFactor, nearest), bothValues(DegreeFactor, nearest));
 }
 
-void EvaluatorTest::cosineOfNinetyDegreesIsNearlyZero()
+void EvaluatorTest::cosineOfNinetyDegreesIsTheMissOfTheDegreeFactor()
 {
     m_evaluator.AngleFactor = DegreeFactor;
     const EvalResult result = m_evaluator.EvaluateExpression("cos90");
