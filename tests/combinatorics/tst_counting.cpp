@@ -1,4 +1,5 @@
 #include "combinatorics/counting.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -13,6 +14,9 @@ private slots:
     void arrangementCount();
     void classLimit_data();
     void classLimit();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void TestCounting::rangeProduct_data()

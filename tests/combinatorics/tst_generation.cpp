@@ -1,12 +1,13 @@
 #include "combinatorics/generation.h"
-#include "combinatorics/listinglayout.h"
 #include "combinatorics/listingplan.h"
+#include "support/testenvironment.h"
 
 #include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,41 @@ QString joined(const std::vector<std::string> &entries)
     return list.join(QLatin1Char(' '));
 }
 
+// The number of groupings of each kind, by its formula.
+long long factorial(int n)
+{
+    return n <= 1 ? 1 : n * factorial(n - 1);
+}
+
+long long expectedCount(int kind, int n, int k)
+{
+    const auto power = [](int base, int exponent) {
+        long long result = 1;
+        while (exponent-- > 0)
+            result *= base;
+        return result;
+    };
+    switch (kind) {
+    case 0: return factorial(n) / factorial(n - k);
+    case 1: return power(n, k);
+    case 2: return factorial(n);
+    case 3: return power(n, n);
+    case 4: return factorial(n) / (factorial(n - k) * factorial(k));
+    default: return factorial(n + k - 1) / (factorial(n - 1) * factorial(k));
+    }
+}
+
+// The classes a kind takes with n elements: up to 9 with repetition, up to
+// n - 1 (but at least 1) without, and n alone for the permutations.
+std::pair<int, int> classRange(int kind, int n)
+{
+    if (kind == 1 || kind == 5)
+        return {1, 9};
+    if (kind == 2 || kind == 3)
+        return {n, n};
+    return {1, std::max(1, n - 1)};
+}
+
 bool repeatsAnElement(const std::string &entry)
 {
     std::string sorted = entry;
@@ -57,6 +93,9 @@ private slots:
     void workedExampleListsFirst104Permutations();
     void plan_data();
     void plan();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void TestGeneration::sequences_data()
@@ -102,31 +141,34 @@ void TestGeneration::sequences()
     QVERIFY(!listing.full);
 }
 
-// Over the whole range, with no limit: as many groupings as counted, in
-// strictly rising order, and none that its kind forbids.
+// Over the whole range, with no limit: as many groupings as the formula
+// counts, each k of the first n letters, in strictly rising order, and none
+// that its kind forbids. Only the right groupings can pass all of that.
 void TestGeneration::everyKindYieldsItsCount()
 {
-    for (int kind = 0; kind < KindCount; ++kind) {
-        const bool ownClass = hasOwnClass(Kind(kind));
+    for (int kind = 0; kind < 6; ++kind) {
         const bool withoutRepetition = kind == 0 || kind == 2 || kind == 4;
         const bool combination = kind >= 4;
-        for (int n = MinElements; n <= MaxElements; ++n) {
-            const int lastClass = ownClass ? UpdateClassLimit(Kind(kind), n, 1).maximum : n;
-            for (int k = ownClass ? 1 : n; k <= lastClass; ++k) {
+        for (int n = 1; n <= 6; ++n) {
+            const auto [firstClass, lastClass] = classRange(kind, n);
+            for (int k = firstClass; k <= lastClass; ++k) {
                 const QByteArray where = "kind " + QByteArray::number(kind) + " n " + QByteArray::number(n)
                                          + " k " + QByteArray::number(k);
                 ArrangementGenerator generator({Kind(kind), ElementSet::Letters, n, k});
                 std::string previous;
-                int produced = 0;
+                long long produced = 0;
                 while (const Grouping *entry = generator.next()) {
-                    const std::string_view text = entry->text();
+                    const std::string text(entry->text());
+                    QVERIFY2(int(text.size()) == k, where);
+                    QVERIFY2(std::all_of(text.begin(), text.end(), [n](char c) { return c >= 'A' && c < 'A' + n; }),
+                             where);
                     QVERIFY2(text > previous, where);
-                    QVERIFY2(!withoutRepetition || !repeatsAnElement(std::string(text)), where);
+                    QVERIFY2(!withoutRepetition || !repeatsAnElement(text), where);
                     QVERIFY2(!combination || std::is_sorted(text.begin(), text.end()), where);
                     previous = text;
                     ++produced;
                 }
-                QVERIFY2(produced == ArrangementCount(Kind(kind), n, k), where);
+                QVERIFY2(produced == expectedCount(kind, n, k), where);
             }
         }
     }
@@ -141,7 +183,7 @@ void TestGeneration::stopRule_data()
     QTest::addColumn<int>("listed");
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("last");
-    QTest::newRow("190 of 512") << 1 << 2 << 9 << MaxListedEntries << 190 << true << "ABABBBBAB";
+    QTest::newRow("190 of 512") << 1 << 2 << 9 << 190 << 190 << true << "ABABBBBAB";
     QTest::newRow("area limit") << 4 << 6 << 3 << 7 << 7 << true << "ACF";
     QTest::newRow("exact fit is complete") << 4 << 4 << 2 << 6 << 6 << false << "CD";
     QTest::newRow("one short of the end") << 4 << 4 << 2 << 5 << 5 << true << "BD";

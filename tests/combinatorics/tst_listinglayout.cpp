@@ -1,5 +1,6 @@
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/statustext.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -21,6 +22,9 @@ private slots:
     void colours();
     void shownCountText_data();
     void shownCountText();
+
+private:
+    TestEnvironment m_environment;
 };
 
 void TestListingLayout::cellWidth_data()
