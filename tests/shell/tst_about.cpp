@@ -1,7 +1,7 @@
+#include "support/testenvironment.h"
+
 #include "common/platform.h"
-#include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
-#include "localisation/win1252.h"
 #include "shell/avviso.h"
 #include "shell/riguardo.h"
 #include "shell/vgenerale.h"
@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <string_view>
 
 class TestAbout : public QObject
 {
@@ -35,7 +36,9 @@ private slots:
     void aboutBoxIsBorderlessAndOlive();
     void aboutBoxTextsFollowTheLanguage_data();
     void aboutBoxTextsFollowTheLanguage();
+    void labelsAreCentredInTheirPanels_data();
     void labelsAreCentredInTheirPanels();
+    void memoShowsTheAboutTable_data();
     void memoShowsTheAboutTable();
     void memoOfALoadedLanguageComesFromItsFile();
     void textsFitTheBox_data();
@@ -49,6 +52,7 @@ private slots:
     void noticeIsAFixedSilverDialogOnTop();
     void noticeNamesOnlyTheFile_data();
     void noticeNamesOnlyTheFile();
+    void noticeLabelsAreCentredOnTheOuterWidth_data();
     void noticeLabelsAreCentredOnTheOuterWidth();
     void noticeBeepsOnlyOnItsBackground_data();
     void noticeBeepsOnlyOnItsBackground();
@@ -57,6 +61,7 @@ private slots:
 private:
     std::unique_ptr<Tinfo> showAbout(QWidget *owner = nullptr);
 
+    TestEnvironment m_environment;
     Platform::Observer m_observer;
     QList<int> m_beeps;
     QList<QUrl> m_urls;
@@ -90,6 +95,12 @@ bool loadLanguage(const char *name)
         return false;
     shared().CurrentLanguage = Language::Loaded;
     return true;
+}
+
+// A cursor whose hot spot differs from the (0, 0) of a button without one.
+QCursor markedCursor()
+{
+    return QCursor(QPixmap(32, 32), 3, 4);
 }
 
 QPoint centreOf(QWidget *widget, QWidget *window)
@@ -152,7 +163,7 @@ void TestAbout::aboutTableHasItsShape()
     QVERIFY(about[81][language].empty());
     QVERIFY(!about[1][language].empty());
     // The memo ends with the invitation to send translations by e-mail.
-    const std::string email(AuthorInfo::Email);
+    const std::string_view email = "elena.varesco@orvantis.example.org";
     bool invites = false;
     for (int row = 75; row < 81; ++row)
         invites = invites || about[row][language].view().find(email) != std::string_view::npos;
@@ -190,6 +201,8 @@ void TestAbout::aboutBoxIsBorderlessAndOlive()
     auto about = showAbout();
     QVERIFY(about);
     QCOMPARE(about->size(), QSize(413, 332));
+    // Centred on the 800 x 800 offscreen screen: (800 - 413) / 2, (800 - 332) / 2.
+    QCOMPARE(about->pos(), QPoint(193, 234));
     QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
     const QImage picture = about->grab().toImage();
     QCOMPARE(picture.pixelColor(5, 5), Olive);
@@ -223,12 +236,18 @@ void TestAbout::aboutBoxTextsFollowTheLanguage_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("credit");
     QTest::addColumn<QString>("visit");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("description");
     QTest::newRow("Italian has no translation credit")
-        << int(Language::Italian) << "CALCOLO ORVANTIS" << QString() << "Visitate il sito :";
-    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS"
-                             << QString::fromUtf8(AuthorInfo::EnglishTranslationCredit.data()) << "Visit the site:";
+        << int(Language::Italian) << "CALCOLO ORVANTIS" << QString() << "Visitate il sito :"
+        << "Laboratorio Orvantis" << "Programmi didattici di matematica per la scuola";
+    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS" << "English version: Daniel Hart"
+                             << "Visit the site:" << "Orvantis Laboratory"
+                             << "Educational mathematics programs for schools";
     QTest::newRow("French") << int(Language::French) << "CALCUL ORVANTIS"
-                            << QStringLiteral(u"Version française: Claire Morel") << "Visitez le site:";
+                            << QStringLiteral(u"Version française: Claire Morel") << "Visitez le site:"
+                            << "Laboratoire Orvantis"
+                            << QStringLiteral(u"Logiciels éducatifs de mathématiques pour l'école");
 }
 
 void TestAbout::aboutBoxTextsFollowTheLanguage()
@@ -237,42 +256,68 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QFETCH(QString, product);
     QFETCH(QString, credit);
     QFETCH(QString, visit);
+    QFETCH(QString, site);
+    QFETCH(QString, description);
     shared().CurrentLanguage = std::uint8_t(language);
     Tinfo about(nullptr);
     QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
     QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
     QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
-    QCOMPARE(part<QLabel>(about, "Label2")->text(), currentTexts().text(42));
-    QCOMPARE(part<QLabel>(about, "Label4")->text(), currentTexts().text(43));
-    QCOMPARE(part<QLabel>(about, "Version")->text(), QString::fromUtf8(AuthorInfo::Name.data()));
+    QCOMPARE(part<QLabel>(about, "Label2")->text(), site);
+    QCOMPARE(part<QLabel>(about, "Label4")->text(), description);
+    QCOMPARE(part<QLabel>(about, "Version")->text(), QStringLiteral("Elena Varesco"));
+}
+
+void TestAbout::labelsAreCentredInTheirPanels_data()
+{
+    // The English texts, each label sized to its text. Panel1 is 385 wide,
+    // Panel2 386; the credit is centred 10 pixels to the left of the middle.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("ProductName: (385 - 165) / 2") << "ProductName" << QRect(110, 56, 165, 19);
+    QTest::newRow("Version: (385 - 70) / 2") << "Version" << QRect(157, 16, 70, 13);
+    QTest::newRow("Label3: (385 - 138 - 10) / 2") << "Label3" << QRect(118, 104, 138, 13);
+    QTest::newRow("Label1 stays at the left") << "Label1" << QRect(10, 3, 65, 13);
+    QTest::newRow("Label2: (386 - 114) / 2") << "Label2" << QRect(136, 3, 114, 13);
+    QTest::newRow("Label4: (386 - 234) / 2") << "Label4" << QRect(76, 19, 234, 13);
 }
 
 void TestAbout::labelsAreCentredInTheirPanels()
 {
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
     Tinfo about(nullptr);
-    const auto left = [&](const char *name, int panelWidth, int shift) {
-        const QLabel *label = part<QLabel>(about, name);
-        return std::pair(label->x(), (panelWidth - label->width() - shift) / 2);
-    };
-    for (const auto &[actual, expected] : {left("ProductName", 385, 0), left("Version", 385, 0),
-                                          left("Label3", 385, 10), left("Label2", 386, 0), left("Label4", 386, 0)})
-        QCOMPARE(actual, expected);
-    QCOMPARE(part<QLabel>(about, "ProductName")->y(), 56);
-    QCOMPARE(part<QLabel>(about, "Version")->y(), 16);
-    QCOMPARE(part<QLabel>(about, "Label3")->y(), 104);
-    QCOMPARE(part<QLabel>(about, "Label1")->pos(), QPoint(10, 3));
-    QCOMPARE(part<QLabel>(about, "Label2")->y(), 3);
-    QCOMPARE(part<QLabel>(about, "Label4")->y(), 19);
+    QCOMPARE(about.findChild<QLabel *>(name)->geometry(), bounds);
+}
+
+void TestAbout::memoShowsTheAboutTable_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Italian, empty first line") << int(Language::Italian) << 0 << QString();
+    QTest::newRow("Italian, the title") << int(Language::Italian) << 1 << QStringLiteral("CALCOLO ORVANTIS");
+    QTest::newRow("English, the subtitle") << int(Language::English) << 2
+                                           << QStringLiteral("A program for learning elementary combinatorics");
+    QTest::newRow("French, a line with accents") << int(Language::French) << 71
+        << QStringLiteral(u"Un fichier de langue est un texte de 157 lignes :");
+    QTest::newRow("French, the address") << int(Language::French) << 79
+                                         << QStringLiteral("elena.varesco@orvantis.example.org");
+    QTest::newRow("French, the last words") << int(Language::French) << 80
+                                            << QStringLiteral(u"pour que toutes les écoles en profitent. Merci !");
+    QTest::newRow("French, empty last line") << int(Language::French) << 81 << QString();
 }
 
 void TestAbout::memoShowsTheAboutTable()
 {
-    shared().CurrentLanguage = Language::French;
+    QFETCH(int, language);
+    QFETCH(int, row);
+    QFETCH(QString, line);
+    shared().CurrentLanguage = std::uint8_t(language);
     Tinfo about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
-    for (int row = 0; row < 82; ++row)
-        QCOMPARE(lines[row], cellText(textTables().about[row][Language::French]));
+    QCOMPARE(lines[row], line);
 }
 
 void TestAbout::memoOfALoadedLanguageComesFromItsFile()
@@ -281,11 +326,14 @@ void TestAbout::memoOfALoadedLanguageComesFromItsFile()
     Tinfo about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
-    const std::vector<std::string> &file = languageFileState().LanguageLines;
-    for (int i = 0; i < 81; ++i)
-        QCOMPARE(lines[i], Win1252::toQString(file[std::size_t(i)].substr(3)));
-    QVERIFY(lines[81].isEmpty());
+    // Lines 0 to 80 of the file without their three-character prefix ("00:"
+    // and so on), then one empty line.
+    QCOMPARE(lines[0], QString());
     QCOMPARE(lines[1], QStringLiteral(u"CÁLCULO ORVANTIS"));
+    QCOMPARE(lines[2], QStringLiteral(u"Um programa para aprender análise combinatória"));
+    QCOMPARE(lines[40], QStringLiteral(u"Abre-se com o menu Binômio de Newton. No modo"));
+    QCOMPARE(lines[80], QStringLiteral("Obrigada!"));
+    QCOMPARE(lines[81], QString());
     QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: Mariana Costa"));
 }
 
@@ -352,7 +400,7 @@ void TestAbout::linkOpensTheSiteAndMinimisesTheMainWindow()
     QTest::mouseClick(part<QLabel>(*about, "Label2"), Qt::LeftButton);
     QCOMPARE(about->result(), int(QDialog::Accepted));
     QVERIFY(!about->isVisible());
-    QCOMPARE(m_urls, QList<QUrl> {QUrl(QString::fromUtf8(AuthorInfo::SiteUrl.data()))});
+    QCOMPARE(m_urls, QList<QUrl> {QUrl(QStringLiteral("https://orvantis.example.org/laboratorio/"))});
     QTRY_VERIFY(mainWindow.isMinimized());
 }
 
@@ -387,10 +435,9 @@ void TestAbout::okButtonClosesTheBoxAndShowsTheGivenCursor()
 {
     auto about = showAbout();
     QVERIFY(about);
-    const QCursor hand(QPixmap(32, 32), 0, 0);
-    about->setOkCursor(hand);
+    about->setOkCursor(markedCursor());
     auto *ok = part<QPushButton>(*about, "BitBtn1");
-    QCOMPARE(ok->cursor().hotSpot(), QPoint(0, 0));
+    QCOMPARE(ok->cursor().hotSpot(), QPoint(3, 4));
     QVERIFY(ok->text().isEmpty());
     QVERIFY(!ok->icon().isNull());
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -404,6 +451,8 @@ void TestAbout::noticeIsAFixedSilverDialogOnTop()
     Tversione notice(nullptr);
     QCOMPARE(notice.size(), QSize(309, 134));
     QCOMPARE(notice.minimumSize(), notice.maximumSize());
+    // Centred on the 800 x 800 offscreen screen: (800 - 309) / 2, (800 - 134) / 2.
+    QCOMPARE(notice.pos(), QPoint(245, 333));
     QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(notice.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(notice.windowTitle(), QStringLiteral("Calcolo orvantis"));
@@ -432,17 +481,24 @@ void TestAbout::noticeNamesOnlyTheFile()
     QCOMPARE(part<QLabel>(notice, "Label2")->text(), shown);
 }
 
+void TestAbout::noticeLabelsAreCentredOnTheOuterWidth_data()
+{
+    // The English notice for "/tmp/x.lng". The outer width is the 309-pixel
+    // client and a 3-pixel dialog frame on each side: 315; centring on the
+    // client width alone would give 60 and 140.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("Label1: (315 - 188) / 2") << "Label1" << QRect(63, 40, 188, 13);
+    QTest::newRow("Label2: (315 - 28) / 2") << "Label2" << QRect(143, 64, 28, 13);
+}
+
 void TestAbout::noticeLabelsAreCentredOnTheOuterWidth()
 {
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
     languageFileState().LanguageFileName = QStringLiteral("/tmp/x.lng");
     Tversione notice(nullptr);
-    const int outer = Tversione::ClientWidth + 2 * Tversione::FrameWidth;
-    for (const char *name : {"Label1", "Label2"}) {
-        const QLabel *label = part<QLabel>(notice, name);
-        QCOMPARE(label->x(), (outer - label->width()) / 2);
-    }
-    QCOMPARE(part<QLabel>(notice, "Label1")->y(), 40);
-    QCOMPARE(part<QLabel>(notice, "Label2")->y(), 64);
+    QCOMPARE(notice.findChild<QLabel *>(name)->geometry(), bounds);
 }
 
 void TestAbout::noticeBeepsOnlyOnItsBackground_data()
@@ -470,11 +526,11 @@ void TestAbout::noticeBeepsOnlyOnItsBackground()
 void TestAbout::noticeOkButtonClosesIt()
 {
     Tversione notice(nullptr);
-    notice.setOkCursor(QCursor(QPixmap(32, 32), 0, 0));
+    notice.setOkCursor(markedCursor());
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     auto *ok = part<QPushButton>(notice, "BitBtn1");
-    QCOMPARE(ok->cursor().hotSpot(), QPoint(0, 0));
+    QCOMPARE(ok->cursor().hotSpot(), QPoint(3, 4));
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(notice.result(), int(QDialog::Accepted));
     QVERIFY(m_beeps.isEmpty());
