@@ -1,3 +1,5 @@
+#include "support/testenvironment.h"
+
 #include "shell/settingsrecord.h"
 
 #include <QTest>
@@ -27,6 +29,9 @@ private slots:
     void pathThatCannotBeStoredKeepsTheEarlierLanguage_data();
     void pathThatCannotBeStoredKeepsTheEarlierLanguage();
     void shorterPathLeavesTheTailOfTheEarlierOne();
+
+private:
+    TestEnvironment m_environment;
 };
 
 namespace {
@@ -139,12 +144,16 @@ void TestSettingsRecord::saveRules_data()
         << true << 1 << 3 << QByteArray("/home/ana/orvespa\xF1ol.lng");
     QTest::newRow("tool-tips off and on again: nothing written")
         << firstRun << session(false, true, Language::French) << false << 0 << 0 << QByteArray();
-    QTest::newRow("tool-tips turned on again after a stored off")
-        << record(0, Language::English) << session(false, true, Language::English) << true << 1 << 1 << QByteArray();
+    // Without the check mark the session's language, another than the
+    // stored one, must not reach the record.
+    QTest::newRow("tool-tips turned on again after a stored off, French session")
+        << record(0, Language::English) << session(false, true, Language::French) << true << 1 << 1 << QByteArray();
     QTest::newRow("stored 2 and tool-tips on: nothing written")
         << record(2, Language::English) << session(false, true, Language::English) << false << 0 << 0 << QByteArray();
-    QTest::newRow("stored 2, tool-tips turned off")
-        << record(2, Language::English) << session(false, false, Language::English) << true << 0 << 1 << QByteArray();
+    QTest::newRow("stored 2, tool-tips turned off, Italian session")
+        << record(2, Language::English) << session(false, false, Language::Italian) << true << 0 << 1 << QByteArray();
+    QTest::newRow("stored French, English session, tool-tips off")
+        << record(1, Language::French) << session(false, false, Language::English) << true << 0 << 2 << QByteArray();
     QTest::newRow("without the check mark the kept language stays")
         << loaded << session(false, false, Language::French) << true << 0 << 3 << QByteArray("/lng/orvdeutsch.lng");
     QTest::newRow("check mark with nothing else changed still writes")
@@ -187,13 +196,15 @@ void TestSettingsRecord::pathThatCannotBeStoredKeepsTheEarlierLanguage()
 {
     QFETCH(QString, path);
     QFETCH(PathProblem, problem);
-    const SettingsRecord read = record(1, Language::Loaded, "/lng/orvdeutsch.lng");
+    // French was kept last time; now a loaded language is to be kept: a
+    // record that took it would show 3 and the new path.
+    const SettingsRecord read = record(1, Language::French);
     const SavePlan plan = planSave(read, session(true, false, Language::Loaded, path));
     QCOMPARE(plan.problem, problem);
     QVERIFY(plan.record.has_value());
     QCOMPARE(plan.record->hints, std::uint8_t(0));
-    QCOMPARE(plan.record->language, Language::Loaded);
-    QCOMPARE(storedPath(*plan.record), QByteArray("/lng/orvdeutsch.lng"));
+    QCOMPARE(plan.record->language, Language::French);
+    QCOMPARE(storedPath(*plan.record), QByteArray());
 }
 
 void TestSettingsRecord::shorterPathLeavesTheTailOfTheEarlierOne()
