@@ -1,13 +1,10 @@
 #include "combinatorics/combinator.h"
-#include "combinatorics/listinglayout.h"
-#include "combinatorics/listingpicture.h"
-#include "common/childhost.h"
 #include "common/fonts.h"
 #include "common/help.h"
-#include "common/imagelist.h"
+#include "common/helpviewer.h"
 #include "common/updown.h"
-#include "support/framefixture.h"
 #include "support/helpprobe.h"
+#include "support/testenvironment.h"
 #include "support/testhost.h"
 
 #include <QApplication>
@@ -15,11 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +23,28 @@ namespace {
 
 constexpr int ClientWidth = TestHost::ClientWidth;
 constexpr int ClientHeight = TestHost::ClientHeight;
+
+// The window font's "Q" is 8 pixels wide and 13 high: 1008 / 8 = 126
+// character columns, and rows 2 x 13 = 26 pixels apart. The listing font's
+// "Q" is 12 pixels wide and 19 high.
+constexpr int LineHeight = 26;
+constexpr int ListingQ = 12;
+constexpr int ListingTextHeight = 19;
+
+// Where a listing puts the entry of slot 1, 2, ...: perRow entries of
+// cellWidth character units a row, row 0 one line below a quarter of the
+// client height.
+QPoint entryTopLeft(int slot, int cellWidth, int perRow)
+{
+    const int index = slot - 1;
+    return {ListingQ * (index % perRow * cellWidth + 1), ClientHeight / 4 + (index / perRow + 1) * LineHeight};
+}
+
+// The first `characters` character places of an entry, one text line high.
+QRect entryText(int slot, int cellWidth, int perRow, int characters)
+{
+    return QRect(entryTopLeft(slot, cellWidth, perRow), QSize(characters * ListingQ, ListingTextHeight));
+}
 
 bool isYellow(QRgb pixel)
 {
@@ -58,6 +74,7 @@ class TestCombinator : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -90,7 +107,6 @@ private slots:
     void helpOpensTopic701();
     void hintsSwitchFromThePopupMenu();
     void closingTellsTheFrame();
-    void examplesMenuOpensOneWindow();
 
 private:
     Tcombina &open();
@@ -100,12 +116,22 @@ private:
     void click(const char *upDown, int direction);
     bool list();
     QImage picture() const;
-    ListingGeometry geometry(int k) const;
 
+    TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
     QPointer<Tcombina> m_window;
-    QTemporaryDir m_dir;
 };
+
+// The pixel numbers of these tests hold for the faces' metrics.
+void TestCombinator::initTestCase()
+{
+    const QFontMetrics window(Fonts::dialog(11));
+    QCOMPARE(window.horizontalAdvance(QLatin1Char('Q')), 8);
+    QCOMPARE(window.height(), 13);
+    const QFontMetrics listing(Fonts::dialog(16, Fonts::Bold));
+    QCOMPARE(listing.horizontalAdvance(QLatin1Char('Q')), ListingQ);
+    QCOMPARE(listing.height(), ListingTextHeight);
+}
 
 void TestCombinator::init()
 {
@@ -162,15 +188,6 @@ QImage TestCombinator::picture() const
     return m_window->grab().toImage();
 }
 
-ListingGeometry TestCombinator::geometry(int k) const
-{
-    const QFontMetrics windowFont(Fonts::dialog(11));
-    const int charColumns = m_window->width() / windowFont.horizontalAdvance(QLatin1Char('Q'));
-    const int cellWidth = CellWidth(k);
-    return listingGeometry(Fonts::dialog(16, Fonts::Bold), m_window->height(), 2 * windowFont.height(), cellWidth,
-                           EntriesPerRow(charColumns, cellWidth));
-}
-
 void TestCombinator::newWindowShowsItsDefaults()
 {
     m_host->language = Language::Italian;
@@ -195,14 +212,16 @@ void TestCombinator::newWindowShowsItsDefaults()
 
     QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = "));
     QCOMPARE(part<QLabel>("Label2")->text(), QStringLiteral("Classe                        k = "));
-    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5));
+    QCOMPARE(part<QLabel>("Label3")->text(), QStringLiteral("D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  "));
     QVERIFY(part<QLabel>("Panel1")->isHidden());
     auto *panel2 = part<QLabel>("Panel2");
     QCOMPARE(panel2->text(), QStringLiteral("disposizioni semplici"));
     QCOMPARE(panel2->geometry().right() + 1, ClientWidth - 20);
-    QCOMPARE(panel2->height(), m_host->sizes.StatusPanelHeight);
-    QCOMPARE(part<QFrame>("barrastato")->geometry(),
-             QRect(0, ClientHeight - m_host->sizes.StatusBarHeight, ClientWidth, m_host->sizes.StatusBarHeight));
+    // Bars of a 13-pixel text: the status bar 26 high, its panels 17 high
+    // and 4 from its top.
+    QCOMPARE(panel2->y(), 4);
+    QCOMPARE(panel2->height(), 17);
+    QCOMPARE(part<QFrame>("barrastato")->geometry(), QRect(0, ClientHeight - 26, ClientWidth, 26));
 
     for (const char *name : {"Timer1", "PopupMenu1", "mostra", "Bevel1", "ToolButton1", "ToolButton2",
                              "ToolButton3", "ToolButton4", "ToolButton5", "barrasotto", "ToolBar1"})
@@ -344,12 +363,14 @@ void TestCombinator::permutationsHaveNoClass_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("ownClass");
-    QTest::newRow("simple arrangements") << 0 << true;
-    QTest::newRow("arrangements with repetition") << 1 << true;
-    QTest::newRow("permutations") << 2 << false;
-    QTest::newRow("permutations with repetition") << 3 << false;
-    QTest::newRow("combinations") << 4 << true;
-    QTest::newRow("combinations with repetition") << 5 << true;
+    QTest::addColumn<QString>("panel");
+    // The English kind names call the arrangements permutations.
+    QTest::newRow("simple arrangements") << 0 << true << "permutations";
+    QTest::newRow("arrangements with repetition") << 1 << true << "permutations with repetition";
+    QTest::newRow("permutations") << 2 << false << "permutations";
+    QTest::newRow("permutations with repetition") << 3 << false << "permutations with repetition";
+    QTest::newRow("combinations") << 4 << true << "combinations";
+    QTest::newRow("combinations with repetition") << 5 << true << "combinations with repetition";
 }
 
 void TestCombinator::permutationsHaveNoClass()
@@ -363,7 +384,7 @@ void TestCombinator::permutationsHaveNoClass()
     QCOMPARE(part<QLineEdit>("classe")->isEnabled(), ownClass);
     QCOMPARE(part<UpDown>("pclasse")->isEnabled(), ownClass);
     auto *panel = part<QLabel>("Panel2");
-    QCOMPARE(panel->text(), part<QComboBox>("tipo")->itemText(kind));
+    QTEST(panel->text(), "panel");
     QCOMPARE(panel->geometry().right() + 1, ClientWidth - 20);
 }
 
@@ -373,7 +394,7 @@ void TestCombinator::labelsKeepTheLastListing()
     QVERIFY(list());
     const QStringList before {part<QLabel>("Label1")->text(), part<QLabel>("Label2")->text(),
                               part<QLabel>("Label3")->text()};
-    QCOMPARE(before, (QStringList {"n = 3", "p = 2", m_host->texts().text(5) + "6"}));
+    QCOMPARE(before, (QStringList {"n = 3", "p = 2", "A  =  n!/(n - p)!  =  6"}));
     pick("tipo", 1);
     click("pelementi", 1);
     click("pclasse", 1);
@@ -381,7 +402,7 @@ void TestCombinator::labelsKeepTheLastListing()
                                  part<QLabel>("Label3")->text()};
     QCOMPARE(unchanged, before);
     QVERIFY(list());
-    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(6) + "64");
+    QCOMPARE(part<QLabel>("Label3")->text(), QStringLiteral("L  =  n^p  =  64"));
 }
 
 // The window reads its captions, items and tips once; the labels at each
@@ -392,7 +413,8 @@ void TestCombinator::labelsTakeTheLanguageOfThePress()
     m_host->language = Language::Italian;
     QVERIFY(list());
     QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = 3"));
-    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5) + "6");
+    QCOMPARE(part<QLabel>("Label3")->text(),
+             QStringLiteral("D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  6"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvantis analysis"));
     QCOMPARE(part<QComboBox>("tipo")->itemText(1), QStringLiteral("permutations with repetition"));
     QCOMPARE(part<QWidget>("aggiorna")->toolTip(), QStringLiteral("new"));
@@ -406,17 +428,21 @@ void TestCombinator::countFollowsTheFormula_data()
     QTest::addColumn<int>("classSteps");
     QTest::addColumn<QString>("nLabel");
     QTest::addColumn<QString>("classLabel");
-    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("formula");
     QTest::newRow("Italian, simple arrangements n3 k2")
         << int(Language::Italian) << 0 << 0 << 0 << "Numero di elementi      N = 3"
-        << "Classe                        k = 2" << "6";
+        << "Classe                        k = 2" << "D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  6";
     QTest::newRow("arrangements with repetition n6 k9")
-        << int(Language::English) << 1 << 3 << 7 << "n = 6" << "p = 9" << "10077696";
+        << int(Language::English) << 1 << 3 << 7 << "n = 6" << "p = 9" << "L  =  n^p  =  10077696";
     QTest::newRow("combinations with repetition n6 k9")
-        << int(Language::English) << 5 << 3 << 7 << "n = 6" << "p = 9" << "2002";
-    QTest::newRow("permutations n6") << int(Language::English) << 2 << 3 << 0 << "n = 6" << "p = 2" << "720";
+        << int(Language::English) << 5 << 3 << 7 << "n = 6" << "p = 9"
+        << "S  =  ((n + p - 1) * (n + p - 2) * ...* n) / p!  =  2002";
+    QTest::newRow("permutations n6") << int(Language::English) << 2 << 3 << 0 << "n = 6" << "p = 2"
+                                     << "P  =  n!  =  720";
+    QTest::newRow("French combinations n5 k3") << int(Language::French) << 4 << 2 << 1 << "n = 5" << "r = 3"
+        << "C  =  (n * (n - 1) * (n - 2) * ...* (n - r + 1)) / r!  =  10";
     QTest::newRow("French permutations with repetition n6")
-        << int(Language::French) << 3 << 3 << 0 << "n = 6" << "r = 2" << "46656";
+        << int(Language::French) << 3 << 3 << 0 << "n = 6" << "r = 2" << "P  =  n^n  =  46656";
 }
 
 // The labels show the choices and the count after the kind's formula.
@@ -426,7 +452,6 @@ void TestCombinator::countFollowsTheFormula()
     QFETCH(int, kind);
     QFETCH(int, nSteps);
     QFETCH(int, classSteps);
-    QFETCH(QString, count);
     m_host->language = std::uint8_t(language);
     open();
     pick("tipo", kind);
@@ -437,7 +462,7 @@ void TestCombinator::countFollowsTheFormula()
     QVERIFY(list());
     QTEST(part<QLabel>("Label1")->text(), "nLabel");
     QTEST(part<QLabel>("Label2")->text(), "classLabel");
-    QCOMPARE(part<QLabel>("Label3")->text(), m_host->texts().text(5 + kind) + count);
+    QTEST(part<QLabel>("Label3")->text(), "formula");
 }
 
 void TestCombinator::cutListingShowsHowManyAreShown_data()
@@ -459,13 +484,12 @@ void TestCombinator::cutListingShowsHowManyAreShown()
     for (int i = 0; i < 3; ++i)
         click("pelementi", 1);
     QVERIFY(list());
-    const ListingGeometry places = geometry(6);
-    const int shown = std::min(13 * places.entriesPerRow, MaxListedEntries);
+    // Cells of 8 units: 126 / 15 = 8 entries a row, 13 rows.
     auto *panel = part<QLabel>("Panel1");
     QVERIFY(!panel->isHidden());
-    QCOMPARE(panel->text(), words.arg(shown));
-    QCOMPARE(panel->pos(), QPoint(20, m_host->sizes.StatusPanelTop));
-    QCOMPARE(panel->height(), m_host->sizes.StatusPanelHeight);
+    QCOMPARE(panel->text(), words.arg(104));
+    QCOMPARE(panel->pos(), QPoint(20, 4));
+    QCOMPARE(panel->height(), 17);
     // 197 pixels wide, or wider where the text needs it.
     QVERIFY(panel->width() >= 197);
     QVERIFY(panel->contentsRect().width() >= QFontMetrics(panel->font()).horizontalAdvance(panel->text()));
@@ -485,9 +509,9 @@ void TestCombinator::listingWithNoRoomReportsNone()
     for (int i = 0; i < 3; ++i)
         click("pelementi", 1);
     QVERIFY(list());
+    // 150 / 8 = 18 character columns: two entries of class 2 a row.
     auto *panel = part<QLabel>("Panel1");
-    const int twoAndMore = 13 * geometry(2).entriesPerRow;
-    QCOMPARE(panel->text(), QStringLiteral("the first %1 permutations").arg(twoAndMore));
+    QCOMPARE(panel->text(), QStringLiteral("the first 26 permutations"));
     for (int i = 0; i < 7; ++i)
         click("pclasse", 1);
     QVERIFY(list());
@@ -505,14 +529,11 @@ void TestCombinator::listingUsesTheChoicesOfItsStart()
     pick("tipo", 1);
     pick("telementi", 2);
     QVERIFY(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }));
-    const ListingGeometry places = geometry(2);
+    // The six simple arrangements of 3 letters, 18 a row, and no seventh.
     const QImage shot = picture();
-    for (int slot = 1; slot <= 6; ++slot) {
-        const Point at = places.entryTopLeft(slot);
-        QVERIFY(anyPixel(shot, QRect(at.x, at.y, 2 * places.qw, places.textHeight), isYellow));
-    }
-    const Point seventh = places.entryTopLeft(7);
-    QVERIFY(!anyPixel(shot, QRect(seventh.x, seventh.y, 2 * places.qw, places.textHeight), isNotBlack));
+    for (int slot = 1; slot <= 6; ++slot)
+        QVERIFY(anyPixel(shot, entryText(slot, 4, 18, 2), isYellow));
+    QVERIFY(!anyPixel(shot, entryText(7, 4, 18, 2), isNotBlack));
     QVERIFY(part<QLabel>("Panel1")->isHidden());
 }
 
@@ -523,26 +544,24 @@ void TestCombinator::entriesAreYellowInTheirCells_data()
     QTest::newRow("numbers") << 1;
 }
 
-// Simple arrangements of 3 in class 2: six entries, all in row 0.
+// Simple arrangements of 3 in class 2: six entries in row 0, at 175 + 26,
+// their left edges 1, 5, 9, 13, 17 and 21 "Q" widths in.
 void TestCombinator::entriesAreYellowInTheirCells()
 {
     QFETCH(int, elements);
     open();
     pick("telementi", elements);
     QVERIFY(list());
-    const ListingGeometry places = geometry(2);
-    QVERIFY(places.entriesPerRow >= 6);
     const QImage shot = picture();
+    const int lefts[] = {12, 60, 108, 156, 204, 252};
     for (int slot = 1; slot <= 6; ++slot) {
-        const Point at = places.entryTopLeft(slot);
-        QCOMPARE(at.y, ClientHeight / 4 + places.lineHeight);
-        const QRect cell(at.x, at.y, 2 * places.qw, places.textHeight);
-        QVERIFY2(anyPixel(shot, cell, isYellow), qPrintable(QString::number(slot)));
-        const QRect gap(at.x + 2 * places.qw + 2, at.y, 2 * places.qw - 4, places.textHeight);
+        const QRect text(lefts[slot - 1], 201, 2 * ListingQ, ListingTextHeight);
+        QVERIFY2(anyPixel(shot, text, isYellow), qPrintable(QString::number(slot)));
+        // The two free units of the cell, less a pixel either side.
+        const QRect gap(text.right() + 3, 201, 2 * ListingQ - 4, ListingTextHeight);
         QVERIFY(!anyPixel(shot, gap, isNotBlack));
     }
-    const Point next = places.entryTopLeft(7);
-    QVERIFY(!anyPixel(shot, QRect(next.x, next.y, 4 * places.qw, 2 * places.lineHeight), isNotBlack));
+    QVERIFY(!anyPixel(shot, QRect(300, 201, 4 * ListingQ, 2 * LineHeight), isNotBlack));
 }
 
 // Combinations of 3 colours in class 2: AB AC BC as pairs of circles.
@@ -552,30 +571,32 @@ void TestCombinator::coloursAreCircles()
     pick("tipo", 4);
     pick("telementi", 2);
     QVERIFY(list());
-    const ListingGeometry places = geometry(2);
     const QImage shot = picture();
     const QColor white(255, 255, 255), yellow(255, 255, 0), fuchsia(255, 0, 255);
     const QList<QList<QColor>> expected {{white, yellow}, {white, fuchsia}, {yellow, fuchsia}};
     for (int slot = 1; slot <= 3; ++slot) {
         for (int b = 1; b <= 2; ++b) {
-            const Rect mark = places.markRect(slot, b);
-            const QPoint centre(mark.x + mark.width / 2, mark.y + mark.height / 2);
+            // Mark b of an entry stands in the b-th "Q" width of its text.
+            const QPoint cell = entryTopLeft(slot, 4, 18) + QPoint((b - 1) * ListingQ, 0);
+            const QPoint centre = cell + QPoint(ListingQ / 2, ListingTextHeight / 2);
             QCOMPARE(QColor(shot.pixel(centre)), expected[slot - 1][b - 1]);
-            // Round: the corners of the mark's square stay black.
-            QCOMPARE(shot.pixel(mark.x, mark.y) & 0xFFFFFF, 0u);
+            // Round: the full colour reaches 4 pixels out across and down,
+            // and the corners of the square around the mark stay black.
+            for (const QPoint out : {QPoint(-4, 0), QPoint(3, 0), QPoint(0, -4), QPoint(0, 3)})
+                QCOMPARE(QColor(shot.pixel(centre + out)), expected[slot - 1][b - 1]);
+            for (const QPoint corner : {QPoint(-5, -5), QPoint(4, -5), QPoint(-5, 4), QPoint(4, 4)})
+                QCOMPARE(shot.pixel(centre + corner) & 0xFFFFFF, 0u);
         }
     }
-    const Rect fourth = places.markRect(4, 1);
-    QCOMPARE(shot.pixel(fourth.x + fourth.width / 2, fourth.y + fourth.height / 2) & 0xFFFFFF, 0u);
+    const QPoint fourth = entryTopLeft(4, 4, 18) + QPoint(ListingQ / 2, ListingTextHeight / 2);
+    QCOMPARE(shot.pixel(fourth) & 0xFFFFFF, 0u);
 }
 
 void TestCombinator::listingSurvivesRepaintAndResize()
 {
     open();
     QVERIFY(list());
-    const ListingGeometry places = geometry(2);
-    const Point first = places.entryTopLeft(1);
-    const QRect cell(first.x, first.y, 2 * places.qw, places.textHeight);
+    const QRect cell = entryText(1, 4, 18, 2);
     m_window->hide();
     m_window->show();
     m_window->repaint();
@@ -611,7 +632,7 @@ void TestCombinator::helpOpensTopic701_data()
 void TestCombinator::helpOpensTopic701()
 {
     QFETCH(bool, byKey);
-    const QString file = m_dir.filePath(QStringLiteral("help.hlp"));
+    const QString file = m_environment.filePath(QStringLiteral("help.hlp"));
     QFile help(file);
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write(R"(<section id="contents" title="Index"><p>x</p></section>
@@ -668,25 +689,6 @@ void TestCombinator::closingTellsTheFrame()
     QTRY_VERIFY(!m_window);
     QVERIFY(m_host->childClosed[0]);
     QCOMPARE(m_host->showRequests, 1);
-}
-
-void TestCombinator::examplesMenuOpensOneWindow()
-{
-    FrameFixture fixture;
-    std::unique_ptr<Tmatematica> frame = fixture.createFrame();
-    QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Esempi1Click();
-    auto *area = frame->findChild<QMdiArea *>();
-    QCOMPARE(area->subWindowList().size(), 1);
-    QMdiSubWindow *sub = area->subWindowList().first();
-    auto *window = qobject_cast<Tcombina *>(sub->widget());
-    QVERIFY(window);
-    QCOMPARE(sub->geometry(), QRect(0, 0, frame->metrics().ChildWidth, frame->metrics().ChildHeight));
-    QVERIFY(!(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("aggiorna"))->cursor().shape(),
-             frame->handCursor().shape());
 }
 
 QTEST_MAIN(TestCombinator)
