@@ -46,6 +46,11 @@ QRect entryText(int slot, int cellWidth, int perRow, int characters)
     return QRect(entryTopLeft(slot, cellWidth, perRow), QSize(characters * ListingQ, ListingTextHeight));
 }
 
+bool isSilver(QRgb pixel)
+{
+    return (pixel & 0xFFFFFF) == 0xC0C0C0;
+}
+
 bool isYellow(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
@@ -106,6 +111,7 @@ private slots:
     void helpOpensTopic701_data();
     void helpOpensTopic701();
     void hintsSwitchFromThePopupMenu();
+    void statusBarCoversTheListing();
     void closingTellsTheFrame();
 
 private:
@@ -680,6 +686,30 @@ void TestCombinator::hintsSwitchFromThePopupMenu()
     QVERIFY(mostra->isChecked());
     QCOMPARE(askForTip(), QStringLiteral("tipo"));
     QVERIFY(!m_host->hints);
+}
+
+// The status bar stays opaque silver over the bottom of the listing. In a
+// window 400 pixels high the 13 rows of the permutations of 6 run on below
+// it: row 10 lies at 100 + 11 x 26 = 386, inside the bar's 374..399.
+void TestCombinator::statusBarCoversTheListing()
+{
+    m_host->sizes.ChildHeight = 400;
+    open();
+    pick("tipo", 2);
+    for (int i = 0; i < 3; ++i)
+        click("pelementi", 1);
+    QVERIFY(list());
+    auto *bar = part<QFrame>("barrastato");
+    QCOMPARE(bar->geometry(), QRect(0, 374, ClientWidth, 26));
+    // Entries 4 to 7 of row 10 (slots 84 to 87: x from 12 x 25 = 300 to
+    // 12 x 49 + 6 x 12 = 660), clear of both panels, and the top 12 pixels
+    // of their text, clear of the bar's lower edge.
+    const QRect underTheBar(300, 386, 360, 12);
+    QVERIFY(!anyPixel(picture(), underTheBar, [](QRgb pixel) { return !isSilver(pixel); }));
+
+    // Without the bar the entries show there.
+    bar->hide();
+    QVERIFY(anyPixel(picture(), underTheBar, isYellow));
 }
 
 void TestCombinator::closingTellsTheFrame()
