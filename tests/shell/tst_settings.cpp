@@ -1,4 +1,5 @@
 #include "support/modalanswerer.h"
+#include "support/testenvironment.h"
 
 #include "common/imagelist.h"
 #include "localisation/languagefile.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +34,7 @@ private slots:
     void nextStartFollowsTheSavedRecord();
     void spanishLocaleWithoutItsFileKeepsTryingIt();
     void writeFailureIsReportedAndLosesNothing();
+    void pathThatCannotBeStoredIsReported_data();
     void pathThatCannotBeStoredIsReported();
 
 private:
@@ -43,17 +44,20 @@ private:
     QByteArray fileBytes() const;
     void writeFileBytes(const QByteArray &bytes);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    // A fresh working directory for each test, where the settings file lies.
+    std::unique_ptr<TestEnvironment> m_environment;
     ImageList m_images;
 };
 
+namespace {
+
+const QString SettingsFile = QStringLiteral("Orvantis.cfg");
+
+} // namespace
+
 void TestSettings::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_environment = std::make_unique<TestEnvironment>();
     shared() = SharedState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
@@ -61,8 +65,7 @@ void TestSettings::init()
 
 void TestSettings::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_environment.reset();
 }
 
 void TestSettings::start(std::uint8_t localeLanguage)
@@ -76,13 +79,13 @@ void TestSettings::start(std::uint8_t localeLanguage)
 
 QByteArray TestSettings::fileBytes() const
 {
-    QFile file(settingsFileName());
+    QFile file(SettingsFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestSettings::writeFileBytes(const QByteArray &bytes)
 {
-    QFile file(settingsFileName());
+    QFile file(SettingsFile);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
@@ -92,7 +95,7 @@ void TestSettings::firstRunWritesNothing()
     start(Language::English);
     ModalAnswerer answerer;
     SaveSettings(false, nullptr);
-    QVERIFY(!QFile::exists(settingsFileName()));
+    QVERIFY(!QFile::exists(SettingsFile));
     QVERIFY(answerer.classes.isEmpty());
 }
 
@@ -153,7 +156,7 @@ void TestSettings::shortFileIsReportedThenTreatedAsMissing()
     LoadSettings();
 
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].contains(QDir(m_dir->path()).absoluteFilePath(QStringLiteral("Orvantis.cfg"))),
+    QVERIFY2(answerer.messages[0].contains(m_environment->filePath(SettingsFile)),
              qPrintable(answerer.messages[0]));
     QVERIFY(answerer.messages[0].contains(QStringLiteral("too short")));
     QVERIFY(shared().ShowHints);
@@ -167,7 +170,7 @@ void TestSettings::shortFileIsReportedThenTreatedAsMissing()
 void TestSettings::unreadableFileIsReportedThenTreatedAsMissing()
 {
     // Opens like a file, but reading its start fails.
-    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), settingsFileName()));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), SettingsFile));
     ModalAnswerer answerer;
     LoadSettings();
     QCOMPARE(answerer.messages.size(), 1);
@@ -232,26 +235,39 @@ void TestSettings::spanishLocaleWithoutItsFileKeepsTryingIt()
 
 void TestSettings::writeFailureIsReportedAndLosesNothing()
 {
-    QVERIFY(QDir().mkdir(settingsFileName()));
+    QVERIFY(QDir().mkdir(SettingsFile));
     start(Language::English);
     shared().ShowHints = false;
     ModalAnswerer answerer;
     SaveSettings(false, nullptr);
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].contains(QDir(m_dir->path()).absoluteFilePath(QStringLiteral("Orvantis.cfg"))),
+    QVERIFY2(answerer.messages[0].contains(m_environment->filePath(SettingsFile)),
              qPrintable(answerer.messages[0]));
     QVERIFY(answerer.messages[0].contains(QStringLiteral("cannot be written")));
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void TestSettings::pathThatCannotBeStoredIsReported_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("characters outside Windows-1252") << QStringLiteral(u"/home/\u6797/orvdeutsch.lng")
+                                                    << QStringLiteral("characters that the settings file cannot store");
+    // 10 + 190 + 15 = 215 bytes.
+    QTest::newRow("path over 200 bytes")
+        << QStringLiteral("/home/ana/") + QString(190, QLatin1Char('d')) + QStringLiteral("/orvdeutsch.lng")
+        << QStringLiteral("longer than 200 bytes");
+}
+
 void TestSettings::pathThatCannotBeStoredIsReported()
 {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
     start(Language::English);
     shared().CurrentLanguage = Language::French;
     SaveSettings(true, nullptr);
 
     start(Language::English);
-    const QString path = QStringLiteral(u"/home/\u6797/orvdeutsch.lng");
     languageFileState().acceptedPath = path;
     shared().CurrentLanguage = Language::Loaded;
     shared().ShowHints = false;
@@ -259,8 +275,8 @@ void TestSettings::pathThatCannotBeStoredIsReported()
     SaveSettings(true, nullptr);
 
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY(answerer.messages[0].contains(path));
-    QVERIFY(answerer.messages[0].contains(QStringLiteral("characters")));
+    QVERIFY2(answerer.messages[0].contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(answerer.messages[0]));
+    QVERIFY2(answerer.messages[0].contains(reason), qPrintable(answerer.messages[0]));
     // The earlier start language stays; the tool-tip choice is kept all the same.
     QCOMPARE(fileBytes().left(3), QByteArray("\x00\x02\x00", 3));
 }
