@@ -1,5 +1,6 @@
 #include "support/framefixture.h"
 #include "support/modalanswerer.h"
+#include "support/testenvironment.h"
 
 #include "common/imagelist.h"
 #include "localisation/languagefile.h"
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +42,7 @@ private slots:
     void chosenFileBecomesTheLoadedLanguage();
     void rejectedChoiceRaisesTheNoticeAndKeepsEverything_data();
     void rejectedChoiceRaisesTheNoticeAndKeepsEverything();
+    void unreadableChoiceReportsTheOpenError_data();
     void unreadableChoiceReportsTheOpenError();
     void rejectedChoiceDoesNotChangeTheSavedLanguage();
     void fileUnderAPathOutsideTheCodePageLoadsButIsNotKept();
@@ -59,9 +60,8 @@ private:
     QString writeLanguageFile(const QString &name, int lineCount, const char *checkLine = "### menu");
     void start(std::uint8_t language);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    QByteArray m_previousLang;
+    // A fresh working directory for each test, with an English locale.
+    std::unique_ptr<TestEnvironment> m_environment;
     ImageList m_images;
     int m_flag = -1;
 };
@@ -71,6 +71,15 @@ namespace {
 const QString Spanish = QStringLiteral(u"orvespañol.lng");
 const QString Portuguese = QStringLiteral(u"orvportuguês.lng");
 const QString German = QStringLiteral("orvdeutsch.lng");
+
+// The icon list holds 27 icons at start; each accepted file's flag follows.
+constexpr int BuiltInIcons = 27;
+
+// The flag beside a language file: the same name with ".bmp".
+QString flagName(QString languageFile)
+{
+    return languageFile.replace(QStringLiteral(".lng"), QStringLiteral(".bmp"));
+}
 
 QString menuCaption(Tmatematica &frame, const char *name)
 {
@@ -91,11 +100,7 @@ bool sameTables(const TextTables &a, const TextTables &b)
 
 void TestLanguageLoading::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_previousLang = qgetenv("LANG");
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_environment = std::make_unique<TestEnvironment>();
     shared() = SharedState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
@@ -105,9 +110,7 @@ void TestLanguageLoading::init()
 
 void TestLanguageLoading::cleanup()
 {
-    qputenv("LANG", m_previousLang);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_environment.reset();
 }
 
 void TestLanguageLoading::copyShipped(const QString &name, bool withFlag)
@@ -115,7 +118,7 @@ void TestLanguageLoading::copyShipped(const QString &name, bool withFlag)
     const QString runtime = QStringLiteral(ORV_RUNTIME_DIR "/");
     QVERIFY(QFile::copy(runtime + name, name));
     if (withFlag)
-        QVERIFY(QFile::copy(runtime + LanguageFile::flagPath(name), LanguageFile::flagPath(name)));
+        QVERIFY(QFile::copy(runtime + flagName(name), flagName(name)));
 }
 
 QString TestLanguageLoading::writeLanguageFile(const QString &name, int lineCount, const char *checkLine)
@@ -141,9 +144,12 @@ void TestLanguageLoading::startUpLoadsTheDefaultFile_data()
     QTest::addColumn<int>("locale");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Spanish") << int(Language::Spanish) << Spanish << QStringLiteral(u" &Español");
-    QTest::newRow("Portuguese") << int(Language::Portuguese) << Portuguese << QStringLiteral(u" &Português");
-    QTest::newRow("German") << int(Language::German) << German << QStringLiteral(" &Deutsch");
+    QTest::addColumn<QColor>("flagMiddle"); // the shipped flag's pixel (8, 8)
+    QTest::newRow("Spanish") << int(Language::Spanish) << Spanish << QStringLiteral(u" &Español")
+                             << QColor(255, 196, 0);
+    QTest::newRow("Portuguese") << int(Language::Portuguese) << Portuguese << QStringLiteral(u" &Português")
+                                << QColor(255, 184, 0);
+    QTest::newRow("German") << int(Language::German) << German << QStringLiteral(" &Deutsch") << QColor(221, 0, 0);
 }
 
 void TestLanguageLoading::startUpLoadsTheDefaultFile()
@@ -151,6 +157,7 @@ void TestLanguageLoading::startUpLoadsTheDefaultFile()
     QFETCH(int, locale);
     QFETCH(QString, file);
     QFETCH(QString, name);
+    QFETCH(QColor, flagMiddle);
     copyShipped(file);
     ModalAnswerer answerer;
     start(std::uint8_t(locale));
@@ -158,9 +165,8 @@ void TestLanguageLoading::startUpLoadsTheDefaultFile()
     QVERIFY(LanguageFileLoaded());
     QCOMPARE(languageFileState().LanguageFileName, file);
     QCOMPARE(cellText(textTables().menu[21][Language::Loaded]), name);
-    QCOMPARE(m_flag, ImageList::BuiltInCount);
-    QCOMPARE(m_images.pixmap(m_flag).toImage().pixelColor(8, 8),
-             QImage(LanguageFile::flagPath(file)).pixelColor(8, 8));
+    QCOMPARE(m_flag, BuiltInIcons);
+    QCOMPARE(m_images.pixmap(m_flag).toImage().pixelColor(8, 8), flagMiddle);
     QVERIFY(answerer.classes.isEmpty());
 }
 
@@ -181,7 +187,7 @@ void TestLanguageLoading::startUpWithoutTheDefaultFileFallsBackToEnglish()
     QCOMPARE(shared().CurrentLanguage, Language::English);
     QCOMPARE(m_flag, -1);
     QVERIFY(!LanguageFileLoaded());
-    QCOMPARE(m_images.count(), ImageList::BuiltInCount);
+    QCOMPARE(m_images.count(), BuiltInIcons);
     QVERIFY(answerer.classes.isEmpty());
 }
 
@@ -209,12 +215,13 @@ void TestLanguageLoading::startUpFollowsTheSettingsPath()
     QVERIFY(QFile::copy(German, QStringLiteral("upper.LNG")));
     writeLanguageFile(QStringLiteral("short.lng"), 156);
     languageFileState().LanguageFileName = path;
+    const TextTables before = textTables();
     ModalAnswerer answerer;
     start(std::uint8_t(stored));
     QCOMPARE(int(shared().CurrentLanguage), expected);
     QCOMPARE(languageFileState().LanguageFileName, path);
     if (expected == Language::English)
-        QVERIFY(sameTables(textTables(), TextTables::builtIn()));
+        QVERIFY(sameTables(textTables(), before));
     QVERIFY(answerer.classes.isEmpty());
 }
 
@@ -248,7 +255,7 @@ void TestLanguageLoading::flagIsFittedOrLeftOut()
     QFETCH(QByteArray, flag);
     QFETCH(bool, icon);
     copyShipped(German, false);
-    QFile file(LanguageFile::flagPath(German));
+    QFile file(flagName(German));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(flag);
     file.close();
@@ -256,7 +263,7 @@ void TestLanguageLoading::flagIsFittedOrLeftOut()
     start(Language::German);
     QCOMPARE(shared().CurrentLanguage, Language::Loaded);
     QCOMPARE(m_flag >= 0, icon);
-    QCOMPARE(m_images.count(), ImageList::BuiltInCount + (icon ? 1 : 0));
+    QCOMPARE(m_images.count(), BuiltInIcons + (icon ? 1 : 0));
     if (icon) {
         QCOMPARE(m_images.pixmap(m_flag).size(), QSize(16, 16));
         QCOMPARE(m_images.pixmap(m_flag).toImage().pixelColor(8, 8), QColor(0, 128, 0));
@@ -270,7 +277,7 @@ void TestLanguageLoading::chosenFileBecomesTheLoadedLanguage()
     ModalAnswerer answerer;
     const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor());
     QVERIFY(outcome.accepted);
-    QCOMPARE(outcome.flagIcon, ImageList::BuiltInCount);
+    QCOMPARE(outcome.flagIcon, BuiltInIcons);
     QCOMPARE(shared().CurrentLanguage, Language::Loaded);
     QCOMPARE(languageFileState().acceptedPath, path);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Arquivo"));
@@ -279,7 +286,7 @@ void TestLanguageLoading::chosenFileBecomesTheLoadedLanguage()
     // A second file takes the column over and brings another flag.
     copyShipped(German);
     const LoadOutcome second = LoadChosenLanguageFile(German, nullptr, m_images, QCursor());
-    QCOMPARE(second.flagIcon, ImageList::BuiltInCount + 1);
+    QCOMPARE(second.flagIcon, BuiltInIcons + 1);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
 }
 
@@ -328,17 +335,45 @@ void TestLanguageLoading::rejectedChoiceRaisesTheNoticeAndKeepsEverything()
     QCOMPARE(m_images.count(), icons);
 }
 
+void TestLanguageLoading::unreadableChoiceReportsTheOpenError_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target"); // what the name links to; empty for nothing at all
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << QStringLiteral("missing.lng") << QString() << false;
+    QTest::newRow("a folder with a language file's name") << QStringLiteral("folder.lng") << QString() << true;
+    QTest::newRow("opens, but reading fails") << QStringLiteral("memory.lng") << QStringLiteral("/proc/self/mem")
+                                              << false;
+}
+
 void TestLanguageLoading::unreadableChoiceReportsTheOpenError()
 {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("missing.lng"));
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(bool, folder);
+    if (folder)
+        QVERIFY(QDir().mkdir(name));
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(target, name));
+    copyShipped(Spanish);
+    QVERIFY(LoadChosenLanguageFile(Spanish, nullptr, m_images, QCursor()).accepted);
+    const TextTables tables = textTables();
+    const std::vector<std::string> accepted = languageFileState().LanguageLines;
+    const int icons = m_images.count();
+
+    const QString path = QDir::current().absoluteFilePath(name);
     ModalAnswerer answerer;
-    shared().CurrentLanguage = Language::French;
     const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor());
+
     QVERIFY(!outcome.accepted);
     QCOMPARE(answerer.classes, QStringList {QStringLiteral("QMessageBox")});
-    QVERIFY(answerer.messages[0].contains(QDir::toNativeSeparators(path)));
-    QCOMPARE(shared().CurrentLanguage, Language::French);
-    QVERIFY(sameTables(textTables(), TextTables::builtIn()));
+    QVERIFY2(answerer.messages[0].startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)),
+             qPrintable(answerer.messages[0]));
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QVERIFY(sameTables(textTables(), tables));
+    QCOMPARE(languageFileState().LanguageLines, accepted);
+    QCOMPARE(languageFileState().acceptedPath, Spanish);
+    QCOMPARE(m_images.count(), icons);
 }
 
 void TestLanguageLoading::rejectedChoiceDoesNotChangeTheSavedLanguage()
