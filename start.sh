@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in runtime/, the folder that holds its
-# help files and language files (and where it keeps its settings).
+# Installs what is missing (Debian 12, as root), builds the program alone and
+# starts it in runtime/, the folder that holds its help files and language
+# files (and where it keeps its settings). Arguments go to the program;
+# BUILD_DIR as for scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+program=$PWD/${BUILD_DIR:-build}/orvantis
+scripts/setup.sh orvantis
+echo "Starting ${BUILD_DIR:-build}/orvantis in runtime/."
 cd runtime
-exec ../build/orvantis "$@"
+exec "$program" "$@"
