@@ -4,8 +4,8 @@
 #
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 600); TARGET is evaluator, languagefile or
-# settingsrecord (default all). Each target grows its corpus in
+# SECONDS per target (default 600); TARGET is evaluator, languagefile,
+# settingsrecord, jpeg or flag (default all). Each target grows its corpus in
 # build-fuzz/corpus/TARGET from the committed seeds in fuzz/seeds/TARGET; an
 # input that crashes or breaks a property is saved in build-fuzz/artifacts/.
 set -euo pipefail
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag)
 
 packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev libgl-dev libjpeg-dev)
 scripts/install-packages.sh "${packages[@]}"
@@ -28,8 +28,9 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # The longest input worth trying: past these the evaluator refuses the text
 # unread, a language file is long enough for any line, and a settings record
-# is 203 bytes.
-declare -A maxLength=([evaluator]=2048 [languagefile]=32768 [settingsrecord]=203)
+# is 203 bytes; 10240 holds the shipped background picture, 4096 a small
+# flag in any format.
+declare -A maxLength=([evaluator]=2048 [languagefile]=32768 [settingsrecord]=203 [jpeg]=10240 [flag]=4096)
 declare -A options=([evaluator]="-dict=fuzz/evaluator.dict")
 
 mkdir -p "$build/artifacts"
