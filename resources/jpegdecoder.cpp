@@ -9,10 +9,6 @@
 
 namespace {
 
-// libjpeg's own working memory (the coefficients of a progressive picture)
-// beyond which it gives up instead of growing.
-constexpr long WorkingMemoryLimit = 64L << 20;
-
 // libjpeg reports fatal errors through a callback that must not return; it
 // jumps back to the decoder, which gives up on the picture. Everything that
 // changes after setjmp lives in this heap object, so its state is well
@@ -52,12 +48,12 @@ void decode(Decoder &decoder, const QByteArray &data)
 {
     jpeg_decompress_struct &info = decoder.info;
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = WorkingMemoryLimit;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     if (!withinCap(info))
-        return; // refused before anything of the declared size is allocated
+        return; // refused before anything of the declared size is allocated,
+                // the whole-picture coefficients of a progressive one included
     info.out_color_space = JCS_RGB; // bytes R, G, B: QImage::Format_RGB888 on any byte order
     jpeg_start_decompress(&info);
     decoder.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
