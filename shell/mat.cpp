@@ -6,6 +6,7 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/platform.h"
+#include "common/translations.h"
 #include "languageloader.h"
 #include "localisation/authorinfo.h"
 #include "localisation/localemap.h"
@@ -606,6 +607,9 @@ void Tmatematica::ApplyLanguage()
     // would append to every dialog's caption.
     QCoreApplication::setApplicationName(title);
     m_help.setFile((title + QStringLiteral(".hlp")).left(64), texts.language());
+    QCoreApplication::removeTranslator(&m_translator);
+    if (Translations::load(m_translator, texts.language()))
+        QCoreApplication::installTranslator(&m_translator);
 
     const std::pair<QAction *, int> captions[] = {
         {Ambiente1->menuAction(), 0}, {Calcolatrice1, 2}, {Mostrasuggerimenti1, 1},

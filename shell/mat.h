@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include <cstdint>
 
@@ -102,6 +103,8 @@ private:
     ImageList m_imageList;
     QCursor m_handCursor;
     Help m_help;
+    // The translation of the texts beyond the tables, for the current language.
+    QTranslator m_translator;
     // The calculator's evaluator and memory outlive each opening of it.
     CalcSession m_calcSession;
     int m_loadedLanguageIcon = -1;
