@@ -6,6 +6,7 @@
 #include "common/colours.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
+#include "common/plaintext.h"
 #include "common/updown.h"
 #include "localisation/utf8.h"
 
@@ -133,6 +134,7 @@ void Tbinomio::createHeadings()
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText2->move(16, 0);
     for (QLabel *heading : {StaticText1, StaticText2}) {
+        heading->setTextFormat(Qt::PlainText);
         heading->setAutoFillBackground(true);
         heading->hide();
     }
@@ -149,11 +151,11 @@ void Tbinomio::FormCreate()
     StaticText2->setText(texts().text(0));
     StaticText2->adjustSize();
 
-    potenza->setToolTip(texts().text(38));
-    ppotenza->setToolTip(texts().text(38));
-    coeff->setToolTip(texts().text(39));
-    pcoeff->setToolTip(texts().text(39));
-    via->setToolTip(texts().text(3));
+    potenza->setToolTip(PlainText::toolTip(texts().text(38)));
+    ppotenza->setToolTip(PlainText::toolTip(texts().text(38)));
+    coeff->setToolTip(PlainText::toolTip(texts().text(39)));
+    pcoeff->setToolTip(PlainText::toolTip(texts().text(39)));
+    via->setToolTip(PlainText::toolTip(texts().text(3)));
 
     tipo->addItem(texts().text(36));
     tipo->addItem(texts().text(37));

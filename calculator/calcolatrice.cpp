@@ -192,12 +192,14 @@ void TCalcola::createFields()
 
     risulta = new QLabel(this);
     risulta->setObjectName(QStringLiteral("risulta"));
+    risulta->setTextFormat(Qt::PlainText);
     risulta->move(8, 72);
     risulta->setFont(Fonts::dialog(11, Fonts::Bold));
     setColours(risulta, QPalette::Window, Colours::Silver, QPalette::WindowText, Blue);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->move(9, 385);
     Label1->setAutoFillBackground(true);
     setColours(Label1, QPalette::Window, Navy, QPalette::WindowText, Qt::white);

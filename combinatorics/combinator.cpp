@@ -5,6 +5,7 @@
 #include "common/colours.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
+#include "common/plaintext.h"
 #include "common/updown.h"
 #include "listinglayout.h"
 #include "statustext.h"
@@ -83,6 +84,7 @@ QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
 {
     auto *panel = new QLabel(bar);
     panel->setObjectName(QString::fromLatin1(name));
+    panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(boldFont());
@@ -180,6 +182,7 @@ void Tcombina::createLabels()
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setTextFormat(Qt::PlainText);
         label->setFont(boldFont());
         label->move(places[i]);
         *labels[i] = label;
@@ -249,7 +252,7 @@ void Tcombina::FormCreate()
 
 void Tcombina::setHint(QWidget *control, const QString &text)
 {
-    control->setToolTip(text);
+    control->setToolTip(PlainText::toolTip(text));
     control->installEventFilter(this);
 }
 

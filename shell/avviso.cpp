@@ -17,6 +17,7 @@ QLabel *boldLabel(QWidget *parent, const char *name, int top)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Fonts::dialog(11, Fonts::Bold));
     label->move(0, top);
     return label;
@@ -44,6 +45,7 @@ Tversione::Tversione(QWidget *owner)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setTextFormat(Qt::PlainText);
     Image1->setGeometry(0, 0, 34, 39);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/information.png")));
 

@@ -2,15 +2,14 @@
 
 #include "avviso.h"
 #include "common/imagelist.h"
+#include "common/plaintext.h"
 #include "localisation/languagefile.h"
 #include "resources/flagpicture.h"
 #include "vgenerale.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
-#include <QMessageBox>
 
 
 namespace {
@@ -77,9 +76,9 @@ LoadOutcome LoadChosenLanguageFile(const QString &path, QWidget *owner, ImageLis
             return {true, appendFlag(path, images)};
         }
         if (outcome.result == ReadResult::Unreadable) {
-            QMessageBox::critical(owner, QCoreApplication::applicationName(),
-                                  QStringLiteral("Cannot open file \"%1\".\n%2")
-                                      .arg(QDir::toNativeSeparators(path), outcome.error));
+            PlainText::showMessage(owner, QMessageBox::Critical,
+                                   QStringLiteral("Cannot open file \"%1\".\n%2")
+                                       .arg(QDir::toNativeSeparators(path), outcome.error));
             return {};
         }
     }

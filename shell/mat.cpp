@@ -45,6 +45,7 @@ QLabel *titleLabel(QWidget *parent, const char *name, const QFont &font, const Q
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -232,6 +233,7 @@ void Tmatematica::createTitle()
 
     Immatem = new QLabel(m_area->viewport());
     Immatem->setObjectName(QStringLiteral("Immatem"));
+    Immatem->setTextFormat(Qt::PlainText);
     QFile picture(QStringLiteral(":/pictures/background.jpg"));
     if (picture.open(QIODevice::ReadOnly))
         Immatem->setPixmap(QPixmap::fromImage(decodeJpeg(picture.readAll())));

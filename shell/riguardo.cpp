@@ -45,6 +45,7 @@ QLabel *label(QWidget *parent, const char *name, const QFont &font, int top)
 {
     auto *text = new QLabel(parent);
     text->setObjectName(QString::fromLatin1(name));
+    text->setTextFormat(Qt::PlainText);
     text->setFont(font);
     setColour(text, QPalette::WindowText, Qt::black);
     text->move(0, top);
@@ -83,6 +84,7 @@ Tinfo::Tinfo(QWidget *owner)
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setTextFormat(Qt::PlainText);
     ProgramIcon->setGeometry(8, 8, 32, 32);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/programicon.png")));
