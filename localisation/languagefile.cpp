@@ -1,6 +1,7 @@
 #include "languagefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -126,6 +127,10 @@ QString defaultFileName(std::uint8_t language)
 
 ReadOutcome ReadLanguageFile(const QString &path, TextTables &tables, LanguageFileState &state)
 {
+    // Only a regular file is opened: opening a FIFO would wait for a writer
+    // forever, and a terminal would wait for input.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return {ReadResult::Unreadable, QStringLiteral("Not a regular file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ReadResult::Unreadable, file.errorString()};

@@ -85,5 +85,6 @@ struct ReadOutcome
 };
 
 // Reads and checks the file at `path`. An accepted file fills the tables and
-// becomes the state's accepted file; otherwise neither changes.
+// becomes the state's accepted file; otherwise neither changes. Anything but
+// a regular file (a folder, a FIFO, a device) is unreadable at once.
 ReadOutcome ReadLanguageFile(const QString &path, TextTables &tables, LanguageFileState &state);

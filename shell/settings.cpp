@@ -1,24 +1,30 @@
 #include "settings.h"
 
+#include "common/plaintext.h"
+#include "common/safefile.h"
 #include "localisation/languagefile.h"
 #include "settingsrecord.h"
 #include "vgenerale.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
 // What was read at start (or the start-up values); the save compares with it
-// and writes it back.
-SettingsRecord &settingsRecord()
+// and writes it back. When a file was there but could not be read, why:
+// such a file is not written over, since what it holds is unknown.
+struct SettingsFile
 {
-    static SettingsRecord record;
-    return record;
+    SettingsRecord record;
+    QString unreadable;
+};
+
+SettingsFile &settingsFile()
+{
+    static SettingsFile file;
+    return file;
 }
 
 QString shownPath(const QString &path)
@@ -28,7 +34,7 @@ QString shownPath(const QString &path)
 
 void report(QWidget *owner, const QString &text)
 {
-    QMessageBox::warning(owner, QCoreApplication::applicationName(), text);
+    PlainText::showMessage(owner, QMessageBox::Warning, text);
 }
 
 QString pathProblemText(PathProblem problem, const QString &languagePath)
@@ -41,6 +47,19 @@ QString pathProblemText(PathProblem problem, const QString &languagePath)
         .arg(QDir::toNativeSeparators(languagePath), reason);
 }
 
+// Why a settings file that is there cannot be opened, or nothing when it is
+// open. Only a regular file is opened: opening a FIFO would wait for a
+// writer forever.
+QString openProblem(QFile &file)
+{
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    if (!info.isFile())
+        return QStringLiteral("it is not a regular file");
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+}
+
 } // namespace
 
 QString settingsFileName()
@@ -51,15 +70,21 @@ QString settingsFileName()
 void LoadSettings()
 {
     SharedState &state = shared();
-    SettingsRecord &record = settingsRecord();
-    record = SettingsRecord::startUp(state.ShowHints, state.CurrentLanguage);
+    SettingsFile &stored = settingsFile();
+    stored = {SettingsRecord::startUp(state.ShowHints, state.CurrentLanguage), {}};
 
     QFile file(settingsFileName());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(file.fileName()))
+        return;
+    // A file that cannot be opened counts as missing, without a message.
+    stored.unreadable = openProblem(file);
+    if (!stored.unreadable.isEmpty())
         return;
     SettingsRecord::Bytes bytes;
     const qint64 count = file.read(bytes.data(), qint64(bytes.size()));
     if (count != qint64(bytes.size())) {
+        if (count < 0)
+            stored.unreadable = file.errorString();
         const QString problem = count < 0
             ? QStringLiteral("cannot be read: %1").arg(file.errorString())
             : QStringLiteral("is too short: it holds %1 bytes of the %2 a settings record needs")
@@ -68,33 +93,38 @@ void LoadSettings()
                             .arg(shownPath(file.fileName()), problem));
         return;
     }
-    record = SettingsRecord::fromBytes(bytes);
-    state.ShowHints = record.showsHints();
-    state.CurrentLanguage = record.language;
-    languageFileState().LanguageFileName = record.pathText();
+    stored.record = SettingsRecord::fromBytes(bytes);
+    state.ShowHints = stored.record.showsHints();
+    state.CurrentLanguage = stored.record.language;
+    languageFileState().LanguageFileName = stored.record.pathText();
 }
 
 void SaveSettings(bool keepLanguage, QWidget *owner)
 {
     const SharedState &state = shared();
+    SettingsFile &stored = settingsFile();
     const QString languagePath = languageFileState().acceptedPath;
-    const SavePlan plan = planSave(settingsRecord(),
+    const SavePlan plan = planSave(stored.record,
                                    {keepLanguage, state.ShowHints, state.CurrentLanguage, languagePath});
     if (plan.problem != PathProblem::None)
         report(owner, pathProblemText(plan.problem, languagePath));
     if (!plan.record)
         return;
 
-    QSaveFile file(settingsFileName());
-    const SettingsRecord::Bytes bytes = plan.record->toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        // A folder in the file's place leaves the save file without a useful reason.
-        const QString reason = QFileInfo(file.fileName()).isDir() ? QStringLiteral("a folder has that name")
-                                                                  : file.errorString();
-        report(owner, QStringLiteral("The settings file \"%1\" cannot be written: %2.\nThe settings of this session are lost.")
-                          .arg(shownPath(file.fileName()), reason));
+    const QString path = shownPath(settingsFileName());
+    if (!stored.unreadable.isEmpty()) {
+        report(owner, QStringLiteral("The settings file \"%1\" cannot be written: it could not be read at start (%2), "
+                                     "and writing over it could lose what it holds.\n"
+                                     "The settings of this session are not saved.")
+                          .arg(path, stored.unreadable));
         return;
     }
-    settingsRecord() = *plan.record;
+    const SettingsRecord::Bytes bytes = plan.record->toBytes();
+    if (const auto error = SafeFile::replace(settingsFileName(), QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+        report(owner, QStringLiteral("The settings file \"%1\" cannot be written: %2.\n"
+                                     "The settings of this session are lost.")
+                          .arg(path, *error));
+        return;
+    }
+    stored.record = *plan.record;
 }

@@ -10,11 +10,14 @@ class QWidget;
 QString settingsFileName();
 
 // Reads the file once at start. Without a usable file the shared state keeps
-// the values that the locale gave; a file that exists but is short or cannot
-// be read is reported and then treated as missing.
+// the values that the locale gave; a file that exists but is short or whose
+// read fails is reported and then treated as missing. One that cannot be
+// opened, or is not a regular file (a FIFO would block), counts as missing
+// without a message.
 void LoadSettings();
 
 // Writes the file at exit when something is to be kept; keepLanguage is the
 // check mark of the default-language menu item. The file is replaced whole or
-// not at all; failures are reported in a message box owned by `owner`.
+// not at all, and a file that was there but could not be read at start is not
+// written over; failures are reported in a message box owned by `owner`.
 void SaveSettings(bool keepLanguage, QWidget *owner);
