@@ -137,7 +137,7 @@ void TestJpegDecoder::sizeCap()
 void TestJpegDecoder::damagedDataGivesNoPicture_data()
 {
     const QByteArray shipped = shippedPicture();
-    QVERIFY(shipped.size() == 9263); // the offsets below are those of this file
+    QCOMPARE(shipped.size(), 9263); // the offsets below are those of this file
     // The shipped file: its first Huffman table starts at 177, the scan data
     // at 623, and it ends with the end-of-image marker at 9261.
     QTest::addColumn<QByteArray>("data");
