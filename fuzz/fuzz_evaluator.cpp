@@ -1,13 +1,18 @@
-// Any text typed into the calculator: the evaluator answers with a finite
-// single or one of its seven messages, its status agrees with the answer, and
-// the same text gives the same answer again, in degrees and in radians.
+// Any text typed into the calculator: the evaluator gives the very answer
+// of a literal reading of its steps (the same status, stage and single, bit
+// for bit), a finite single or one of its seven messages, with a status that
+// agrees with the answer, and the same text gives the same answer again, in
+// degrees and in radians.
 
 #include "calculator/evaluator.h"
 #include "fuzzcheck.h"
+#include "literalevaluator.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -45,6 +50,30 @@ bool sameAnswer(const EvalResult &a, const EvalResult &b)
         && a.stage == b.stage;
 }
 
+LiteralEvaluator::Stage literalStage(EvalStage stage)
+{
+    switch (stage) {
+    case EvalStage::Preparation: return LiteralEvaluator::Stage::Preparation;
+    case EvalStage::Conversion: return LiteralEvaluator::Stage::Conversion;
+    case EvalStage::Evaluation: return LiteralEvaluator::Stage::Evaluation;
+    }
+    return LiteralEvaluator::Stage::Preparation;
+}
+
+void checkAgainstLiteralReading(const EvalResult &result, std::string_view text, float factor)
+{
+    const LiteralEvaluator::Outcome expected = LiteralEvaluator::evaluate(text, factor);
+    const bool agrees = result.ok == expected.ok
+        && std::bit_cast<std::uint32_t>(result.value) == std::bit_cast<std::uint32_t>(expected.value)
+        && int(result.error) == expected.error && literalStage(result.stage) == expected.stage;
+    if (!agrees) {
+        std::fprintf(stderr, "evaluator: ok %d value %a error %d stage %d; literal: ok %d value %a error %d stage %d\n",
+                     result.ok, double(result.value), int(result.error), int(result.stage), expected.ok,
+                     double(expected.value), expected.error, int(expected.stage));
+    }
+    require(agrees, "the evaluator agrees with a literal reading of its steps");
+}
+
 EvalResult evaluate(Evaluator &evaluator, std::string_view text)
 {
     const std::string_view before = evaluator.EvalMessage;
@@ -70,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const EvalResult anew = evaluate(fresh, text);
         require(sameAnswer(first, second), "the same text gives the same answer twice");
         require(sameAnswer(first, anew), "the answer does not depend on earlier texts");
+        checkAgainstLiteralReading(anew, text, factor);
     }
     return 0;
 }
