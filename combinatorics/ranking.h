@@ -1,0 +1,82 @@
+#pragma once
+
+#include "counting.h"
+#include "generation.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One grouping as element values 1..n, the leftmost place first. A value 0
+// stands for a blank place where a grouping is shown only in part.
+struct GroupingValues
+{
+    std::array<std::uint8_t, MaxClass> values {};
+    std::uint8_t length = 0;
+
+    bool operator==(const GroupingValues &) const = default;
+};
+
+// The grouping written in the symbols of an element set.
+Grouping toGrouping(const GroupingValues &grouping, ElementSet elements);
+
+// A grouping that shares the first places of the one explained and holds a
+// smaller value at the next place: `shown` has those places filled and
+// blanks after them; `before` groupings of the listing begin that way.
+struct RankBranch
+{
+    GroupingValues shown;
+    std::int64_t before = 0;
+};
+
+// The branches at one place of the grouping explained, in listing order.
+struct RankStep
+{
+    int place = 0;
+    std::vector<RankBranch> branches;
+
+    std::int64_t before() const;
+};
+
+// Why a grouping stands where it does: at each place, the groupings that
+// agree with it on the places to the left and hold a smaller value there
+// come before it. Places with none are left out; the steps add up to
+// position - 1.
+struct RankExplanation
+{
+    std::vector<RankStep> steps;
+    std::int64_t position = 0;
+    std::int64_t count = 0;
+};
+
+// The position (1 to the count) of each grouping of a kind in the listing's
+// order, and the grouping at each position, found place by place from the
+// number of groupings each choice leaves open: O(n·k), without walking the
+// list. Expects n and k within their bounds (k is n for the permutations),
+// and groupings of the kind.
+class GroupingRanker
+{
+public:
+    GroupingRanker(Kind kind, int n, int k);
+
+    Kind kind() const { return m_kind; }
+    int elementCount() const { return m_n; }
+    int classSize() const { return m_k; }
+    std::int64_t count() const { return m_count; }
+
+    std::int64_t rank(const GroupingValues &grouping) const;
+    // Expects 1 <= position <= count().
+    GroupingValues unrank(std::int64_t position) const;
+    RankExplanation explain(const GroupingValues &grouping) const;
+
+private:
+    int lowestValue(int previous) const;
+    bool isFree(int value, unsigned used) const;
+    std::int64_t completions(int remainingPlaces, int value, int usedCount) const;
+
+    Kind m_kind;
+    int m_n;
+    int m_k;
+    bool m_skipsUsed;
+    std::int64_t m_count = 0;
+};
