@@ -1,35 +1,14 @@
 #include "helpdocument.h"
 
-#include <QRegularExpression>
+#include "helppagedocument.h"
+#include "helpsections.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-
-QString attribute(const QString &attributes, const QString &name)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("\\b%1\\s*=\\s*\"([^\"]*)\"").arg(name));
-    return pattern.match(attributes).captured(1);
-}
-
-QString decodeEntity(const QString &name)
-{
-    if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
-        return QString(QChar(char16_t(name.mid(2).toUInt(nullptr, 16))));
-    if (name.startsWith(QLatin1Char('#')))
-        return QString(QChar(char16_t(name.mid(1).toUInt())));
-    static const QList<std::pair<QString, QString>> named = {
-        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QStringLiteral(" ")},
-    };
-    for (const auto &[entity, character] : named) {
-        if (entity == name)
-            return character;
-    }
-    return QLatin1Char('&') + name + QLatin1Char(';');
-}
 
 // Around the first place of a word in a text: the words before and after
 // it, cut where a word ends.
@@ -51,59 +30,59 @@ QString excerptAround(const QString &text, qsizetype at, qsizetype length)
     return excerpt;
 }
 
+// An attribute value read as the text of a page reads it, so that a title
+// decodes its entities as the page does; a "<" in it is only a character.
+QString attributeText(const QString &value)
+{
+    return HelpDocument::plainText(QString(value).replace(QLatin1Char('<'), QLatin1String("&lt;")));
+}
+
 } // namespace
+
+HelpDocument HelpDocument::failed(Problem problem)
+{
+    HelpDocument document;
+    document.m_problem = problem;
+    return document;
+}
+
+HelpDocument HelpDocument::read(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return failed(Problem::Missing);
+    if (!info.isFile())
+        return failed(Problem::Unreadable);
+    if (info.size() > MaxFileSize)
+        return failed(Problem::TooLarge);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Problem::Unreadable);
+    // The file may have grown since it was looked at.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return failed(Problem::TooLarge);
+    return parse(QString::fromUtf8(bytes));
+}
 
 HelpDocument HelpDocument::parse(const QString &text)
 {
-    static const QRegularExpression section(
-        QStringLiteral("<section\\b([^>]*)>(.*?)</section\\s*>"),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
-
-    // Comments may mention sections; they are no pages.
-    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QString withoutComments = QString(text).remove(comment);
-    static const QRegularExpression heading(QStringLiteral("<h1\\b.*?</h1\\s*>"),
-                                            QRegularExpression::DotMatchesEverythingOption
-                                                | QRegularExpression::CaseInsensitiveOption);
-
     HelpDocument document;
-    for (auto it = section.globalMatch(withoutComments); it.hasNext();) {
-        const auto match = it.next();
-        const QString attributes = match.captured(1);
+    for (const HelpSection &section : HelpSections::split(text)) {
         HelpPage page;
-        page.id = attribute(attributes, QStringLiteral("id"));
-        page.context = attribute(attributes, QStringLiteral("context")).toInt();
-        page.title = attribute(attributes, QStringLiteral("title"));
-        page.html = match.captured(2);
-        // The heading repeats the title, which the search reads on its own.
-        page.text = plainText(QString(page.html).remove(heading));
+        page.id = section.id;
+        page.context = section.context.toInt();
+        page.title = attributeText(section.title);
+        page.html = text.mid(section.htmlStart, section.htmlLength);
         document.m_pages.append(page);
     }
+    document.m_problem = document.m_pages.isEmpty() ? Problem::NoPages : Problem::None;
     return document;
 }
 
 QString HelpDocument::plainText(const QString &html)
 {
-    // Tags inside a word ("n<sup>k</sup>", "<b>n</b>!") leave nothing behind;
-    // the others part words.
-    static const QRegularExpression inlineTag(
-        QStringLiteral("</?(a|b|i|u|em|strong|sup|sub|span|code|tt|small|big|font)\\b[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#?[A-Za-z0-9]+);"));
-
-    QString text = QString(html).remove(inlineTag).replace(tag, QStringLiteral(" "));
-    QString decoded;
-    qsizetype done = 0;
-    for (auto it = entity.globalMatch(text); it.hasNext();) {
-        const auto match = it.next();
-        decoded += QStringView(text).mid(done, match.capturedStart() - done);
-        decoded += decodeEntity(match.captured(1));
-        done = match.capturedEnd();
-    }
-    decoded += QStringView(text).mid(done);
-    return decoded.simplified();
+    return HelpPageDocument::readableText(html);
 }
 
 QString HelpDocument::foldForSearch(const QString &text)
@@ -147,20 +126,32 @@ const HelpPage *HelpDocument::pageForContext(int context) const
     return nullptr;
 }
 
+const QStringList &HelpDocument::searchTexts() const
+{
+    if (m_searchTexts.size() != m_pages.size()) {
+        m_searchTexts.clear();
+        for (const HelpPage &page : m_pages)
+            m_searchTexts.append(HelpPageDocument::readableText(page.html, true));
+    }
+    return m_searchTexts;
+}
+
 QList<HelpSearchHit> HelpDocument::search(const QString &query) const
 {
     const QStringList words = searchWords(query.simplified());
     QList<HelpSearchHit> hits;
     if (words.isEmpty())
         return hits;
-    for (const HelpPage &page : m_pages) {
-        const QString folded = foldForSearch(page.title + QLatin1Char(' ') + page.text);
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        const HelpPage &page = m_pages.at(i);
+        const QString &text = searchTexts().at(i);
+        const QString folded = foldForSearch(page.title + QLatin1Char(' ') + text);
         const bool all = std::all_of(words.begin(), words.end(),
                                      [&folded](const QString &word) { return folded.contains(word); });
         if (!all)
             continue;
-        const qsizetype inText = foldForSearch(page.text).indexOf(words.first());
-        hits.append({&page, inText < 0 ? QString() : excerptAround(page.text, inText, words.first().size())});
+        const qsizetype inText = foldForSearch(text).indexOf(words.first());
+        hits.append({&page, inText < 0 ? QString() : excerptAround(text, inText, words.first().size())});
     }
     return hits;
 }

@@ -17,10 +17,9 @@ struct HelpPage
 {
     QString id;
     int context = 0;
+    // Entities decoded, as the reader sees it.
     QString title;
     QString html;
-    // What a reader sees of the page, for the search.
-    QString text;
 };
 
 // A page that holds every word of a search, with the words around the first.
@@ -33,10 +32,21 @@ struct HelpSearchHit
 class HelpDocument
 {
 public:
+    // Why a help file shows no pages.
+    enum class Problem { None, Missing, Unreadable, TooLarge, NoPages };
+
+    HelpDocument() = default;
+
+    // Larger files are refused unread.
+    static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
+
+    // Reads a help file; only a regular file is opened, so that a pipe or a
+    // device named like the help file cannot stop the program.
+    static HelpDocument read(const QString &fileName);
     static HelpDocument parse(const QString &text);
 
-    // The text of an HTML fragment without its tags, entities decoded and
-    // white space collapsed.
+    // The text a reader sees of an HTML fragment: the page as the viewer
+    // shows it, entities decoded and white space collapsed.
     static QString plainText(const QString &html);
 
     // The text as the search compares it: lower case without accents, one
@@ -45,6 +55,7 @@ public:
     static QString foldForSearch(const QString &text);
     static QStringList searchWords(const QString &query);
 
+    Problem problem() const { return m_problem; }
     bool isEmpty() const { return m_pages.isEmpty(); }
     const QList<HelpPage> &pages() const { return m_pages; }
     const HelpPage *contents() const;
@@ -52,9 +63,16 @@ public:
     const HelpPage *pageForContext(int context) const;
 
     // The pages, in the file's order, whose title or text holds every word
-    // of the query, whatever their case and accents.
+    // of the query, whatever their case and accents. The excerpt starts
+    // after the page's heading, which repeats the title.
     QList<HelpSearchHit> search(const QString &query) const;
 
 private:
+    static HelpDocument failed(Problem problem);
+    const QStringList &searchTexts() const;
+
+    Problem m_problem = Problem::NoPages;
     QList<HelpPage> m_pages;
+    // The pages' texts without their headings, read at the first search.
+    mutable QStringList m_searchTexts;
 };

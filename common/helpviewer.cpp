@@ -1,11 +1,14 @@
 #include "helpviewer.h"
 
+#include "helpmarkup.h"
+#include "helppagedocument.h"
 #include "platform.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
@@ -33,6 +36,11 @@ struct ViewerTexts
     const char *noResults;
     const char *missingFile;
     const char *missingTopic;
+    const char *unreadableFile;
+    const char *largeFile;
+    const char *refusedLink;
+    const char *flattenedPage;
+    const char *shortenedPage;
 };
 
 const ViewerTexts &viewerTexts(std::uint8_t language)
@@ -42,18 +50,33 @@ const ViewerTexts &viewerTexts(std::uint8_t language)
         "Ricerca: %1", "Pagine che contengono %1: %2", "Nessuna pagina contiene %1.",
         "Il file della guida \"%1\" non si trova nella cartella di lavoro.",
         "La guida non contiene l'argomento %1.",
+        "Il file della guida \"%1\" non si può leggere.",
+        "Il file della guida \"%1\" supera %2 MB e non viene aperto.",
+        "Non aperto: %1. Si aprono solo le pagine della guida, le pagine web e gli indirizzi e-mail.",
+        "Questa pagina è annidata troppo in profondità: una parte è mostrata senza la sua struttura.",
+        "Questa pagina è troppo lunga: se ne mostra solo l'inizio.",
     };
     static const ViewerTexts english {
         "Back (Alt+Left)", "Forward (Alt+Right)", "Contents (Alt+Home)", "Search the help (Ctrl+F)", "“%1”",
         "Search: %1", "Pages that contain %1: %2", "No page contains %1.",
         "The help file \"%1\" is not in the working folder.",
         "The help has no topic %1.",
+        "The help file \"%1\" cannot be read.",
+        "The help file \"%1\" is larger than %2 MB and is not opened.",
+        "Not opened: %1. Only pages of this help, web pages and e-mail addresses are opened.",
+        "This page is nested too deeply: part of it is shown without its structure.",
+        "This page is too long: only its beginning is shown.",
     };
     static const ViewerTexts french {
         "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire (Alt+Début)", "Rechercher dans l'aide (Ctrl+F)", "« %1 »",
         "Recherche : %1", "Pages qui contiennent %1 : %2", "Aucune page ne contient %1.",
         "Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.",
         "L'aide ne contient pas le sujet %1.",
+        "Le fichier d'aide \"%1\" ne peut pas être lu.",
+        "Le fichier d'aide \"%1\" dépasse %2 Mo et n'est pas ouvert.",
+        "Non ouvert : %1. Seules les pages de cette aide, les pages web et les adresses e-mail s'ouvrent.",
+        "Cette page est trop imbriquée : une partie est affichée sans sa structure.",
+        "Cette page est trop longue : seul son début est affiché.",
     };
     switch (language) {
     case Language::Italian:
@@ -82,6 +105,31 @@ h2 { color: #000080; font-size: large; }
 .note { color: #404040; }
 )";
 
+// Links the desktop may open: web pages and e-mail addresses.
+bool isExternalLink(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return scheme == QLatin1String("mailto") && !url.path().isEmpty();
+}
+
+// "#id": a page of the help.
+bool isPageLink(const QUrl &url)
+{
+    return url.scheme().isEmpty() && url.authority().isEmpty() && url.path().isEmpty();
+}
+
+// A link as the status line names it: whole up to a length, then cut.
+QString shownLink(const QUrl &url)
+{
+    constexpr qsizetype Longest = 100;
+    const QString link = url.toDisplayString();
+    return link.size() <= Longest ? link : link.left(Longest) + QStringLiteral("…");
+}
+
 QToolButton *toolButton(QStyle::StandardPixmap icon, const QString &objectName)
 {
     auto *button = new QToolButton;
@@ -96,6 +144,8 @@ QToolButton *toolButton(QStyle::StandardPixmap icon, const QString &objectName)
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_browser(new QTextBrowser)
+    , m_page(new HelpPageDocument(m_browser))
+    , m_status(new QLabel)
     , m_back(toolButton(QStyle::SP_ArrowBack, QStringLiteral("back")))
     , m_forward(toolButton(QStyle::SP_ArrowForward, QStringLiteral("forward")))
     , m_home(toolButton(QStyle::SP_DirHomeIcon, QStringLiteral("contents")))
@@ -106,7 +156,13 @@ HelpViewer::HelpViewer(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     m_browser->setObjectName(QStringLiteral("page"));
     m_browser->setOpenLinks(false);
-    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(StyleSheet));
+    m_page->setDefaultStyleSheet(QString::fromLatin1(StyleSheet));
+    m_browser->setDocument(m_page);
+    // Links and file names from the help file are shown as they are written.
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->hide();
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setClearButtonEnabled(true);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
@@ -137,6 +193,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_browser);
+    layout->addWidget(m_status);
     setTabOrder(m_search, m_browser);
     resize(720, 620);
     updateButtons();
@@ -144,17 +201,17 @@ HelpViewer::HelpViewer(QWidget *parent)
 
 void HelpViewer::openContents(const QString &fileName)
 {
-    if (load(fileName) && m_document.contents())
+    if (load(fileName))
         go({m_document.contents()->id, {}});
     else
-        showNotice(text(viewerTexts(m_language).missingFile).arg(fileName));
+        showProblem(m_document.problem());
     present();
 }
 
 void HelpViewer::openTopic(const QString &fileName, int contextNumber)
 {
     if (!load(fileName))
-        showNotice(text(viewerTexts(m_language).missingFile).arg(fileName));
+        showProblem(m_document.problem());
     else if (const HelpPage *page = m_document.pageForContext(contextNumber))
         go({page->id, {}});
     else
@@ -182,6 +239,11 @@ QString HelpViewer::shownText() const
     return m_browser->toPlainText();
 }
 
+QString HelpViewer::statusText() const
+{
+    return m_status->text();
+}
+
 QStringList HelpViewer::highlightedTexts() const
 {
     QStringList found;
@@ -197,13 +259,25 @@ bool HelpViewer::load(const QString &fileName)
         m_historyIndex = -1;
         m_fileName = fileName;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_document = {};
-        return false;
-    }
-    m_document = HelpDocument::parse(QString::fromUtf8(file.readAll()));
+    m_document = HelpDocument::read(fileName);
+    m_page->setResourceFolder(QFileInfo(fileName).absolutePath());
     return !m_document.isEmpty();
+}
+
+void HelpViewer::showProblem(HelpDocument::Problem problem)
+{
+    const ViewerTexts &texts = viewerTexts(m_language);
+    switch (problem) {
+    case HelpDocument::Problem::Unreadable:
+        showNotice(text(texts.unreadableFile).arg(m_fileName));
+        break;
+    case HelpDocument::Problem::TooLarge:
+        showNotice(text(texts.largeFile).arg(m_fileName).arg(HelpDocument::MaxFileSize / (1024 * 1024)));
+        break;
+    default:
+        showNotice(text(texts.missingFile).arg(m_fileName));
+        break;
+    }
 }
 
 // Shows a new place and remembers it; the places after the current one are
@@ -227,9 +301,17 @@ bool HelpViewer::showPlace(const Place &place)
     const HelpPage *page = m_document.page(place.pageId);
     if (!page)
         return false;
-    m_browser->setHtml(page->html);
+    const BoundedHtml shown = HelpMarkup::bounded(page->html);
+    m_browser->setHtml(shown.html);
     highlight(place.query);
     setWindowTitle(page->title.isEmpty() ? m_fileName : page->title);
+    const ViewerTexts &texts = viewerTexts(m_language);
+    QStringList notes;
+    if (shown.flattened)
+        notes.append(text(texts.flattenedPage));
+    if (shown.shortened)
+        notes.append(text(texts.shortenedPage));
+    showStatus(notes.join(QLatin1Char(' ')));
     return true;
 }
 
@@ -256,6 +338,7 @@ void HelpViewer::showResults(const QString &query)
     m_browser->setHtml(html);
     highlight(query);
     setWindowTitle(text(texts.resultsTitle).arg(query));
+    showStatus({});
 }
 
 // Marks every place of the query's words on the page, whatever their case
@@ -291,6 +374,7 @@ void HelpViewer::showNotice(const QString &sentence)
     m_historyIndex = -1;
     m_browser->setPlainText(sentence);
     setWindowTitle(m_fileName);
+    showStatus({});
     updateButtons();
 }
 
@@ -323,15 +407,25 @@ void HelpViewer::present()
     m_browser->setFocus(Qt::OtherFocusReason);
 }
 
+// Pages of the help are followed and web pages and e-mail addresses go to
+// the desktop; any other link (a file, a program, a script) is refused.
 void HelpViewer::followLink(const QUrl &url)
 {
-    if (url.scheme().isEmpty() && url.path().isEmpty()) {
+    if (isPageLink(url)) {
         // A page reached from search results keeps the search's marks.
         const bool fromResults = m_historyIndex >= 0 && currentPageId().isEmpty();
         go({url.fragment(), fromResults ? m_history.at(m_historyIndex).query : QString()});
-        return;
+    } else if (isExternalLink(url)) {
+        Platform::openExternal(url);
+    } else {
+        showStatus(text(viewerTexts(m_language).refusedLink).arg(shownLink(url)));
     }
-    Platform::openExternal(url);
+}
+
+void HelpViewer::showStatus(const QString &sentence)
+{
+    m_status->setText(sentence);
+    m_status->setVisible(!sentence.isEmpty());
 }
 
 void HelpViewer::goBack()

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class HelpPageDocument;
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 class QToolButton;
@@ -36,6 +38,9 @@ public:
     // shown instead.
     QString currentPageId() const;
     QString shownText() const;
+    // The line under the page: why a link was not opened, or why the page
+    // is shown only in part; empty (and hidden) otherwise.
+    QString statusText() const;
     // The parts of the page marked as found by the search that led to it.
     QStringList highlightedTexts() const;
 
@@ -52,6 +57,7 @@ private:
     };
 
     bool load(const QString &fileName);
+    void showProblem(HelpDocument::Problem problem);
     void go(const Place &place);
     bool showPlace(const Place &place);
     void showResults(const QString &query);
@@ -60,12 +66,15 @@ private:
     void applyTexts();
     void present();
     void followLink(const QUrl &url);
+    void showStatus(const QString &sentence);
     void goBack();
     void goForward();
     void goToContents();
     void updateButtons();
 
     QTextBrowser *m_browser;
+    HelpPageDocument *m_page;
+    QLabel *m_status;
     QToolButton *m_back;
     QToolButton *m_forward;
     QToolButton *m_home;

@@ -3,6 +3,8 @@
 // the three files and check it against the program: the generation of the
 // groupings, the calculator, the binomial coefficients and the text tables.
 
+#include "support/testenvironment.h"
+
 #include "binomial/coefficients.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
@@ -166,6 +168,8 @@ private slots:
 
 private:
     void addFileRows();
+
+    TestEnvironment m_environment;
 };
 
 void TestHelpContent::addFileRows()
@@ -382,5 +386,5 @@ void TestHelpContent::theThreeFilesHaveTheSamePages()
     QCOMPARE(outline("Calcul orvantis.hlp"), english);
 }
 
-QTEST_GUILESS_MAIN(TestHelpContent)
+QTEST_MAIN(TestHelpContent)
 #include "tst_help_content.moc"
