@@ -45,6 +45,27 @@ Rect ListingGeometry::markRect(int slot, int b) const
     return {cellLeft + (qw - diameter) / 2, entry.y + (textHeight - diameter) / 2, diameter, diameter};
 }
 
+int ListingGeometry::slotAt(Point point, int entries) const
+{
+    const int firstRowTop = clientHeight / 4 + lineHeight;
+    const int cell = qw * cellWidth;
+    if (point.y < firstRowTop || point.x < qw || lineHeight <= 0 || cell <= 0)
+        return 0;
+    const int row = (point.y - firstRowTop) / lineHeight;
+    const int column = (point.x - qw) / cell;
+    if (column >= entriesPerRow)
+        return 0;
+    const int slot = row * entriesPerRow + column + 1;
+    return slot <= entries ? slot : 0;
+}
+
+Rect ListingGeometry::markFrame(int slot, int length) const
+{
+    constexpr int Margin = 3;
+    const Point entry = entryTopLeft(slot);
+    return {entry.x - Margin, entry.y - 2, qw * length + 2 * Margin, textHeight + 4};
+}
+
 std::uint32_t ColourOf(char letter)
 {
     // white, yellow, fuchsia, green, aqua, red for A..F

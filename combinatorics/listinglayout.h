@@ -55,6 +55,13 @@ struct ListingGeometry
     // The b-th coloured mark (b from 1) of an entry: a circle of diameter
     // qw - 2 in the middle of its qw-wide cell of the entry's text line.
     Rect markRect(int slot, int b) const;
+    // The slot whose cell holds a point, among the first `entries`; 0 when
+    // none does. A cell runs from one entry's left edge to the next one's
+    // and from its row's top to the next row's.
+    int slotAt(Point point, int entries) const;
+    // The frame around a marked entry of `length` symbols: clear of its
+    // text and within the free units of its cell and the space between rows.
+    Rect markFrame(int slot, int length) const;
 };
 
 // The colour that stands for a letter in the colour set, as 0xRRGGBB.
