@@ -110,9 +110,9 @@ QString repeated(const QString &piece, int times)
     return text;
 }
 
-QByteArray redPicture()
+QByteArray redPicture(int width = 64, int height = 64)
 {
-    QImage image(64, 64, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
@@ -500,6 +500,7 @@ void TestHelpViewer::picturesComeOnlyFromTheHelpFolder_data()
     QTest::newRow("a pipe in the folder") << picture.arg("pipe.png") << false;
     QTest::newRow("a folder") << picture.arg("folder.png") << false;
     QTest::newRow("a picture over the size limit") << picture.arg("large.png") << false;
+    QTest::newRow("a picture wider than the limit") << picture.arg("wide.png") << false;
     QTest::newRow("a web address") << picture.arg("http://127.0.0.1:9/red.png") << false;
 }
 
@@ -518,6 +519,7 @@ void TestHelpViewer::picturesComeOnlyFromTheHelpFolder()
     QVERIFY(writeFile(root.filePath(QStringLiteral("outside/red.png")), red));
     QVERIFY(writeFile(root.filePath(QStringLiteral("help/large.png")),
                       red + QByteArray(HelpPageDocument::MaxResourceSize, '\0')));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("help/wide.png")), redPicture(HelpPageDocument::MaxImageSide + 1, 8)));
     QVERIFY(QFile::link(root.filePath(QStringLiteral("outside/red.png")), root.filePath(QStringLiteral("help/link.png"))));
     FifoWatch pipe(root.filePath(QStringLiteral("help/pipe.png")));
     QVERIFY(pipe.made());
