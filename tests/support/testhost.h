@@ -22,6 +22,8 @@ public:
     static constexpr int TextHeight = 13;
 
     explicit TestHost(std::uint8_t language = Language::English);
+    // Tests derive hosts of their own from this one and hold them by it.
+    virtual ~TestHost() = default;
 
     void HideBackground() override { ++hideRequests; }
     void ShowBackgroundIfNoChildren() override { ++showRequests; }
