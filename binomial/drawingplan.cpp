@@ -122,6 +122,7 @@ DrawingPlan planDrawing(const DrawingRequest &request, const TextWidth &width)
         plan.coefficientHeading = request.headingLead + std::to_string(request.coefficientIndex);
         lineTop = request.clientHeight / 3;
     }
+    plan.expansionStart = plan.pieces.size();
     planExpansion(request, lineTop, width, plan.pieces);
     return plan;
 }

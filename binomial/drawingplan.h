@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,8 +47,10 @@ struct DrawingPlan
     // The title under the triangle, shown in formula mode only.
     bool titleShown = false;
     int titleTop = 0;
-    // In drawing order: the triangle row by row, then the expansion line.
+    // In drawing order: the triangle row by row, then the expansion line,
+    // which starts at pieces[expansionStart].
     std::vector<TextPiece> pieces;
+    std::size_t expansionStart = 0;
 };
 
 // Width in pixels of a text (UTF-8) in the window's font.
