@@ -62,7 +62,9 @@ bool isAllowedIn(QStringView child, QStringView parent)
     return true;
 }
 
-bool isTagName(QStringView name)
+// Names written back as they are; any other name is an element the engine
+// does not know, which it shows as it shows a span.
+bool isPlainTagName(QStringView name)
 {
     if (name.isEmpty() || name.front() < u'a' || name.front() > u'z')
         return false;
@@ -98,6 +100,8 @@ struct Tag
 struct Element
 {
     QString name;
+    // The name written for it.
+    QString written;
     bool hidden = false;
     // Tables and lists among this element and those around it.
     int nesting = 0;
@@ -247,7 +251,7 @@ void Rewriter::readCloseTag()
     const QString name = readWord().toString().toLower().trimmed();
     const qsizetype end = m_text.indexOf(u'>', m_at);
     m_at = end < 0 ? m_text.size() : end + 1;
-    if (isTagName(name))
+    if (!name.isEmpty())
         close(name);
 }
 
@@ -263,7 +267,7 @@ void Rewriter::readOpenTag()
         ++m_at;
     }
     m_at = std::min(m_at + 1, m_text.size());
-    if (isTagName(tag.name))
+    if (!tag.name.isEmpty())
         open(tag);
 }
 
@@ -387,8 +391,9 @@ bool Rewriter::makeRoom(QStringView name)
 
 void Rewriter::push(const QString &name, const QList<Attribute> &attributes)
 {
-    writeTag(name, attributes);
-    Element element {name, isHiddenName(name), int(isNestingName(name)), int(name == u"table")};
+    const QString written = isPlainTagName(name) ? name : QStringLiteral("span");
+    writeTag(written, attributes);
+    Element element {name, written, isHiddenName(name), int(isNestingName(name)), int(name == u"table")};
     if (!m_open.isEmpty()) {
         element.hidden = element.hidden || m_open.last().hidden;
         element.nesting += m_open.last().nesting;
@@ -399,7 +404,7 @@ void Rewriter::push(const QString &name, const QList<Attribute> &attributes)
 
 void Rewriter::pop()
 {
-    write(QString(QLatin1String("</") + m_open.last().name + QLatin1Char('>')));
+    write(QString(QLatin1String("</") + m_open.last().written + QLatin1Char('>')));
     m_open.removeLast();
 }
 

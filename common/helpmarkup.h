@@ -36,7 +36,7 @@ class HelpMarkup
 public:
     static constexpr int MaxDepth = 32;
     static constexpr int MaxNesting = 8;
-    static constexpr qsizetype MaxLength = 256 * 1024;
+    static constexpr qsizetype MaxLength = 128 * 1024;
     static constexpr qint64 MaxLayoutCost = 2 * MaxLength;
 
     static BoundedHtml bounded(QStringView html);

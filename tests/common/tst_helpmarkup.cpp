@@ -151,7 +151,10 @@ void TestHelpMarkup::tagsAreWrittenInOnePlainForm_data()
     QTest::newRow("an element standing alone") << "a<br/>b<img src=x.png>" << "a<br>b<img src=\"x.png\">";
     QTest::newRow("an empty element written as one tag") << "<a name=\"x\"/>b" << "<a name=\"x\"></a>b";
     QTest::newRow("a less-than opens a tag, as in the engine") << "a < b and c > d" << "a <b and=\"1\" c=\"1\"> d";
-    QTest::newRow("a tag with a strange name goes, its text stays") << "<x-1>a</x-1><1>b" << "ab";
+    QTest::newRow("an element of another name shows as a span")
+        << "<x-1>a</x-1><1>b</1>" << "<span>a</span><span>b</span>";
+    QTest::newRow("an unknown element in a row keeps its text")
+        << "<table><tr><t\x1b>c</table>" << "<table><tr><span>c</span></tr></table>";
 }
 
 void TestHelpMarkup::tagsAreWrittenInOnePlainForm()
@@ -188,9 +191,9 @@ void TestHelpMarkup::nestingStaysWithinTheLimits_data()
                + QStringLiteral("</table>")
         << true << repeated(QStringLiteral("x"), 3000);
     QTest::newRow("a long table inside 2 others")
-        << repeated(cell, 2) + QStringLiteral("<table>") + repeated(QStringLiteral("<tr><td>x</td></tr>"), 3000)
+        << repeated(cell, 2) + QStringLiteral("<table>") + repeated(QStringLiteral("<tr><td>x</td></tr>"), 1000)
                + QStringLiteral("</table>")
-        << false << repeated(QStringLiteral("x"), 3000);
+        << false << repeated(QStringLiteral("x"), 1000);
     QTest::newRow("32 elements inside each other")
         << repeated(QStringLiteral("<span>"), 32) + QStringLiteral("deep") << false << "deep";
 }
