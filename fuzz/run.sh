@@ -5,16 +5,17 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 600); TARGET is evaluator, languagefile,
-# settingsrecord, jpeg or flag (default all). Each target grows its corpus in
-# build-fuzz/corpus/TARGET from the committed seeds in fuzz/seeds/TARGET; an
-# input that crashes or breaks a property is saved in build-fuzz/artifacts/.
+# settingsrecord, jpeg, flag, helpsections or helppage (default all). Each
+# target grows its corpus in build-fuzz/corpus/TARGET from the committed seeds
+# in fuzz/seeds/TARGET; an input that crashes or breaks a property is saved in
+# build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage)
 
 packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev libgl-dev libjpeg-dev)
 scripts/install-packages.sh "${packages[@]}"
@@ -31,6 +32,9 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 # is 203 bytes; 10240 holds the shipped background picture, 4096 a small
 # flag in any format.
 declare -A maxLength=([evaluator]=2048 [languagefile]=32768 [settingsrecord]=203 [jpeg]=10240 [flag]=4096)
+# A help file of 64 KB holds many pages; a page of 16 KB can nest and fill
+# tables past every limit.
+maxLength+=([helpsections]=65536 [helppage]=16384)
 declare -A options=([evaluator]="-dict=fuzz/evaluator.dict")
 
 mkdir -p "$build/artifacts"
