@@ -1,5 +1,7 @@
 #include "helpmarkup.h"
 
+#include "helptagreader.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -81,22 +83,6 @@ bool isAttributeName(QStringView name)
     });
 }
 
-enum class Quote { Double, Single, None };
-
-struct Attribute
-{
-    QString name;
-    QStringView value;
-    Quote quote;
-};
-
-struct Tag
-{
-    QString name;
-    QList<Attribute> attributes;
-    bool selfClosed = false;
-};
-
 struct Element
 {
     QString name;
@@ -114,39 +100,29 @@ struct Element
 class Rewriter
 {
 public:
-    explicit Rewriter(QStringView text)
-        : m_text(text)
+    explicit Rewriter(QStringView html)
+        : m_reader(html)
     {
+        m_result.html.reserve(html.size() + html.size() / 8);
     }
 
     BoundedHtml run();
 
 private:
-    bool atEnd() const { return m_at >= m_text.size(); }
-    bool at(QChar c) const { return !atEnd() && m_text[m_at] == c; }
-    void skipSpace();
-    QStringView readWord(Quote *quote = nullptr);
-    void readTag();
-    void skipDeclaration();
-    void readCloseTag();
-    void readOpenTag();
-    QList<Attribute> readAttributes();
-
     void writeText(QStringView text);
     void write(QStringView piece);
-    bool withinLayoutCost(qsizetype length);
+    bool withinLayoutCost(qsizetype length) const;
     qint64 layoutWeight() const;
     void leaveTables();
-    void open(const Tag &tag);
+    void open(const HelpToken &tag);
     bool makeRoom(QStringView name);
-    void push(const QString &name, const QList<Attribute> &attributes = {});
+    void push(const QString &name, const QList<HelpAttribute> &attributes = {});
     void pop();
     void close(QStringView name);
-    void writeTag(const QString &name, const QList<Attribute> &attributes);
+    void writeTag(const QString &name, const QList<HelpAttribute> &attributes);
     bool inPreformatted() const;
 
-    QStringView m_text;
-    qsizetype m_at = 0;
+    HelpTagReader m_reader;
     QList<Element> m_open;
     qint64 m_layoutCost = 0;
     bool m_tablesLeft = false;
@@ -155,145 +131,29 @@ private:
 
 BoundedHtml Rewriter::run()
 {
-    m_result.html.reserve(m_text.size() + m_text.size() / 8);
-    while (!atEnd()) {
-        qsizetype tag = m_text.indexOf(u'<', m_at);
-        if (tag < 0)
-            tag = m_text.size();
-        writeText(m_text.sliced(m_at, tag - m_at));
-        m_at = tag;
-        if (!atEnd()) {
-            ++m_at;
-            readTag();
+    for (HelpToken token = m_reader.next(); token.kind != HelpToken::Kind::End; token = m_reader.next()) {
+        switch (token.kind) {
+        case HelpToken::Kind::Text:
+            writeText(token.text);
+            break;
+        case HelpToken::Kind::StartTag:
+            if (!token.name.isEmpty())
+                open(token);
+            break;
+        case HelpToken::Kind::EndTag:
+            if (!token.name.isEmpty())
+                close(token.name);
+            break;
+        case HelpToken::Kind::Declaration:
+            // Comments and declarations show nothing.
+            if (!inPreformatted())
+                m_reader.skipBlanks();
+            break;
+        case HelpToken::Kind::End:
+            break;
         }
     }
     return m_result;
-}
-
-// The engine's blanks between the parts of a tag.
-void Rewriter::skipSpace()
-{
-    while (!atEnd() && m_text[m_at].isSpace() && m_text[m_at] != QChar::ParagraphSeparator)
-        ++m_at;
-}
-
-// A name or value: in double quotes, in single quotes (a quote after a
-// backslash does not end it), or bare up to a blank, "<", "=", ">" or "/>".
-QStringView Rewriter::readWord(Quote *quote)
-{
-    const qsizetype start = m_at;
-    Quote kind = Quote::None;
-    if (at(u'"')) {
-        kind = Quote::Double;
-        qsizetype end = m_text.indexOf(u'"', m_at + 1);
-        end = end < 0 ? m_text.size() : end;
-        m_at = std::min(end + 1, m_text.size());
-        if (quote)
-            *quote = kind;
-        return m_text.sliced(start + 1, end - start - 1);
-    }
-    if (at(u'\'')) {
-        kind = Quote::Single;
-        ++m_at;
-        qsizetype end = m_text.size();
-        while (!atEnd()) {
-            const QChar c = m_text[m_at++];
-            if (c == u'\'' && m_text[m_at - 2] != u'\\') {
-                end = m_at - 1;
-                break;
-            }
-        }
-        if (quote)
-            *quote = kind;
-        return m_text.sliced(start + 1, end - start - 1);
-    }
-    while (!atEnd()) {
-        const QChar c = m_text[m_at];
-        const bool slashEnd = c == u'/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'>';
-        if (c == u'>' || c == u'<' || c == u'=' || c.isSpace() || slashEnd)
-            break;
-        ++m_at;
-    }
-    if (quote)
-        *quote = kind;
-    return m_text.sliced(start, m_at - start);
-}
-
-void Rewriter::readTag()
-{
-    skipSpace();
-    if (at(u'!'))
-        skipDeclaration();
-    else if (at(u'/'))
-        readCloseTag();
-    else
-        readOpenTag();
-}
-
-// Comments and declarations show nothing; the blanks after them go too.
-void Rewriter::skipDeclaration()
-{
-    ++m_at;
-    if (m_text.sliced(m_at).startsWith(u"--")) {
-        const qsizetype end = m_text.indexOf(u"-->", m_at + 2);
-        m_at = end < 0 ? m_text.size() : end + 3;
-    } else {
-        const qsizetype end = m_text.indexOf(u'>', m_at);
-        m_at = end < 0 ? m_text.size() : end + 1;
-    }
-    if (!inPreformatted())
-        skipSpace();
-}
-
-void Rewriter::readCloseTag()
-{
-    ++m_at;
-    const QString name = readWord().toString().toLower().trimmed();
-    const qsizetype end = m_text.indexOf(u'>', m_at);
-    m_at = end < 0 ? m_text.size() : end + 1;
-    if (!name.isEmpty())
-        close(name);
-}
-
-void Rewriter::readOpenTag()
-{
-    Tag tag;
-    tag.name = readWord().toString().toLower();
-    if (!atEnd() && m_text[m_at].isSpace())
-        tag.attributes = readAttributes();
-    while (!atEnd() && m_text[m_at] != u'>') {
-        if (m_text[m_at] == u'/')
-            tag.selfClosed = true;
-        ++m_at;
-    }
-    m_at = std::min(m_at + 1, m_text.size());
-    if (!tag.name.isEmpty())
-        open(tag);
-}
-
-// Attributes without a value have the value "1"; empty values count as
-// absent.
-QList<Attribute> Rewriter::readAttributes()
-{
-    QList<Attribute> attributes;
-    while (!atEnd()) {
-        skipSpace();
-        if (at(u'>') || at(u'/'))
-            break;
-        const QString name = readWord().toString().toLower();
-        if (name.isEmpty())
-            break;
-        skipSpace();
-        Attribute attribute {name, u"1", Quote::None};
-        if (at(u'=')) {
-            ++m_at;
-            skipSpace();
-            attribute.value = readWord(&attribute.quote);
-        }
-        if (!attribute.value.isEmpty() && isAttributeName(name))
-            attributes.append(attribute);
-    }
-    return attributes;
 }
 
 void Rewriter::writeText(QStringView text)
@@ -309,7 +169,7 @@ void Rewriter::write(QStringView piece)
     m_result.html += piece;
 }
 
-bool Rewriter::withinLayoutCost(qsizetype length)
+bool Rewriter::withinLayoutCost(qsizetype length) const
 {
     return m_layoutCost + length * layoutWeight() <= HelpMarkup::MaxLayoutCost;
 }
@@ -329,7 +189,7 @@ void Rewriter::leaveTables()
     m_result.flattened = true;
 }
 
-void Rewriter::open(const Tag &tag)
+void Rewriter::open(const HelpToken &tag)
 {
     if (isTablePart(tag.name) && (m_tablesLeft || !withinLayoutCost(tag.name.size() + 2))) {
         m_tablesLeft = true;
@@ -389,7 +249,7 @@ bool Rewriter::makeRoom(QStringView name)
     return true;
 }
 
-void Rewriter::push(const QString &name, const QList<Attribute> &attributes)
+void Rewriter::push(const QString &name, const QList<HelpAttribute> &attributes)
 {
     const QString written = isPlainTagName(name) ? name : QStringLiteral("span");
     writeTag(written, attributes);
@@ -424,15 +284,17 @@ void Rewriter::close(QStringView name)
 // Values go out in double quotes: a bare value loses nothing, and a value
 // in single quotes, whose entities the engine does not decode, has its "&"
 // written as an entity.
-void Rewriter::writeTag(const QString &name, const QList<Attribute> &attributes)
+void Rewriter::writeTag(const QString &name, const QList<HelpAttribute> &attributes)
 {
     QString html = QLatin1Char('<') + name;
-    for (const Attribute &attribute : attributes) {
+    for (const HelpAttribute &attribute : attributes) {
+        if (!isAttributeName(attribute.name))
+            continue;
         html += QLatin1Char(' ') + attribute.name + QLatin1String("=\"");
         for (QChar c : attribute.value) {
             if (c == u'"')
                 html += QLatin1String("&quot;");
-            else if (c == u'&' && attribute.quote == Quote::Single)
+            else if (c == u'&' && attribute.quote == HelpQuote::Single)
                 html += QLatin1String("&amp;");
             else
                 html += c;
