@@ -2,6 +2,7 @@
 
 #include "helpmarkup.h"
 #include "helppagedocument.h"
+#include "helpviewertexts.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -21,72 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-// The viewer's own words, in the language of the program; a loaded language
-// gets the English ones.
-struct ViewerTexts
-{
-    const char *back;
-    const char *forward;
-    const char *contents;
-    const char *searchField;
-    const char *quoted;
-    const char *resultsTitle;
-    const char *resultsCount;
-    const char *noResults;
-    const char *missingFile;
-    const char *missingTopic;
-    const char *unreadableFile;
-    const char *largeFile;
-    const char *refusedLink;
-    const char *flattenedPage;
-    const char *shortenedPage;
-};
-
-const ViewerTexts &viewerTexts(std::uint8_t language)
-{
-    static const ViewerTexts italian {
-        "Indietro (Alt+Sinistra)", "Avanti (Alt+Destra)", "Indice (Alt+Home)", "Cerca nella guida (Ctrl+F)", "«%1»",
-        "Ricerca: %1", "Pagine che contengono %1: %2", "Nessuna pagina contiene %1.",
-        "Il file della guida \"%1\" non si trova nella cartella di lavoro.",
-        "La guida non contiene l'argomento %1.",
-        "Il file della guida \"%1\" non si può leggere.",
-        "Il file della guida \"%1\" supera %2 MB e non viene aperto.",
-        "Non aperto: %1. Si aprono solo le pagine della guida, le pagine web e gli indirizzi e-mail.",
-        "Questa pagina è annidata troppo in profondità: una parte è mostrata senza la sua struttura.",
-        "Questa pagina è troppo lunga: se ne mostra solo l'inizio.",
-    };
-    static const ViewerTexts english {
-        "Back (Alt+Left)", "Forward (Alt+Right)", "Contents (Alt+Home)", "Search the help (Ctrl+F)", "“%1”",
-        "Search: %1", "Pages that contain %1: %2", "No page contains %1.",
-        "The help file \"%1\" is not in the working folder.",
-        "The help has no topic %1.",
-        "The help file \"%1\" cannot be read.",
-        "The help file \"%1\" is larger than %2 MB and is not opened.",
-        "Not opened: %1. Only pages of this help, web pages and e-mail addresses are opened.",
-        "This page is nested too deeply: part of it is shown without its structure.",
-        "This page is too long: only its beginning is shown.",
-    };
-    static const ViewerTexts french {
-        "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire (Alt+Début)", "Rechercher dans l'aide (Ctrl+F)", "« %1 »",
-        "Recherche : %1", "Pages qui contiennent %1 : %2", "Aucune page ne contient %1.",
-        "Le fichier d'aide \"%1\" est introuvable dans le dossier de travail.",
-        "L'aide ne contient pas le sujet %1.",
-        "Le fichier d'aide \"%1\" ne peut pas être lu.",
-        "Le fichier d'aide \"%1\" dépasse %2 Mo et n'est pas ouvert.",
-        "Non ouvert : %1. Seules les pages de cette aide, les pages web et les adresses e-mail s'ouvrent.",
-        "Cette page est trop imbriquée : une partie est affichée sans sa structure.",
-        "Cette page est trop longue : seul son début est affiché.",
-    };
-    switch (language) {
-    case Language::Italian:
-        return italian;
-    case Language::French:
-        return french;
-    default:
-        return english;
-    }
-}
 
 QString text(const char *utf8)
 {
@@ -215,7 +150,7 @@ void HelpViewer::openTopic(const QString &fileName, int contextNumber)
     else if (const HelpPage *page = m_document.pageForContext(contextNumber))
         go({page->id, {}});
     else
-        showNotice(text(viewerTexts(m_language).missingTopic).arg(contextNumber));
+        showNotice(text(helpViewerTexts(m_language).missingTopic).arg(contextNumber));
     present();
 }
 
@@ -266,7 +201,7 @@ bool HelpViewer::load(const QString &fileName)
 
 void HelpViewer::showProblem(HelpDocument::Problem problem)
 {
-    const ViewerTexts &texts = viewerTexts(m_language);
+    const HelpViewerTexts &texts = helpViewerTexts(m_language);
     switch (problem) {
     case HelpDocument::Problem::Unreadable:
         showNotice(text(texts.unreadableFile).arg(m_fileName));
@@ -305,7 +240,7 @@ bool HelpViewer::showPlace(const Place &place)
     m_browser->setHtml(shown.html);
     highlight(place.query);
     setWindowTitle(page->title.isEmpty() ? m_fileName : page->title);
-    const ViewerTexts &texts = viewerTexts(m_language);
+    const HelpViewerTexts &texts = helpViewerTexts(m_language);
     QStringList notes;
     if (shown.flattened)
         notes.append(text(texts.flattenedPage));
@@ -317,7 +252,7 @@ bool HelpViewer::showPlace(const Place &place)
 
 void HelpViewer::showResults(const QString &query)
 {
-    const ViewerTexts &texts = viewerTexts(m_language);
+    const HelpViewerTexts &texts = helpViewerTexts(m_language);
     const QString quoted = text(texts.quoted).arg(query.toHtmlEscaped());
     const QList<HelpSearchHit> hits = m_document.search(query);
     QString html = QStringLiteral("<h1>%1</h1>").arg(text(texts.resultsTitle).arg(quoted));
@@ -381,7 +316,7 @@ void HelpViewer::showNotice(const QString &sentence)
 // The viewer outlives changes of language; its words follow them.
 void HelpViewer::applyTexts()
 {
-    const ViewerTexts &texts = viewerTexts(m_language);
+    const HelpViewerTexts &texts = helpViewerTexts(m_language);
     m_back->setToolTip(text(texts.back));
     m_forward->setToolTip(text(texts.forward));
     m_home->setToolTip(text(texts.contents));
@@ -418,7 +353,7 @@ void HelpViewer::followLink(const QUrl &url)
     } else if (isExternalLink(url)) {
         Platform::openExternal(url);
     } else {
-        showStatus(text(viewerTexts(m_language).refusedLink).arg(shownLink(url)));
+        showStatus(text(helpViewerTexts(m_language).refusedLink).arg(shownLink(url)));
     }
 }
 
