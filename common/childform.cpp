@@ -14,6 +14,9 @@ ChildForm::ChildForm(ChildKind kind, ChildHost &host, int helpTopic)
     , m_showHints(host.showsHints())
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // None of the tool-bar controls is a tab stop: the window itself takes
+    // the focus when it becomes active, so that its keys work at once.
+    setFocusPolicy(Qt::ClickFocus);
     m_host.setChildClosed(m_kind, false);
     m_host.placeChild(this);
 }

@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include <QAccessibleValueChangeEvent>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,12 +16,67 @@ namespace {
 constexpr int FirstRepeatDelay = 400;
 constexpr int RepeatInterval = 60;
 
+// A spin button to screen readers, with the number as its value. Setting the
+// value or the increase and decrease actions move it as the user does.
+class UpDownInterface : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit UpDownInterface(UpDown *arrows)
+        : QAccessibleWidget(arrows, QAccessible::SpinBox)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return QString::number(arrows()->position());
+        return QAccessibleWidget::text(type);
+    }
+
+    QVariant currentValue() const override { return arrows()->position(); }
+    void setCurrentValue(const QVariant &value) override { arrows()->stepBy(value.toInt() - arrows()->position()); }
+    QVariant maximumValue() const override { return arrows()->maximum(); }
+    QVariant minimumValue() const override { return arrows()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == QAccessibleActionInterface::increaseAction())
+            arrows()->stepBy(1);
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            arrows()->stepBy(-1);
+    }
+
+private:
+    UpDown *arrows() const { return static_cast<UpDown *>(widget()); }
+};
+
+QAccessibleInterface *upDownInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("UpDown"))
+        return new UpDownInterface(static_cast<UpDown *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 UpDown::UpDown(QLineEdit *buddy, QWidget *parent)
     : QWidget(parent)
     , m_buddy(buddy)
 {
+    QAccessible::installFactory(upDownInterface);
     setFocusPolicy(Qt::NoFocus);
     m_buddy->installEventFilter(this);
     connect(&m_repeat, &QTimer::timeout, this, &UpDown::repeatStep);
@@ -35,12 +92,19 @@ void UpDown::setRange(int minimum, int maximum)
 
 void UpDown::setPosition(int position)
 {
+    const int old = m_position;
     m_position = std::clamp(position, m_minimum, m_maximum);
     m_buddy->setText(QString::number(m_position));
+    if (m_position != old) {
+        QAccessibleValueChangeEvent event(this, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void UpDown::stepBy(int steps)
 {
+    if (!isEnabled())
+        return;
     const int old = m_position;
     setPosition(m_position + steps);
     if (m_position != old)

@@ -7,8 +7,9 @@ class QLineEdit;
 
 // A pair of arrows that steps a whole number within a range and shows it in
 // a read-only edit beside it. The user moves it with the arrows (held down,
-// they repeat), with the wheel over the arrows or the edit, and with the up
-// and down keys in the edit; only those moves are reported.
+// they repeat), with the wheel over the arrows or the edit, with the up and
+// down keys in the edit, and with the window's keys or a screen reader
+// through stepBy(); only those moves are reported.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     // The position is brought into the new range.
     void setRange(int minimum, int maximum);
     void setPosition(int position);
+    // A move by the user: whole steps up (positive) or down, held in the
+    // range, reported when the position changes. Disabled arrows do nothing.
+    void stepBy(int steps);
 
 signals:
     void changedByUser();
@@ -35,7 +39,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void stepBy(int steps);
     void repeatStep();
     QRect arrowRect(int direction) const;
 

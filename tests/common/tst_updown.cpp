@@ -34,6 +34,8 @@ private slots:
     void clickStepsOnce();
     void repeatStopsAtTheEndOfTheRange_data();
     void repeatStopsAtTheEndOfTheRange();
+    void stepByMovesAsTheArrowsDo_data();
+    void stepByMovesAsTheArrowsDo();
 
 private:
     TestEnvironment m_environment;
@@ -131,6 +133,39 @@ void TestUpDown::repeatStopsAtTheEndOfTheRange()
     QCOMPARE(m_arrows->position(), end);
     QCOMPARE(m_edit->text(), QString::number(end));
     QCOMPARE(steps.count(), 2);
+}
+
+void TestUpDown::stepByMovesAsTheArrowsDo_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("reports");
+
+    QTest::newRow("one step up") << 50 << 1 << true << 51 << 1;
+    QTest::newRow("three steps down at once") << 50 << -3 << true << 47 << 1;
+    QTest::newRow("held at the maximum") << 99 << 5 << true << 100 << 1;
+    QTest::newRow("at the minimum: no move, no report") << 1 << -1 << true << 1 << 0;
+    QTest::newRow("disabled arrows do nothing") << 50 << 1 << false << 50 << 0;
+}
+
+// The window's keys and screen readers move the arrows through stepBy().
+void TestUpDown::stepByMovesAsTheArrowsDo()
+{
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    QFETCH(bool, enabled);
+    QFETCH(int, end);
+    QFETCH(int, reports);
+    m_arrows->setPosition(start);
+    m_arrows->setEnabled(enabled);
+    QSignalSpy moves(m_arrows, &UpDown::changedByUser);
+
+    m_arrows->stepBy(steps);
+    QCOMPARE(m_arrows->position(), end);
+    QCOMPARE(m_edit->text(), QString::number(end));
+    QCOMPARE(moves.count(), reports);
 }
 
 QTEST_MAIN(TestUpDown)

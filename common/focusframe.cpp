@@ -1,0 +1,65 @@
+#include "focusframe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QRegion>
+
+FocusFrame::FocusFrame(QWidget *window)
+    : QFocusFrame(window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("focusFrame"));
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+void FocusFrame::follow(QWidget *focused)
+{
+    if (m_control)
+        m_control->removeEventFilter(this);
+    const bool inside = focused && focused != m_window && m_window->isAncestorOf(focused);
+    m_control = inside ? focused : nullptr;
+    if (!m_control) {
+        hide();
+        return;
+    }
+    m_control->installEventFilter(this);
+    place();
+}
+
+// Controls sit at fixed places in their windows; the frame follows a
+// control that moves, changes size or is hidden, not one whose parent moves.
+bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_control) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFocusFrame::eventFilter(watched, event);
+}
+
+void FocusFrame::place()
+{
+    const QRect control(m_control->mapTo(m_window, QPoint(0, 0)), m_control->size());
+    setGeometry(control.adjusted(-Width, -Width, Width, Width));
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(Width, Width, -Width, -Width)));
+    raise();
+    setVisible(m_control->isVisible());
+}
+
+// Black and white pixels in turn, as a dotted focus rectangle is drawn.
+void FocusFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), QBrush(Qt::black, Qt::Dense4Pattern));
+}
