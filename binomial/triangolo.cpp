@@ -1,13 +1,17 @@
 #include "triangolo.h"
 
 #include "binomial/coefficients.h"
+#include "binomial/picturetext.h"
+#include "common/accessiblepicture.h"
 #include "common/childhost.h"
 #include "common/childtoolbar.h"
 #include "common/colours.h"
+#include "common/focusframe.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
 #include "common/updown.h"
+#include "common/windowshortcuts.h"
 #include "localisation/utf8.h"
 
 #include <QComboBox>
@@ -52,15 +56,20 @@ Tbinomio::Tbinomio(ChildHost &host)
     createBottomBar();
     createHeadings();
     PopupMenu1 = createHintsMenu(this);
+    m_picture = new AccessiblePicture(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ControlBar1);
-    layout->addStretch();
+    layout->addWidget(m_picture, 1);
     layout->addWidget(sotto);
 
     FormCreate();
+    createKeys();
+    nameControls();
+    new FocusFrame(this);
 }
 
 void Tbinomio::createControlBar()
@@ -140,6 +149,37 @@ void Tbinomio::createHeadings()
     }
 }
 
+// The controls take no focus; these keys reach them from anywhere in the
+// window.
+void Tbinomio::createKeys()
+{
+    WindowShortcuts keys(this);
+    for (Binomial::Mode mode : {Binomial::Mode::Formula, Binomial::Mode::Coefficient})
+        keys.pickEntry(tipo, int(mode), ChildKeys::firstListEntry(int(mode)));
+    keys.openList(tipo, ChildKeys::openFirstList());
+    keys.step(ppotenza, ChildKeys::raiseN(), ChildKeys::lowerN());
+    keys.step(pcoeff, ChildKeys::raiseK(), ChildKeys::lowerK());
+    keys.click(via, {ChildKeys::start()});
+    keys.clickWhenUnused(via, ChildKeys::enter());
+    keys.click(aiuto, {ChildKeys::help()});
+}
+
+// What screen readers call the controls; the tool-tips describe them.
+void Tbinomio::nameControls()
+{
+    // On Linux a list is named by its current entry: the description says
+    // what it is there.
+    tipo->setAccessibleName(tr("Drawing mode"));
+    tipo->setAccessibleDescription(tipo->accessibleName());
+    potenza->setAccessibleName(tr("Exponent n"));
+    ppotenza->setAccessibleName(tr("Change n"));
+    coeff->setAccessibleName(tr("Term k"));
+    pcoeff->setAccessibleName(tr("Change k"));
+    via->setAccessibleName(tr("Draw"));
+    aiuto->setAccessibleName(tr("Help"));
+    m_picture->setAccessibleName(tr("Drawing"));
+}
+
 // Placement and the ChildClosed flag are ChildForm's.
 void Tbinomio::FormCreate()
 {
@@ -200,6 +240,7 @@ void Tbinomio::viaClick()
         return metrics.horizontalAdvance(Utf8::toQString(text));
     });
     showHeadings();
+    m_picture->setText(Utf8::toQString(Binomial::pictureText(m_drawing)));
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "binomial/termchoice.h"
 #include "common/childform.h"
 
+class AccessiblePicture;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -39,6 +40,8 @@ private:
     void createToolBar();
     void createBottomBar();
     void createHeadings();
+    void createKeys();
+    void nameControls();
     void showChoice();
     void showHeadings();
 
@@ -55,6 +58,9 @@ private:
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    // What the drawing shows, for screen readers; it covers the area the
+    // window paints between its two bars.
+    AccessiblePicture *m_picture = nullptr;
 
     // n and k, which the controls show and the drawing reads.
     Binomial::TermChoice m_choice;

@@ -7,7 +7,11 @@
 #include "support/testenvironment.h"
 #include "support/testhost.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +73,26 @@ void perform(QWidget *window, const QStringList &steps)
                 clickArrow(window, arrows, clicks > 0 ? 1 : -1);
         }
     }
+}
+
+// Keys as the user presses them, each written as a key sequence; "*3" after
+// one repeats it.
+void press(const QStringList &keys)
+{
+    for (const QString &entry : keys) {
+        const QStringList parts = entry.split(u'*');
+        const QKeySequence key(parts.first());
+        if (key.isEmpty())
+            qFatal("no key %s", qPrintable(entry));
+        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
+        for (int i = 0; i < times; ++i)
+            QTest::keySequence(QApplication::focusWidget(), key);
+    }
+}
+
+QAccessibleInterface *accessible(QWidget *window, const char *name)
+{
+    return QAccessible::queryAccessibleInterface(widget(window, name));
 }
 
 // The area between the tool bar and the bottom bar.
@@ -135,6 +159,18 @@ private slots:
     void toolButtonsShowTheirIconsAndTheHand();
     void handlers_data();
     void handlers();
+    void keys_data();
+    void keys();
+    void drawingKeysDrawAsTheButtonDoes_data();
+    void drawingKeysDrawAsTheButtonDoes();
+    void altDownOpensTheModeList();
+    void f1OpensTopic702();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+    void pictureReadsAsDrawn_data();
+    void pictureReadsAsDrawn();
+    void screenReaderMovesTheArrowsAsTheUserDoes();
+    void tabShowsTheFocusOnTheCoefficientBox();
     void drawingSetsTheHeadings_data();
     void drawingSetsTheHeadings();
     void drawingShowsTheTriangle();
@@ -147,6 +183,7 @@ private slots:
 
 private:
     Tbinomio *openWindow();
+    Tbinomio *openActiveWindow();
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
@@ -174,6 +211,18 @@ Tbinomio *TestTriangolo::openWindow()
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the binomial window was not shown");
+    return window;
+}
+
+// Shown and active, with the focus in it, as after the frame's menu command.
+Tbinomio *TestTriangolo::openActiveWindow()
+{
+    Tbinomio *window = openWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the binomial window did not become active");
+    if (QApplication::focusWidget() != window)
+        qFatal("the binomial window does not hold the focus: %s", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
     return window;
 }
 
@@ -361,6 +410,269 @@ void TestTriangolo::handlers()
     QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
     QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
     QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+}
+
+// The keys reach the same states as the mouse in handlers(): Alt+1 and Alt+2
+// pick the modes, Ctrl+Up and Ctrl+Down step n, Ctrl+Shift+Up and
+// Ctrl+Shift+Down step k.
+void TestTriangolo::keys_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("potenzaText");
+    QTest::addColumn<QString>("coeffText");
+    QTest::addColumn<int>("maximumN");
+    QTest::addColumn<int>("maximumK");
+    QTest::addColumn<bool>("coefficientControls");
+
+    QTest::newRow("raising n in formula mode")
+        << QStringList {"Ctrl+Up*3"} << 7 << 2 << "7" << "2" << 12 << 7 << false;
+    QTest::newRow("n stops at 12 in formula mode")
+        << QStringList {"Ctrl+Up*10"} << 12 << 2 << "12" << "2" << 12 << 12 << false;
+    QTest::newRow("n stops at 2")
+        << QStringList {"Ctrl+Down*5"} << 2 << 2 << "2" << "2" << 12 << 2 << false;
+    QTest::newRow("k keys do nothing in formula mode")
+        << QStringList {"Ctrl+Shift+Up", "Ctrl+Shift+Down*3"} << 4 << 2 << "4" << "2" << 12 << 4 << false;
+    QTest::newRow("coefficient mode keeps n=7 and allows 99")
+        << QStringList {"Ctrl+Up*3", "Alt+2"} << 7 << 2 << "7" << "2" << 99 << 7 << true;
+    QTest::newRow("n stops at 99 in coefficient mode")
+        << QStringList {"Alt+2", "Ctrl+Up*100"} << 99 << 2 << "99" << "2" << 99 << 99 << true;
+    QTest::newRow("k stops at 0")
+        << QStringList {"Alt+2", "Ctrl+Shift+Down*5"} << 4 << 0 << "4" << "0" << 99 << 4 << true;
+    QTest::newRow("k stops at n")
+        << QStringList {"Alt+2", "Ctrl+Shift+Up*5"} << 4 << 4 << "4" << "4" << 99 << 4 << true;
+    QTest::newRow("formula mode resets n=50 to 4")
+        << QStringList {"Alt+2", "Ctrl+Up*46", "Alt+1"} << 4 << 2 << "4" << "4" << 12 << 4 << false;
+    QTest::newRow("picking formula mode again resets n to 4")
+        << QStringList {"Ctrl+Up*3", "Alt+1"} << 4 << 2 << "4" << "4" << 12 << 4 << false;
+    QTest::newRow("lowering n below k brings k down")
+        << QStringList {"Alt+2", "Ctrl+Up*6", "Ctrl+Shift+Up*6", "Ctrl+Down*3"} << 7 << 7 << "7" << "7" << 99 << 7
+        << true;
+    QTest::newRow("round trip: k cannot pass 4")
+        << QStringList {"Alt+2", "Ctrl+Up*6", "Alt+1", "Alt+2", "Ctrl+Shift+Up"} << 4 << 4 << "4" << "4" << 99 << 4
+        << true;
+    QTest::newRow("Alt+3 picks no entry")
+        << QStringList {"Ctrl+Up", "Alt+3"} << 5 << 2 << "5" << "2" << 12 << 5 << false;
+}
+
+void TestTriangolo::keys()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, potenzaText);
+    QFETCH(QString, coeffText);
+    QFETCH(int, maximumN);
+    QFETCH(int, maximumK);
+    QFETCH(bool, coefficientControls);
+
+    Tbinomio *window = openActiveWindow();
+    press(keys);
+
+    QCOMPARE(window->exponent(), n);
+    QCOMPARE(window->coefficientIndex(), k);
+    QCOMPARE(text(window, "potenza"), potenzaText);
+    QCOMPARE(text(window, "coeff"), coeffText);
+    QCOMPARE(part<UpDown>(window, "ppotenza")->maximum(), maximumN);
+    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
+    QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
+    QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), coefficientControls ? 1 : 0);
+    // Nothing is drawn until a drawing key.
+    QVERIFY(widget(window, "StaticText1")->isHidden());
+}
+
+void TestTriangolo::drawingKeysDrawAsTheButtonDoes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("Return, formula n=6") << "Return" << QStringList {"Ctrl+Up*2"} << QStringList {"n+2"};
+    QTest::newRow("Enter, coefficient k=3")
+        << "Enter" << QStringList {"Alt+2", "Ctrl+Shift+Up"} << QStringList {"coefficient", "k+1"};
+    QTest::newRow("F5, coefficient n=99 k=49")
+        << "F5" << QStringList {"Alt+2", "Ctrl+Up*95", "Ctrl+Shift+Up*47"} << QStringList {"coefficient", "n+95", "k+47"};
+}
+
+// A key press and a click on the draw button after the same moves give the
+// same picture.
+void TestTriangolo::drawingKeysDrawAsTheButtonDoes()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+
+    Tbinomio *pressed = openActiveWindow();
+    press(before);
+    const QImage undrawn = drawingArea(pressed);
+    press({key});
+    QVERIFY(widget(pressed, "StaticText1")->isVisible());
+
+    Tbinomio *clicked = openWindow();
+    perform(clicked, steps + QStringList {"draw"});
+    QVERIFY(drawingArea(clicked) != undrawn);
+    QCOMPARE(drawingArea(pressed), drawingArea(clicked));
+}
+
+void TestTriangolo::altDownOpensTheModeList()
+{
+    Tbinomio *window = openActiveWindow();
+    press({"Alt+Down"});
+    auto *list = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+    QVERIFY(list);
+    QCOMPARE(list, part<QComboBox>(window, "tipo")->view());
+
+    // Enter in the open list picks the entry and draws nothing.
+    press({"Down", "Return"});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 1);
+    QVERIFY(widget(window, "coeff")->isEnabled());
+    QVERIFY(widget(window, "StaticText1")->isHidden());
+}
+
+void TestTriangolo::f1OpensTopic702()
+{
+    const QString fileName = m_environment.filePath(QStringLiteral("help.hlp"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<section id="contents" title="Contents">contents</section>
+<section id="binomial" context="702" title="Binomial">binomial</section>)");
+    file.close();
+    m_host->help().setFile(fileName, m_host->language);
+
+    openActiveWindow();
+    press({"F1"});
+
+    HelpViewer *viewer = shownHelpViewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->currentPageId(), QStringLiteral("binomial"));
+    viewer->close();
+}
+
+void TestTriangolo::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("mode list, named by its entry on Linux")
+        << "tipo" << int(QAccessible::ComboBox) << "Formula" << "Drawing mode";
+    QTest::newRow("n box") << "potenza" << int(QAccessible::EditableText) << "Exponent n" << "degree";
+    QTest::newRow("n arrows") << "ppotenza" << int(QAccessible::SpinBox) << "Change n" << "degree";
+    QTest::newRow("k box") << "coeff" << int(QAccessible::EditableText) << "Term k" << "coefficient n. ";
+    QTest::newRow("k arrows") << "pcoeff" << int(QAccessible::SpinBox) << "Change k" << "coefficient n. ";
+    QTest::newRow("draw button") << "via" << int(QAccessible::Button) << "Draw" << "new";
+    QTest::newRow("help button") << "aiuto" << int(QAccessible::Button) << "Help" << "guida";
+    QTest::newRow("picture") << "picture" << int(QAccessible::Graphic) << "Drawing" << "";
+}
+
+// Names in the reader's language; the tool-tips, the design's texts, are the
+// descriptions.
+void TestTriangolo::controlsHaveAccessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
+
+    Tbinomio *window = openWindow();
+    QAccessibleInterface *control = accessible(window, name.toLatin1().constData());
+    QVERIFY(control);
+    QCOMPARE(int(control->role()), role);
+    QCOMPARE(control->text(QAccessible::Name), accessibleName);
+    QCOMPARE(control->text(QAccessible::Description), description);
+    // Every part is reachable from the window.
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface *parent = control->parent();
+    while (parent && parent->object() != window)
+        parent = parent->parent();
+    QCOMPARE(parent, form);
+}
+
+void TestTriangolo::pictureReadsAsDrawn_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing drawn yet") << QStringList {} << "";
+    QTest::newRow("formula n=4") << QStringList {"F5"}
+                                 << "1\n1 1\n1 2 1\n1 3 3 1\n1 4 6 4 1\n"
+                                    "(a + b)^4 = a^4 + 4a^3b + 6a^2b^2 + 4ab^3 + b^4";
+    QTest::newRow("formula n=3 after n=4") << QStringList {"F5", "Ctrl+Down", "F5"}
+                                           << "1\n1 1\n1 2 1\n1 3 3 1\n(a + b)^3 = a^3 + 3a^2b + 3ab^2 + b^3";
+    QTest::newRow("coefficient n=4 k=2") << QStringList {"Alt+2", "F5"} << "(a + b)^4 = .. + 6a^2b^2.";
+    QTest::newRow("coefficient n=99 k=49, all 29 digits")
+        << QStringList {"Alt+2", "Ctrl+Up*95", "Ctrl+Shift+Up*47", "F5"}
+        << "(a + b)^99 = " + QString(49, u'.') + " + 50445672272782096667406248628a^50b^49" + QString(49, u'.');
+    QTest::newRow("the text waits for the drawing key") << QStringList {"F5", "Alt+2"}
+                                                        << "1\n1 1\n1 2 1\n1 3 3 1\n1 4 6 4 1\n"
+                                                           "(a + b)^4 = a^4 + 4a^3b + 6a^2b^2 + 4ab^3 + b^4";
+}
+
+void TestTriangolo::pictureReadsAsDrawn()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, text);
+
+    Tbinomio *window = openActiveWindow();
+    press(keys);
+    QAccessibleInterface *picture = accessible(window, "picture");
+    QCOMPARE(picture->text(QAccessible::Description), text);
+    // It covers the area the window paints, between its two bars.
+    const QRect area(window->mapToGlobal(QPoint(0, widget(window, "ControlBar1")->height())),
+                     QSize(window->width(), widget(window, "sotto")->y() - widget(window, "ControlBar1")->height()));
+    QCOMPARE(picture->rect(), area);
+}
+
+// The increase and decrease actions and the value of the arrows, as a screen
+// reader uses them, follow the rules of the mouse.
+void TestTriangolo::screenReaderMovesTheArrowsAsTheUserDoes()
+{
+    Tbinomio *window = openWindow();
+    QAccessibleInterface *n = accessible(window, "ppotenza");
+    QAccessibleInterface *k = accessible(window, "pcoeff");
+    QVERIFY(n->valueInterface());
+    QCOMPARE(n->valueInterface()->currentValue().toInt(), 4);
+    QCOMPARE(n->valueInterface()->minimumValue().toInt(), 2);
+    QCOMPARE(n->valueInterface()->maximumValue().toInt(), 12);
+    QCOMPARE(n->text(QAccessible::Value), QStringLiteral("4"));
+
+    n->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(window->exponent(), 5);
+    QCOMPARE(text(window, "potenza"), QStringLiteral("5"));
+    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), 5);
+    n->valueInterface()->setCurrentValue(40);
+    QCOMPARE(window->exponent(), 12);
+
+    // k is disabled in formula mode, for a screen reader too.
+    QVERIFY(k->state().disabled);
+    k->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(window->coefficientIndex(), 2);
+    QCOMPARE(text(window, "coeff"), QStringLiteral("2"));
+}
+
+// In coefficient mode the box of k is the window's one tab stop; with the
+// focus it gets a dotted frame, and gives it back without a trace.
+void TestTriangolo::tabShowsTheFocusOnTheCoefficientBox()
+{
+    Tbinomio *window = openActiveWindow();
+    press({"Alt+2"});
+    const QImage before = window->grab().toImage();
+
+    press({"Tab"});
+    QWidget *box = widget(window, "coeff");
+    QCOMPARE(QApplication::focusWidget(), box);
+    const QImage focused = window->grab().toImage();
+    const QRect place(box->mapTo(window, QPoint(0, 0)), box->size());
+    const QPoint ring = place.topLeft() - QPoint(1, 1);
+    QVERIFY(focused.pixelColor(ring) != before.pixelColor(ring));
+    QVERIFY(focused.pixelColor(ring + QPoint(1, 0)) != focused.pixelColor(ring));
+
+    window->setFocus();
+    QCOMPARE(window->grab().toImage(), before);
 }
 
 void TestTriangolo::drawingSetsTheHeadings_data()
