@@ -345,6 +345,11 @@ void Tmatematica::becomeFrame()
     shared().metrics.setBarMetrics(QFontMetrics(font()).height());
     m_frameLayoutPending = true;
     show();
+    // The frame was hidden to change its flags: the widgets lost their active
+    // window while the desktop kept its focus on the same window, and gives
+    // it no new activation. Without one no control takes the keyboard focus.
+    if (QGuiApplication::focusWindow() == windowHandle())
+        QApplication::setActiveWindow(this);
 
     // Without a window manager nobody maximises the frame: fill the screen.
     if (!Platform::windowManagerMaximises())
