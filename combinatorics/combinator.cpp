@@ -7,7 +7,9 @@
 #include "common/imagelist.h"
 #include "common/plaintext.h"
 #include "common/updown.h"
+#include "listingbrowser.h"
 #include "listinglayout.h"
+#include "listingview.h"
 #include "statustext.h"
 
 #include <QApplication>
@@ -119,6 +121,7 @@ Tcombina::Tcombina(ChildHost &host)
     createStatusBar();
     createToolBar();
     createLabels();
+    createBrowser();
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &Tcombina::aiutoClick);
     f1->setContext(Qt::WidgetWithChildrenShortcut);
 
@@ -167,6 +170,15 @@ void Tcombina::createToolBar()
     connect(pelementi, &UpDown::changedByUser, this, &Tcombina::pelementiClick);
     connect(aggiorna, &QToolButton::clicked, this, &Tcombina::aggiornaClick);
     connect(aiuto, &QToolButton::clicked, this, &Tcombina::aiutoClick);
+}
+
+void Tcombina::createBrowser()
+{
+    m_browser = new ListingBrowser(*this, m_picture, [this] { return listingStyle(); });
+    // Over the listing, under the status bar that covers its bottom.
+    m_browser->view()->stackUnder(barrastato);
+    m_browser->setListingArea(listingArea());
+    connect(m_browser, &ListingBrowser::statusChanged, this, &Tcombina::showShownCount);
 }
 
 void Tcombina::createLabels()
@@ -286,6 +298,26 @@ QRect Tcombina::listingArea() const
     return QRect(0, top, width(), height() - top);
 }
 
+// Right of the labels, within the bevel above the listing.
+QRect Tcombina::explanationArea() const
+{
+    constexpr int Gap = 24;
+    constexpr int Margin = 4;
+    int left = 0;
+    for (const QLabel *label : {Label1, Label2, Label3})
+        left = std::max(left, label->geometry().right() + 1 + Gap);
+    const int top = barrasotto->height() + Margin;
+    const int bottom = Bevel1->geometry().bottom() - Margin;
+    return QRect(QPoint(left, top), QPoint(width() - 2 * Margin, bottom));
+}
+
+// How a listing started now is drawn.
+ListingStyle Tcombina::listingStyle() const
+{
+    return {m_drawingFont, m_plan.generation.elements,
+            listingGeometry(m_drawingFont, height(), LineHeight, m_plan.cellWidth, m_plan.entriesPerRow)};
+}
+
 void Tcombina::updateClassControls()
 {
     const ClassLimit limit = UpdateClassLimit(kind(), pelementi->position(), pclasse->position());
@@ -332,6 +364,9 @@ void Tcombina::aggiornaClick()
     Label3->setText(FormulaTexts.at(int(kind())) + QString::number(m_plan.count));
     for (QLabel *label : {Label1, Label2, Label3})
         label->adjustSize();
+    m_browser->setListingArea(listingArea());
+    m_browser->setExplanationArea(explanationArea());
+    m_browser->startListing(m_plan);
 
     Timer1->start();
     setWaitCursor(true);
@@ -341,9 +376,7 @@ void Tcombina::Timer1Timer()
 {
     // One tick does the whole listing; the timer must not start another.
     Timer1->stop();
-    const ListingStyle style {m_drawingFont, m_plan.generation.elements,
-                              listingGeometry(m_drawingFont, height(), LineHeight, m_plan.cellWidth,
-                                              m_plan.entriesPerRow)};
+    const ListingStyle style = listingStyle();
     m_picture.setStyle(style);
     ArrangementGenerator generator(m_plan.generation);
     while (const Grouping *entry = generator.next()) {
@@ -363,6 +396,7 @@ void Tcombina::Timer1Timer()
                                                 texts().text(FirstPluralRow + kindIndex).toStdString(), ShownCount);
         showShownCount(QString::fromStdString(text));
     }
+    m_browser->listingDrawn(style, ShownCount);
     setWaitCursor(false);
 }
 
@@ -402,4 +436,6 @@ void Tcombina::resizeEvent(QResizeEvent *event)
     Bevel1->resize(width(), Bevel1->height());
     const int barHeight = metrics().StatusBarHeight;
     barrastato->setGeometry(0, height() - barHeight, width(), barHeight);
+    m_browser->setListingArea(listingArea());
+    m_browser->setExplanationArea(explanationArea());
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QStringList>
 
+class ListingBrowser;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -42,6 +43,7 @@ protected:
 private:
     void createToolBar();
     void createLabels();
+    void createBrowser();
     void createStatusBar();
     void FormCreate();
     void setHint(QWidget *control, const QString &text);
@@ -54,6 +56,8 @@ private:
     ElementSet elementSet() const;
     bool narrowScreen() const;
     QRect listingArea() const;
+    QRect explanationArea() const;
+    ListingStyle listingStyle() const;
 
     QFrame *barrastato = nullptr;
     QLabel *Label1 = nullptr;
@@ -84,5 +88,7 @@ private:
     ListingPlan m_plan;
     int ShownCount = 0;
     ListingPicture m_picture;
+    // Pages, the marked entry and its explanation, once a listing is drawn.
+    ListingBrowser *m_browser = nullptr;
     bool m_waitCursor = false;
 };

@@ -80,6 +80,12 @@ QRect ListingPicture::drawEntry(int slot, const Grouping &grouping)
     return drawText(m_painter, topLeft, grouping);
 }
 
+void ListingPicture::drawPage(const GroupingRanker &ranker, std::int64_t first, int entries)
+{
+    for (int slot = 1; slot <= entries; ++slot)
+        drawEntry(slot, toGrouping(ranker.unrank(first + slot - 1), m_style.elements));
+}
+
 void ListingPicture::finish()
 {
     if (m_painter.isActive())

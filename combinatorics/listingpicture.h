@@ -2,6 +2,7 @@
 
 #include "generation.h"
 #include "listinglayout.h"
+#include "ranking.h"
 
 #include <QFont>
 #include <QImage>
@@ -35,6 +36,9 @@ public:
     // Draws the entry of a slot over what is drawn already and returns the
     // rectangle it touched, in window coordinates.
     QRect drawEntry(int slot, const Grouping &grouping);
+    // Draws the groupings at positions first, first + 1, ... of a listing
+    // into slots 1 to `entries`, as the listing draws its own.
+    void drawPage(const GroupingRanker &ranker, std::int64_t first, int entries);
     // Ends the drawing of the entries.
     void finish();
 

@@ -1,4 +1,205 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Where the marked grouping stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position or grouping:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position, from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the letters A to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the digits 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” lies beyond the %2 elements: use %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A grouping of this kind holds %n element(s), not %1.</source>
+        <translation>
+            <numerusform>A grouping of this kind holds %n element, not %1.</numerusform>
+            <numerusform>A grouping of this kind holds %n elements, not %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” comes twice, and this kind takes each element at most once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A combination is written with its elements in order: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingBrowser</name>
+    <message>
+        <source>Where is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entries %1–%2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingView</name>
+    <message>
+        <source>Groupings listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+
+<context>
+    <name>RankWording</name>
+    <message>
+        <source>%1: %2 before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 = %4 before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing comes before %1: it is number 1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>so %1 is number %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2! = %3 arrangements, one for each order of its elements:</source>
+        <translation>
+            <numerusform>%1 stands for %2! = %3 arrangement, one for each order of its elements:</numerusform>
+            <numerusform>%1 stands for %2! = %3 arrangements, one for each order of its elements:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>so there are %1 times as many arrangements as combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</source>
+        <translation>
+            <numerusform>%1 stands for %2 arrangement with repetition, one for each distinct order of its elements:</numerusform>
+            <numerusform>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</numerusform>
+        </translation>
+    </message>
+</context>
+
 </TS>

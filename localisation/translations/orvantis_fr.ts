@@ -1,4 +1,205 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+</context>
+
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Where the marked grouping stands</source>
+        <translation>Où se trouve le groupement marqué</translation>
+    </message>
+</context>
+
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Position or grouping:</source>
+        <translation>Position ou groupement :</translation>
+    </message>
+    <message>
+        <source>Position, from 1 to %1</source>
+        <translation>Position, de 1 à %1</translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation>Groupement, avec %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the letters A to %1</source>
+        <translation>les lettres de A à %1</translation>
+    </message>
+    <message>
+        <source>the digits 1 to %1</source>
+        <translation>les chiffres de 1 à %1</translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers 1 to %2</source>
+        <translation>les initiales %1 ou les numéros de 1 à %2</translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
+        <translation>Tapez une position ou un groupement.</translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation>Une position s&apos;écrit seulement avec des chiffres.</translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation>Les positions vont de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation>« %1 » n&apos;est pas un des symboles : utilisez %2.</translation>
+    </message>
+    <message>
+        <source>“%1” lies beyond the %2 elements: use %3.</source>
+        <translation>« %1 » dépasse les %2 éléments : utilisez %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A grouping of this kind holds %n element(s), not %1.</source>
+        <translation>
+            <numerusform>Un groupement de ce type a %n élément, pas %1.</numerusform>
+            <numerusform>Un groupement de ce type a %n éléments, pas %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” comes twice, and this kind takes each element at most once.</source>
+        <translation>« %1 » vient deux fois, et ce type prend chaque élément au plus une fois.</translation>
+    </message>
+    <message>
+        <source>A combination is written with its elements in order: %1.</source>
+        <translation>Une combinaison s&apos;écrit avec ses éléments dans l&apos;ordre : %1.</translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingBrowser</name>
+    <message>
+        <source>Where is it?</source>
+        <translation>Où est-il ?</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Aller à…</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>Hide the explanation</source>
+        <translation>Masquer l&apos;explication</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2</source>
+        <translation>groupement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>entries %1–%2 of %3</source>
+        <translation>groupements %1 à %2 sur %3</translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingView</name>
+    <message>
+        <source>Groupings listed</source>
+        <translation>Groupements listés</translation>
+    </message>
+</context>
+
+<context>
+    <name>RankWording</name>
+    <message>
+        <source>%1: %2 before it</source>
+        <translation>%1 : %2 avant lui</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 = %4 before it</source>
+        <translation>de %1 à %2 : %3 = %4 avant lui</translation>
+    </message>
+    <message>
+        <source>nothing comes before %1: it is number 1 of %2</source>
+        <translation>aucun groupement ne précède %1 : c&apos;est le numéro 1 sur %2</translation>
+    </message>
+    <message>
+        <source>so %1 is number %2 of %3</source>
+        <translation>donc %1 est le numéro %2 sur %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2! = %3 arrangements, one for each order of its elements:</source>
+        <translation>
+            <numerusform>%1 représente %2! = %3 arrangement, un pour chaque ordre de ses éléments :</numerusform>
+            <numerusform>%1 représente %2! = %3 arrangements, un pour chaque ordre de ses éléments :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>so there are %1 times as many arrangements as combinations</source>
+        <translation>donc il y a %1 fois plus d&apos;arrangements que de combinaisons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</source>
+        <translation>
+            <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
+            <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
+        </translation>
+    </message>
+</context>
+
 </TS>

@@ -1,4 +1,205 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+</context>
+
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Where the marked grouping stands</source>
+        <translation>Dove si trova il raggruppamento segnato</translation>
+    </message>
+</context>
+
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to</source>
+        <translation>Vai a</translation>
+    </message>
+    <message>
+        <source>Position or grouping:</source>
+        <translation>Posizione o raggruppamento:</translation>
+    </message>
+    <message>
+        <source>Position, from 1 to %1</source>
+        <translation>Posizione, da 1 a %1</translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation>Raggruppamento, con %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>the letters A to %1</source>
+        <translation>le lettere da A a %1</translation>
+    </message>
+    <message>
+        <source>the digits 1 to %1</source>
+        <translation>le cifre da 1 a %1</translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers 1 to %2</source>
+        <translation>le iniziali %1 o i numeri da 1 a %2</translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
+        <translation>Scrivi una posizione o un raggruppamento.</translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation>Una posizione si scrive solo con cifre.</translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation>Le posizioni vanno da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation>«%1» non è uno dei simboli: usa %2.</translation>
+    </message>
+    <message>
+        <source>“%1” lies beyond the %2 elements: use %3.</source>
+        <translation>«%1» va oltre i %2 elementi: usa %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A grouping of this kind holds %n element(s), not %1.</source>
+        <translation>
+            <numerusform>Un raggruppamento di questo tipo ha %n elemento, non %1.</numerusform>
+            <numerusform>Un raggruppamento di questo tipo ha %n elementi, non %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” comes twice, and this kind takes each element at most once.</source>
+        <translation>«%1» compare due volte, e questo tipo usa ogni elemento al più una volta.</translation>
+    </message>
+    <message>
+        <source>A combination is written with its elements in order: %1.</source>
+        <translation>Una combinazione si scrive con gli elementi in ordine: %1.</translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingBrowser</name>
+    <message>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Vai a…</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Prima pagina</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Ultima pagina</translation>
+    </message>
+    <message>
+        <source>Hide the explanation</source>
+        <translation>Nascondi la spiegazione</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2</source>
+        <translation>raggruppamento %1 di %2</translation>
+    </message>
+    <message>
+        <source>entries %1–%2 of %3</source>
+        <translation>raggruppamenti %1–%2 di %3</translation>
+    </message>
+</context>
+
+<context>
+    <name>ListingView</name>
+    <message>
+        <source>Groupings listed</source>
+        <translation>Raggruppamenti elencati</translation>
+    </message>
+</context>
+
+<context>
+    <name>RankWording</name>
+    <message>
+        <source>%1: %2 before it</source>
+        <translation>%1: %2 prima di esso</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3 = %4 before it</source>
+        <translation>da %1 a %2: %3 = %4 prima di esso</translation>
+    </message>
+    <message>
+        <source>nothing comes before %1: it is number 1 of %2</source>
+        <translation>nessun raggruppamento precede %1: è il numero 1 di %2</translation>
+    </message>
+    <message>
+        <source>so %1 is number %2 of %3</source>
+        <translation>quindi %1 è il numero %2 di %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2! = %3 arrangements, one for each order of its elements:</source>
+        <translation>
+            <numerusform>%1 rappresenta %2! = %3 disposizione, una per ogni ordine dei suoi elementi:</numerusform>
+            <numerusform>%1 rappresenta %2! = %3 disposizioni, una per ogni ordine dei suoi elementi:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>so there are %1 times as many arrangements as combinations</source>
+        <translation>quindi le disposizioni sono %1 volte le combinazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</source>
+        <translation>
+            <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
+            <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
+        </translation>
+    </message>
+</context>
+
 </TS>

@@ -1,0 +1,263 @@
+#include "listingbrowser.h"
+
+#include "common/childform.h"
+#include "common/dialogs.h"
+#include "common/translations.h"
+#include "explanationpanel.h"
+#include "gotodialog.h"
+#include "listingview.h"
+#include "rankwording.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+ListingBrowser::ListingBrowser(ChildForm &window, ListingPicture &picture, StyleSource style)
+    : QObject(&window)
+    , m_window(window)
+    , m_picture(picture)
+    , m_styleSource(std::move(style))
+{
+    m_view = new ListingView(&window);
+    m_panel = new ExplanationPanel(&window);
+    createActions();
+    connect(m_view, &ListingView::entryClicked, this,
+            [this](int slot) { mark(m_pages.firstOf(m_page) + slot - 1); });
+    connect(m_view, &ListingView::contextMenuWanted, this, &ListingBrowser::popupMenu);
+    connect(m_view, &ListingView::markMoveWanted, this, &ListingBrowser::moveMark);
+    updateActions();
+}
+
+QAction *ListingBrowser::addAction(const char *name, const QString &text, const QKeySequence &shortcut,
+                                   QWidget *owner, void (ListingBrowser::*slot)())
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    // Esc belongs to the listing area, which holds the mark; the other keys
+    // reach the whole window. A command that cannot run is disabled, and
+    // its key then goes to the control that has the focus, as before.
+    action->setShortcutContext(owner == m_view ? Qt::WidgetShortcut : Qt::WidgetWithChildrenShortcut);
+    owner->addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void ListingBrowser::createActions()
+{
+    m_whereIsIt = new QAction(tr("Where is it?"), this);
+    m_whereIsIt->setObjectName(QStringLiteral("whereIsIt"));
+    connect(m_whereIsIt, &QAction::triggered, this,
+            [this] { mark(m_pages.firstOf(m_page) + m_menuSlot - 1); });
+    m_goTo = addAction("goTo", tr("Go to…"), QKeySequence(Qt::CTRL | Qt::Key_G), &m_window,
+                       &ListingBrowser::goTo);
+    m_next = addAction("nextPage", tr("Next page"), QKeySequence(Qt::Key_PageDown), &m_window,
+                       &ListingBrowser::nextPage);
+    m_previous = addAction("previousPage", tr("Previous page"), QKeySequence(Qt::Key_PageUp), &m_window,
+                           &ListingBrowser::previousPage);
+    m_first = addAction("firstPage", tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home), &m_window,
+                        &ListingBrowser::firstPage);
+    m_last = addAction("lastPage", tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End), &m_window,
+                       &ListingBrowser::lastPage);
+    m_hide = addAction("hideExplanation", tr("Hide the explanation"), QKeySequence(Qt::Key_Escape), m_view,
+                       &ListingBrowser::hideExplanation);
+
+    m_menu = new QMenu(m_view);
+    m_menu->setObjectName(QStringLiteral("listingMenu"));
+    m_menu->addAction(m_whereIsIt);
+    m_menu->addAction(m_goTo);
+    m_menu->addSeparator();
+    m_menu->addActions({m_next, m_previous, m_first, m_last});
+    m_menu->addSeparator();
+    m_menu->addAction(m_hide);
+}
+
+void ListingBrowser::popupMenu(int slot, const QPoint &globalPosition)
+{
+    m_menuSlot = slot;
+    updateActions();
+    m_menu->popup(globalPosition);
+}
+
+void ListingBrowser::updateActions()
+{
+    const bool paged = ready() && m_pages.pageCount() > 1;
+    const bool notFirst = paged && m_page > 0;
+    const bool notLast = paged && m_page + 1 < m_pages.pageCount();
+    m_whereIsIt->setEnabled(ready() && m_menuSlot > 0);
+    m_goTo->setEnabled(ready());
+    m_next->setEnabled(notLast);
+    m_last->setEnabled(notLast);
+    m_previous->setEnabled(notFirst);
+    m_first->setEnabled(notFirst);
+    m_hide->setEnabled(m_marked > 0);
+}
+
+void ListingBrowser::setListingArea(const QRect &area)
+{
+    m_view->setGeometry(area);
+}
+
+void ListingBrowser::setExplanationArea(const QRect &area)
+{
+    m_panel->setGeometry(area);
+}
+
+void ListingBrowser::startListing(const ListingPlan &plan)
+{
+    m_plan = plan;
+    m_ranker.reset();
+    m_page = 0;
+    m_marked = 0;
+    m_menuSlot = 0;
+    m_panel->hide();
+    m_view->clearEntries();
+    updateActions();
+}
+
+void ListingBrowser::listingDrawn(const ListingStyle &style, int shown)
+{
+    const GenerationSetup &generation = m_plan.generation;
+    m_ranker.emplace(generation.kind, generation.n, generation.k);
+    m_pages = ListingPages(m_ranker->count(), generation.maxEntries, m_plan.entriesPerRow);
+    m_style = style;
+    showEntries(shown, shown > 0 ? rangeText(1, shown) : QString());
+    updateActions();
+}
+
+// The view learns the entries on the screen, for the clicks and for screen
+// readers, and the mark follows if it lies among them.
+void ListingBrowser::showEntries(int shown, const QString &summary)
+{
+    const RankWording wording(m_plan.generation.elements, numbers(), WordingFormat::Plain);
+    const std::int64_t first = m_pages.firstOf(m_page);
+    QStringList texts;
+    for (int slot = 1; slot <= shown; ++slot)
+        texts.append(wording.grouping(m_ranker->unrank(first + slot - 1)));
+    m_view->setEntries(m_style.geometry, m_plan.generation.k, texts, summary);
+    if (m_marked >= first && m_marked < first + shown)
+        m_view->setMarked(int(m_marked - first) + 1);
+}
+
+void ListingBrowser::showPage(std::int64_t page)
+{
+    m_page = page;
+    m_style = m_styleSource();
+    const QRect area = m_view->geometry();
+    const std::int64_t first = m_pages.firstOf(page);
+    const int entries = m_pages.entriesOn(page);
+    m_picture.clear(area, m_window.devicePixelRatioF());
+    m_picture.setStyle(m_style);
+    m_picture.drawPage(*m_ranker, first, entries);
+    m_picture.finish();
+    m_window.update(area);
+    const QString range = rangeText(first, first + entries - 1);
+    showEntries(entries, range);
+    emit statusChanged(range);
+    updateActions();
+}
+
+// The mark keeps its slot on the new page, so the arrows go on from there.
+void ListingBrowser::turnTo(std::int64_t page)
+{
+    if (!ready() || page < 0 || page >= m_pages.pageCount() || page == m_page)
+        return;
+    const std::int64_t marked = m_marked > 0 ? m_pages.samePlaceOn(page, m_marked) : 0;
+    showPage(page);
+    if (marked > 0)
+        mark(marked);
+}
+
+void ListingBrowser::nextPage()
+{
+    turnTo(m_page + 1);
+}
+
+void ListingBrowser::previousPage()
+{
+    turnTo(m_page - 1);
+}
+
+void ListingBrowser::firstPage()
+{
+    turnTo(0);
+}
+
+void ListingBrowser::lastPage()
+{
+    turnTo(m_pages.pageCount() - 1);
+}
+
+void ListingBrowser::goTo()
+{
+    if (!ready())
+        return;
+    QPointer<GoToDialog> dialog = new GoToDialog(&m_window, *m_ranker, m_plan.generation.elements, numbers());
+    std::int64_t position = 0;
+    connect(dialog, &QDialog::accepted, this, [&position, dialog] { position = dialog->position(); });
+    runModal(dialog);
+    if (position == 0)
+        return;
+    if (m_pages.pageCount() > 0 && m_pages.pageOf(position) != m_page)
+        showPage(m_pages.pageOf(position));
+    mark(position);
+    m_view->setFocus();
+}
+
+void ListingBrowser::moveMark(MarkMove move)
+{
+    if (!ready() || m_pages.pageCount() == 0)
+        return;
+    const std::int64_t position = m_marked > 0 ? m_pages.moved(m_marked, move) : m_pages.firstOf(m_page);
+    if (m_pages.pageOf(position) != m_page)
+        showPage(m_pages.pageOf(position));
+    mark(position);
+}
+
+void ListingBrowser::mark(std::int64_t position)
+{
+    m_marked = position;
+    const std::int64_t first = m_pages.pageCount() > 0 ? m_pages.firstOf(m_page) : 0;
+    const bool shown = position >= first && position < first + m_view->entryCount();
+    m_view->setMarked(shown ? int(position - first) + 1 : 0);
+    explain(position);
+    updateActions();
+}
+
+void ListingBrowser::explain(std::int64_t position)
+{
+    const GroupingValues grouping = m_ranker->unrank(position);
+    const RankExplanation explanation = m_ranker->explain(grouping);
+    const auto lines = [&](WordingFormat format) {
+        const RankWording wording(m_plan.generation.elements, numbers(), format);
+        QStringList lines = wording.explanation(explanation, grouping);
+        const QStringList orders = wording.orderings(m_plan.generation.kind, grouping);
+        if (!orders.isEmpty())
+            lines << QString() << orders;
+        return lines;
+    };
+    m_panel->showLines(lines(WordingFormat::Rich), lines(WordingFormat::Plain));
+}
+
+void ListingBrowser::hideExplanation()
+{
+    m_marked = 0;
+    m_view->setMarked(0);
+    m_panel->hide();
+    updateActions();
+}
+
+// "entries 191–380 of 10,077,696", the numbers grouped the reader's way.
+QString ListingBrowser::rangeText(std::int64_t first, std::int64_t last) const
+{
+    const QLocale locale = numbers();
+    const QString count = locale.toString(qint64(m_pages.count()));
+    if (first == last)
+        return tr("entry %1 of %2").arg(locale.toString(qint64(first)), count);
+    return tr("entries %1–%2 of %3").arg(locale.toString(qint64(first)), locale.toString(qint64(last)), count);
+}
+
+QLocale ListingBrowser::numbers() const
+{
+    return Translations::numberLocale(m_window.texts().language());
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "listingpages.h"
+#include "listingpicture.h"
+#include "listingplan.h"
+#include "ranking.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class ChildForm;
+class ExplanationPanel;
+class ListingView;
+class QAction;
+class QMenu;
+
+// The whole list within reach of a listing: its pages, the marked entry and
+// the reason for its place, and the commands that move through them (the
+// page keys, Ctrl+G, the arrows and the listing area's context menu). The
+// window's own listing stays page 0 until another page is asked for; later
+// pages are drawn into the same picture, in the same places, from their
+// first position onwards.
+class ListingBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    using StyleSource = std::function<ListingStyle()>;
+
+    // `style` gives the drawing of a listing started now.
+    ListingBrowser(ChildForm &window, ListingPicture &picture, StyleSource style);
+
+    ListingView *view() const { return m_view; }
+    ExplanationPanel *panel() const { return m_panel; }
+
+    void setListingArea(const QRect &area);
+    void setExplanationArea(const QRect &area);
+
+    // A new listing has been asked for: nothing of the last one is kept,
+    // and the commands wait until it has been drawn.
+    void startListing(const ListingPlan &plan);
+    // The window's listing is on the screen, `shown` entries of it.
+    void listingDrawn(const ListingStyle &style, int shown);
+
+    std::int64_t page() const { return m_page; }
+    // The marked entry's position, 0 for none.
+    std::int64_t marked() const { return m_marked; }
+
+public slots:
+    void nextPage();
+    void previousPage();
+    void firstPage();
+    void lastPage();
+    void goTo();
+    void hideExplanation();
+
+signals:
+    // The status panel's text for a page.
+    void statusChanged(const QString &text);
+
+private:
+    void createActions();
+    QAction *addAction(const char *name, const QString &text, const QKeySequence &shortcut, QWidget *owner,
+                       void (ListingBrowser::*slot)());
+    void popupMenu(int slot, const QPoint &globalPosition);
+    void updateActions();
+    bool ready() const { return m_ranker.has_value(); }
+
+    void turnTo(std::int64_t page);
+    void showPage(std::int64_t page);
+    void showEntries(int shown, const QString &summary);
+    void moveMark(MarkMove move);
+    void mark(std::int64_t position);
+    void explain(std::int64_t position);
+    QString rangeText(std::int64_t first, std::int64_t last) const;
+    QLocale numbers() const;
+
+    ChildForm &m_window;
+    ListingPicture &m_picture;
+    StyleSource m_styleSource;
+    ListingView *m_view = nullptr;
+    ExplanationPanel *m_panel = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_whereIsIt = nullptr;
+    QAction *m_goTo = nullptr;
+    QAction *m_next = nullptr;
+    QAction *m_previous = nullptr;
+    QAction *m_first = nullptr;
+    QAction *m_last = nullptr;
+    QAction *m_hide = nullptr;
+    int m_menuSlot = 0;
+
+    ListingPlan m_plan;
+    std::optional<GroupingRanker> m_ranker;
+    ListingPages m_pages;
+    ListingStyle m_style;
+    std::int64_t m_page = 0;
+    std::int64_t m_marked = 0;
+};

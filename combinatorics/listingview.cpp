@@ -1,0 +1,136 @@
+#include "listingview.h"
+
+#include "listingaccessible.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor MarkColour(255, 255, 255);
+
+} // namespace
+
+ListingView::ListingView(QWidget *window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("listingView"));
+    // Reached by a click or from the window, never by Tab: the window's tab
+    // stops stay as they are.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Groupings listed"));
+    ListingAccessible::install();
+}
+
+void ListingView::setEntries(const ListingGeometry &geometry, int length, const QStringList &texts,
+                             const QString &summary)
+{
+    m_geometry = geometry;
+    m_length = length;
+    m_texts = texts;
+    m_summary = summary;
+    m_marked = 0;
+    update();
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ListingView::clearEntries()
+{
+    setEntries({}, 0, {}, {});
+}
+
+void ListingView::setMarked(int slot)
+{
+    if (slot == m_marked)
+        return;
+    if (m_marked > 0)
+        update(entryFrame(m_marked));
+    m_marked = slot;
+    if (m_marked > 0) {
+        update(entryFrame(m_marked));
+        notifyFocus();
+    }
+}
+
+// Screen readers follow the marked entry as they follow a focused item.
+void ListingView::notifyFocus()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_marked - 1);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(m_marked - 1);
+    QAccessible::updateAccessibility(&selection);
+}
+
+QString ListingView::entryText(int slot) const
+{
+    return slot >= 1 && slot <= entryCount() ? m_texts.at(slot - 1) : QString();
+}
+
+QRect ListingView::entryFrame(int slot) const
+{
+    const Rect frame = m_geometry.markFrame(slot, m_length);
+    return QRect(frame.x, frame.y, frame.width, frame.height).translated(-pos());
+}
+
+int ListingView::slotAt(const QPoint &point) const
+{
+    const QPoint inWindow = point + pos();
+    return m_geometry.slotAt({inWindow.x(), inWindow.y()}, entryCount());
+}
+
+void ListingView::paintEvent(QPaintEvent *)
+{
+    if (m_marked == 0)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(MarkColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(entryFrame(m_marked).adjusted(0, 0, -1, -1));
+}
+
+void ListingView::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const int slot = slotAt(event->position().toPoint()))
+        emit entryClicked(slot);
+}
+
+void ListingView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int slot = event->reason() == QContextMenuEvent::Mouse ? slotAt(event->pos()) : m_marked;
+    emit contextMenuWanted(slot, event->globalPos());
+}
+
+void ListingView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit markMoveWanted(MarkMove::Left);
+        break;
+    case Qt::Key_Right:
+        emit markMoveWanted(MarkMove::Right);
+        break;
+    case Qt::Key_Up:
+        emit markMoveWanted(MarkMove::Up);
+        break;
+    case Qt::Key_Down:
+        emit markMoveWanted(MarkMove::Down);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

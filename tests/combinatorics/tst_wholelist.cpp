@@ -1,0 +1,672 @@
+// The whole list of a listing in the combinatorics window: its pages, the
+// marked entry with the reason for its place, Go to, and what screen readers
+// learn of the listing area.
+
+#include "combinatorics/combinator.h"
+#include "combinatorics/explanationpanel.h"
+#include "combinatorics/listingview.h"
+#include "common/translations.h"
+#include "common/updown.h"
+#include "support/modalanswerer.h"
+#include "support/testenvironment.h"
+#include "support/testhost.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+
+constexpr int ClientWidth = TestHost::ClientWidth;
+constexpr int ClientHeight = TestHost::ClientHeight;
+
+// The window font's "Q" is 8 pixels wide and 13 high, so 126 character
+// columns and rows 26 pixels apart; the listing font's "Q" is 12 wide and
+// 19 high. Class 9 takes cells of 10 units: 126 / 19 = 6 entries a row,
+// 13 rows, 78 entries a page. Class 3 takes cells of 4: 18 a row.
+constexpr int LineHeight = 26;
+constexpr int ListingQ = 12;
+constexpr int ListingTextHeight = 19;
+
+QPoint entryTopLeft(int slot, int cellWidth, int perRow)
+{
+    const int index = slot - 1;
+    return {ListingQ * (index % perRow * cellWidth + 1), ClientHeight / 4 + (index / perRow + 1) * LineHeight};
+}
+
+QPoint entryMiddle(int slot, int cellWidth, int perRow, int length)
+{
+    return entryTopLeft(slot, cellWidth, perRow) + QPoint(length * ListingQ / 2, ListingTextHeight / 2);
+}
+
+// The arrangement with repetition of 6 letters in class 9 at a position:
+// position - 1 written in base 6 with A for the digit 0.
+QString baseSix(qint64 position)
+{
+    QString letters(9, QLatin1Char('A'));
+    qint64 rest = position - 1;
+    for (int i = 8; i >= 0; --i, rest /= 6)
+        letters[i] = QLatin1Char(char('A' + rest % 6));
+    return letters;
+}
+
+bool isYellow(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
+}
+
+bool anyPixel(const QImage &image, const QRect &rect, bool (*test)(QRgb))
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (test(image.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWholeList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pageKeysTurnThePages_data();
+    void pageKeysTurnThePages();
+    void pagesAreDrawnAsTheListingIs_data();
+    void pagesAreDrawnAsTheListingIs();
+    void aListThatFitsHasNoPages();
+    void aNewPressGoesBackToTheListing();
+    void statusTextGroupsTheCountTheReadersWay_data();
+    void statusTextGroupsTheCountTheReadersWay();
+    void aClickMarksAndExplains();
+    void explanationCoversNoneOfTheListing();
+    void arrowsMoveTheMarkAcrossPages_data();
+    void arrowsMoveTheMarkAcrossPages();
+    void escapeHidesTheExplanation();
+    void goTo_data();
+    void goTo();
+    void goToRefusesWhatBreaksARule_data();
+    void goToRefusesWhatBreaksARule();
+    void contextMenuOffersTheCommands();
+    void screenReadersReadTheEntries();
+    void screenReadersHearColoursByName();
+
+private:
+    Tcombina &open();
+    template <typename T>
+    T *part(const char *name) const;
+    void pick(const char *list, int index);
+    void step(const char *upDown, int times);
+    bool list();
+    void openLargestList();
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QString status() const;
+    ListingView *view() const;
+    QImage listingPixels() const;
+
+    TestEnvironment m_environment;
+    std::unique_ptr<TestHost> m_host;
+    QPointer<Tcombina> m_window;
+    QTranslator m_translator;
+};
+
+void TestWholeList::init()
+{
+    m_host = std::make_unique<TestHost>();
+}
+
+void TestWholeList::cleanup()
+{
+    delete m_window;
+    QCoreApplication::removeTranslator(&m_translator);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// The frame installs the translations of the window's language.
+Tcombina &TestWholeList::open()
+{
+    if (Translations::load(m_translator, m_host->language))
+        QCoreApplication::installTranslator(&m_translator);
+    m_window = new Tcombina(*m_host);
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window))
+        qWarning("the window did not become active");
+    // As the frame's child window holds the focus once it is active.
+    m_window->setFocus();
+    return *m_window;
+}
+
+template <typename T>
+T *TestWholeList::part(const char *name) const
+{
+    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+void TestWholeList::pick(const char *list, int index)
+{
+    auto *box = part<QComboBox>(list);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Clicks an arrow of a number box: up for times > 0, down otherwise.
+void TestWholeList::step(const char *upDown, int times)
+{
+    auto *arrows = part<UpDown>(upDown);
+    for (int i = 0; i < std::abs(times); ++i)
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, times > 0 ? 4 : 17));
+}
+
+bool TestWholeList::list()
+{
+    QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
+    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+}
+
+// Arrangements with repetition of 6 letters in class 9: 10,077,696 of them,
+// 78 a page.
+void TestWholeList::openLargestList()
+{
+    open();
+    pick("tipo", 1);
+    step("pelementi", 3);
+    step("pclasse", 7);
+    QVERIFY(list());
+}
+
+// The keys go to the window, wherever the focus is in it.
+void TestWholeList::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target && m_window->isAncestorOf(target) ? target : m_window.data(), Qt::Key(key), modifiers);
+}
+
+QString TestWholeList::status() const
+{
+    auto *panel = part<QLabel>("Panel1");
+    return panel->isHidden() ? QString() : panel->text();
+}
+
+ListingView *TestWholeList::view() const
+{
+    return part<ListingView>("listingView");
+}
+
+// The listing area above the status bar.
+QImage TestWholeList::listingPixels() const
+{
+    const int top = ClientHeight / 4;
+    return m_window->grab(QRect(0, top, ClientWidth, ClientHeight - top - m_host->sizes.StatusBarHeight)).toImage();
+}
+
+void TestWholeList::pageKeysTurnThePages_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<int>("entries");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Page Down: the second page") << QList<int> {Qt::Key_PageDown} << "entries 79–156 of 10,077,696"
+                                                << qint64(79) << 78;
+    QTest::newRow("Ctrl+End: the last page, 18 entries")
+        << QList<int> {ctrl | Qt::Key_End} << "entries 10,077,679–10,077,696 of 10,077,696" << qint64(10077679) << 18;
+    QTest::newRow("Page Up from the last page")
+        << QList<int> {ctrl | Qt::Key_End, Qt::Key_PageUp} << "entries 10,077,601–10,077,678 of 10,077,696"
+        << qint64(10077601) << 78;
+    QTest::newRow("Ctrl+Home: the first page again")
+        << QList<int> {Qt::Key_PageDown, Qt::Key_PageDown, ctrl | Qt::Key_Home} << "entries 1–78 of 10,077,696"
+        << qint64(1) << 78;
+    QTest::newRow("Page Up on the first page does nothing")
+        << QList<int> {Qt::Key_PageUp} << "the first 78 permutations" << qint64(1) << 78;
+    QTest::newRow("Page Down on the last page does nothing")
+        << QList<int> {ctrl | Qt::Key_End, Qt::Key_PageDown} << "entries 10,077,679–10,077,696 of 10,077,696"
+        << qint64(10077679) << 18;
+}
+
+// Each page lists its entries from its first position on, in the listing's
+// order: the entry in slot s of a page is the grouping at first + s - 1.
+void TestWholeList::pageKeysTurnThePages()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(qint64, first);
+    QFETCH(int, entries);
+    openLargestList();
+    for (const int key : keys)
+        press(key & ~int(Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+    QTEST(status(), "status");
+    QCOMPARE(view()->entryCount(), entries);
+    for (int slot : {1, entries / 2, entries})
+        QCOMPARE(view()->entryText(slot), baseSix(first + slot - 1));
+
+    const QImage shot = m_window->grab().toImage();
+    QVERIFY(anyPixel(shot, QRect(entryTopLeft(entries, 10, 6), QSize(9 * ListingQ, ListingTextHeight)), isYellow));
+    if (entries < 78) {
+        const QRect after(entryTopLeft(entries + 1, 10, 6), QSize(9 * ListingQ, ListingTextHeight));
+        QVERIFY(!anyPixel(shot, after, isYellow));
+    }
+}
+
+void TestWholeList::pagesAreDrawnAsTheListingIs_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::newRow("letters") << 0;
+    QTest::newRow("numbers") << 1;
+    QTest::newRow("colours") << 2;
+}
+
+// A page is laid out and drawn as the listing is: the first page drawn
+// again from its positions is the listing, pixel for pixel. Arrangements
+// with repetition of 6 in class 3: 216, of which the listing shows 190.
+void TestWholeList::pagesAreDrawnAsTheListingIs()
+{
+    QFETCH(int, elements);
+    open();
+    pick("tipo", 1);
+    pick("telementi", elements);
+    step("pelementi", 3);
+    step("pclasse", 1);
+    QVERIFY(list());
+    QCOMPARE(view()->entryCount(), 190);
+    const QImage listing = listingPixels();
+    press(Qt::Key_PageDown);
+    QCOMPARE(status(), QStringLiteral("entries 191–216 of 216"));
+    QVERIFY(listingPixels() != listing);
+    press(Qt::Key_PageUp);
+    QCOMPARE(status(), QStringLiteral("entries 1–190 of 216"));
+    QCOMPARE(listingPixels(), listing);
+}
+
+// Six combinations fit the first page: the page keys leave it alone.
+void TestWholeList::aListThatFitsHasNoPages()
+{
+    open();
+    pick("tipo", 4);
+    step("pelementi", 1);
+    QVERIFY(list());
+    const QImage listing = listingPixels();
+    part<QAction>("nextPage")->trigger();
+    press(Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!part<QAction>("nextPage")->isEnabled());
+    QVERIFY(!part<QAction>("lastPage")->isEnabled());
+    QCOMPARE(status(), QString());
+    QCOMPARE(view()->entryCount(), 6);
+    QCOMPARE(listingPixels(), listing);
+}
+
+void TestWholeList::aNewPressGoesBackToTheListing()
+{
+    openLargestList();
+    const QImage listing = listingPixels();
+    press(Qt::Key_PageDown);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(4, 10, 6, 9) - view()->pos());
+    QVERIFY(part<ExplanationPanel>("explanationPanel")->isVisible());
+    QVERIFY(list());
+    QCOMPARE(status(), QStringLiteral("the first 78 permutations"));
+    QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
+    QCOMPARE(view()->marked(), 0);
+    QCOMPARE(view()->entryText(1), QStringLiteral("AAAAAAAAA"));
+    QCOMPARE(listingPixels(), listing);
+    // And the pages start again from the first.
+    press(Qt::Key_PageDown);
+    QCOMPARE(status(), QStringLiteral("entries 79–156 of 10,077,696"));
+}
+
+void TestWholeList::statusTextGroupsTheCountTheReadersWay_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("English") << int(Language::English) << "entries 79–156 of 10,077,696";
+    QTest::newRow("Italian") << int(Language::Italian) << "raggruppamenti 79–156 di 10.077.696";
+    QTest::newRow("French") << int(Language::French) << QStringLiteral("groupements 79 à 156 sur 10\u202F077\u202F696");
+    QTest::newRow("a loaded language reads English") << int(Language::Loaded) << "entries 79–156 of 10,077,696";
+}
+
+void TestWholeList::statusTextGroupsTheCountTheReadersWay()
+{
+    QFETCH(int, language);
+    m_host->language = std::uint8_t(language);
+    openLargestList();
+    press(Qt::Key_PageDown);
+    QTEST(status(), "status");
+}
+
+// Combinations of 6 letters in class 3: BDF is the 15th of 20, in slot 15.
+void TestWholeList::aClickMarksAndExplains()
+{
+    open();
+    pick("tipo", 4);
+    step("pelementi", 3);
+    step("pclasse", 1);
+    QVERIFY(list());
+    const QPoint bdf = entryMiddle(15, 4, 18, 3);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, bdf - view()->pos());
+    QCOMPARE(view()->marked(), 15);
+    auto *panel = part<ExplanationPanel>("explanationPanel");
+    QVERIFY(panel->isVisible());
+    QStringList lines;
+    for (const QString &line : panel->toPlainText().split(QLatin1Char('\n')))
+        lines.append(line.simplified());
+    const QStringList expected {
+        "A _ _: 10 before it",
+        "B C _: 3 before it",
+        "B D E: 1 before it",
+        "so BDF is number 15 of 20",
+        "",
+        "BDF stands for 3! = 6 arrangements, one for each order of its elements:",
+        "BDF BFD DBF DFB FBD FDB",
+        "so there are 6 times as many arrangements as combinations",
+    };
+    QCOMPARE(lines, expected);
+
+    // A white frame 3 pixels left of the entry's text, none around the others.
+    const QImage shot = m_window->grab().toImage();
+    const QPoint corner = entryTopLeft(15, 4, 18);
+    QCOMPARE(QColor(shot.pixel(corner + QPoint(-3, 8))), QColor(Qt::white));
+    QCOMPARE(QColor(shot.pixel(entryTopLeft(14, 4, 18) + QPoint(-3, 8))), QColor(Qt::black));
+}
+
+void TestWholeList::explanationCoversNoneOfTheListing()
+{
+    openLargestList();
+    press(Qt::Key_End, Qt::ControlModifier);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(18, 10, 6, 9) - view()->pos());
+    auto *panel = part<ExplanationPanel>("explanationPanel");
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->toPlainText().contains(QLatin1String("so FFFFFFFFF is number 10,077,696 of 10,077,696")));
+    QVERIFY(panel->geometry().bottom() < ClientHeight / 4);
+    QVERIFY(panel->geometry().top() >= part<QWidget>("barrasotto")->geometry().bottom());
+    for (const char *label : {"Label1", "Label2", "Label3"})
+        QVERIFY(!panel->geometry().intersects(part<QLabel>(label)->geometry()));
+    QVERIFY(panel->geometry().right() < ClientWidth);
+}
+
+void TestWholeList::arrowsMoveTheMarkAcrossPages_data()
+{
+    QTest::addColumn<bool>("lastPage");
+    QTest::addColumn<int>("clickedSlot");
+    QTest::addColumn<QList<int>>("arrows");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("markedSlot");
+    QTest::addColumn<QString>("marked");
+    const QString firstPage = QStringLiteral("the first 78 permutations");
+    QTest::newRow("right along a row") << false << 1 << QList<int> {Qt::Key_Right} << firstPage << 2 << "AAAAAAAAB";
+    QTest::newRow("down a row") << false << 2 << QList<int> {Qt::Key_Down, Qt::Key_Down} << firstPage << 14
+                                << "AAAAAAACB";
+    QTest::newRow("right from the page's last entry to the next page")
+        << false << 78 << QList<int> {Qt::Key_Right} << "entries 79–156 of 10,077,696" << 1 << "AAAAAACBA";
+    QTest::newRow("down from the last row to the next page's first")
+        << false << 75 << QList<int> {Qt::Key_Down} << "entries 79–156 of 10,077,696" << 3 << "AAAAAACBC";
+    QTest::newRow("left stays on the first entry") << false << 1 << QList<int> {Qt::Key_Left} << firstPage << 1
+                                                   << "AAAAAAAAA";
+    QTest::newRow("up from the last page to the one before")
+        << true << 1 << QList<int> {Qt::Key_Up} << "entries 10,077,601–10,077,678 of 10,077,696" << 73
+        << "FFFFFFFCA";
+    QTest::newRow("left and right across the pages and back")
+        << true << 1 << QList<int> {Qt::Key_Left, Qt::Key_Right} << "entries 10,077,679–10,077,696 of 10,077,696" << 1
+        << "FFFFFFFDA";
+}
+
+void TestWholeList::arrowsMoveTheMarkAcrossPages()
+{
+    QFETCH(bool, lastPage);
+    QFETCH(int, clickedSlot);
+    QFETCH(QList<int>, arrows);
+    QFETCH(int, markedSlot);
+    QFETCH(QString, marked);
+    openLargestList();
+    if (lastPage)
+        press(Qt::Key_End, Qt::ControlModifier);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(clickedSlot, 10, 6, 9) - view()->pos());
+    QVERIFY(view()->hasFocus());
+    for (const int arrow : arrows)
+        QTest::keyClick(view(), Qt::Key(arrow));
+    QTEST(status(), "status");
+    QCOMPARE(view()->marked(), markedSlot);
+    QCOMPARE(view()->entryText(markedSlot), marked);
+    const QString explanation = part<ExplanationPanel>("explanationPanel")->toPlainText();
+    QVERIFY2(explanation.contains(marked), qPrintable(explanation));
+}
+
+void TestWholeList::escapeHidesTheExplanation()
+{
+    openLargestList();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(5, 10, 6, 9) - view()->pos());
+    QVERIFY(part<ExplanationPanel>("explanationPanel")->isVisible());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
+    QCOMPARE(view()->marked(), 0);
+    // The arrows start again from the page's first entry.
+    QTest::keyClick(view(), Qt::Key_Right);
+    QCOMPARE(view()->marked(), 1);
+}
+
+void TestWholeList::goTo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<int>("nSteps");
+    QTest::addColumn<int>("classSteps");
+    QTest::addColumn<QString>("typed");
+    // Which reading to choose before typing; none to leave it to the text.
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("markedSlot");
+    QTest::addColumn<QString>("conclusion");
+    const QString lastButOne = QStringLiteral("entries 10,077,601–10,077,678 of 10,077,696");
+    const QString largest = QStringLiteral("so FFFFFFEEC is number 10,077,651 of 10,077,696");
+    QTest::newRow("a position") << 1 << 0 << 3 << 7 << "10077651" << "" << lastButOne << 51 << largest;
+    QTest::newRow("a position grouped the reader's way") << 1 << 0 << 3 << 7 << "10,077,651" << "" << lastButOne
+                                                         << 51 << largest;
+    QTest::newRow("a grouping") << 1 << 0 << 3 << 7 << "FFFFFFEEC" << "" << lastButOne << 51 << largest;
+    QTest::newRow("a grouping in small letters") << 1 << 0 << 3 << 7 << "ffffffeec" << "" << lastButOne << 51
+                                                 << largest;
+    QTest::newRow("a grouping on the page shown keeps the listing")
+        << 1 << 0 << 3 << 7 << "AAAAAAABA" << "" << "the first 78 permutations" << 7
+        << "so AAAAAAABA is number 7 of 10,077,696";
+    QTest::newRow("digits read as a grouping") << 4 << 1 << 3 << 1 << "246" << "byGrouping" << "" << 15
+                                               << "so 246 is number 15 of 20";
+    QTest::newRow("digits read as a position") << 4 << 1 << 3 << 1 << "15" << "byPosition" << "" << 15
+                                               << "so 246 is number 15 of 20";
+    QTest::newRow("colours by their initials") << 4 << 2 << 3 << 1 << "YGR" << "" << "" << 15
+                                               << "so yellow green red is number 15 of 20";
+    QTest::newRow("colours by their numbers") << 4 << 2 << 3 << 1 << "2 4 6" << "byGrouping" << "" << 15
+                                              << "so yellow green red is number 15 of 20";
+}
+
+// Ctrl+G asks for the entry; the list pages to it, marks it and explains it.
+void TestWholeList::goTo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, elements);
+    QFETCH(int, nSteps);
+    QFETCH(int, classSteps);
+    QFETCH(QString, typed);
+    QFETCH(QString, reading);
+    QFETCH(QString, conclusion);
+    open();
+    pick("tipo", kind);
+    pick("telementi", elements);
+    step("pelementi", nSteps);
+    step("pclasse", classSteps);
+    QVERIFY(list());
+
+    QString title;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        title = modal->windowTitle();
+        if (!reading.isEmpty())
+            modal->findChild<QRadioButton *>(reading)->setChecked(true);
+        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
+        static_cast<QDialog *>(modal)->accept();
+    });
+    press(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("GoToDialog")});
+    QCOMPARE(title, QStringLiteral("Go to"));
+    QTEST(status(), "status");
+    QTEST(view()->marked(), "markedSlot");
+    // The arrows go on from the entry found once the window is active again.
+    QCOMPARE(m_window->focusWidget(), view());
+    // Screen readers hear colours by their names.
+    const QString explanation = part<ExplanationPanel>("explanationPanel")->accessibleDescription();
+    QVERIFY2(explanation.contains(conclusion), qPrintable(explanation));
+}
+
+void TestWholeList::goToRefusesWhatBreaksARule_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("nSteps");
+    QTest::addColumn<int>("classSteps");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("position 0") << 1 << 3 << 7 << "0" << "The positions run from 1 to 10,077,696.";
+    QTest::newRow("a position past the count") << 1 << 3 << 7 << "10077697"
+                                               << "The positions run from 1 to 10,077,696.";
+    QTest::newRow("nothing typed") << 1 << 3 << 7 << "" << "Type a position or a grouping.";
+    QTest::newRow("a symbol not of the set") << 1 << 3 << 7 << "ABCDEFABG"
+                                             << "“G” is not one of the symbols: use the letters A to F.";
+    QTest::newRow("a wrong length") << 1 << 3 << 7 << "ABC" << "A grouping of this kind holds 9 elements, not 3.";
+    QTest::newRow("a symbol beyond n") << 4 << 1 << 1 << "ABE"
+                                       << "“E” lies beyond the 4 elements: use the letters A to D.";
+    QTest::newRow("a repeat where none is allowed") << 4 << 3 << 1 << "BBD"
+                                                    << "“B” comes twice, and this kind takes each element at most once.";
+    QTest::newRow("a combination out of order") << 4 << 3 << 1 << "DBF"
+                                                << "A combination is written with its elements in order: BDF.";
+}
+
+// The dialog says which rule the text breaks and stays open; once it is
+// cancelled nothing has changed.
+void TestWholeList::goToRefusesWhatBreaksARule()
+{
+    QFETCH(int, kind);
+    QFETCH(int, nSteps);
+    QFETCH(int, classSteps);
+    QFETCH(QString, typed);
+    open();
+    pick("tipo", kind);
+    step("pelementi", nSteps);
+    step("pclasse", classSteps);
+    QVERIFY(list());
+    const QString before = status();
+    const QImage listing = listingPixels();
+
+    QString message;
+    bool stayedOpen = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
+        auto *dialog = static_cast<QDialog *>(modal);
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        auto *fault = modal->findChild<QLabel *>(QStringLiteral("goToFault"));
+        message = fault->isVisible() ? fault->text() : QString();
+        dialog->reject();
+    });
+    part<QAction>("goTo")->trigger();
+    QVERIFY(stayedOpen);
+    QTEST(message, "message");
+    QCOMPARE(status(), before);
+    QCOMPARE(view()->marked(), 0);
+    QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
+    QCOMPARE(listingPixels(), listing);
+}
+
+// The listing area's own menu, beside the tool bar's hints menu.
+void TestWholeList::contextMenuOffersTheCommands()
+{
+    openLargestList();
+    const QPoint third = entryMiddle(3, 10, 6, 9) - view()->pos();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, third, view()->mapToGlobal(third));
+    QApplication::sendEvent(view(), &request);
+    auto *menu = part<QMenu>("listingMenu");
+    QVERIFY(menu->isVisible());
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items.append(action->isSeparator() ? QStringLiteral("-")
+                                           : action->text() + QLatin1Char('\t') + action->shortcut().toString());
+    QCOMPARE(items, (QStringList {"Where is it?\t", "Go to…\tCtrl+G", "-", "Next page\tPgDown", "Previous page\tPgUp",
+                                  "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc"}));
+    QVERIFY(part<QAction>("whereIsIt")->isEnabled());
+    QVERIFY(!part<QAction>("previousPage")->isEnabled());
+    QVERIFY(!part<QAction>("hideExplanation")->isEnabled());
+    menu->hide();
+
+    part<QAction>("whereIsIt")->trigger();
+    QCOMPARE(view()->marked(), 3);
+    QVERIFY(part<ExplanationPanel>("explanationPanel")->toPlainText().contains(
+        QLatin1String("so AAAAAAAAC is number 3 of 10,077,696")));
+    part<QAction>("nextPage")->trigger();
+    QCOMPARE(status(), QStringLiteral("entries 79–156 of 10,077,696"));
+    // The mark keeps its slot.
+    QCOMPARE(view()->marked(), 3);
+    QCOMPARE(part<QMenu>("PopupMenu1")->actions().size(), 1);
+}
+
+void TestWholeList::screenReadersReadTheEntries()
+{
+    openLargestList();
+    press(Qt::Key_PageDown);
+    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(view());
+    QVERIFY(listing);
+    QCOMPARE(listing->role(), QAccessible::List);
+    QCOMPARE(listing->text(QAccessible::Name), QStringLiteral("Groupings listed"));
+    QCOMPARE(listing->text(QAccessible::Description), QStringLiteral("entries 79–156 of 10,077,696"));
+    QCOMPARE(listing->childCount(), 78);
+    QCOMPARE(listing->child(0)->text(QAccessible::Name), QStringLiteral("AAAAAACBA"));
+    QCOMPARE(listing->child(77)->role(), QAccessible::ListItem);
+    QCOMPARE(listing->child(77)->text(QAccessible::Name), baseSix(156));
+    QCOMPARE(listing->indexOfChild(listing->child(5)), 5);
+    QVERIFY(!listing->child(78));
+
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(3, 10, 6, 9) - view()->pos());
+    QAccessibleInterface *marked = listing->child(2);
+    QVERIFY(marked->state().selected);
+    QVERIFY(marked->state().focused);
+    QVERIFY(!listing->child(1)->state().selected);
+    QCOMPARE(listing->focusChild(), marked);
+    const QPoint fifth = view()->mapToGlobal(entryMiddle(5, 10, 6, 9) - view()->pos());
+    QCOMPARE(listing->childAt(fifth.x(), fifth.y()), listing->child(4));
+    QVERIFY(marked->rect().contains(view()->mapToGlobal(entryMiddle(3, 10, 6, 9) - view()->pos())));
+
+    // The entries' interfaces read the page shown.
+    press(Qt::Key_PageDown);
+    QCOMPARE(listing->child(0)->text(QAccessible::Name), baseSix(157));
+}
+
+// Combinations of 6 colours in class 3: the dots on the screen, the names
+// for screen readers.
+void TestWholeList::screenReadersHearColoursByName()
+{
+    open();
+    pick("tipo", 4);
+    pick("telementi", 2);
+    step("pelementi", 3);
+    step("pclasse", 1);
+    QVERIFY(list());
+    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(view());
+    QCOMPARE(listing->child(0)->text(QAccessible::Name), QStringLiteral("white yellow fuchsia"));
+    QCOMPARE(listing->child(19)->text(QAccessible::Name), QStringLiteral("green aqua red"));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(20, 4, 18, 3) - view()->pos());
+    auto *panel = part<ExplanationPanel>("explanationPanel");
+    QVERIFY(panel->accessibleDescription().contains(QLatin1String("so green aqua red is number 20 of 20")));
+    QVERIFY(panel->toPlainText().contains(QStringLiteral("so \u25CF\u25CF\u25CF is number 20 of 20")));
+}
+
+QTEST_MAIN(TestWholeList)
+#include "tst_wholelist.moc"
