@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -613,7 +614,10 @@ void Tmatematica::ApplyLanguage()
     // The application's title; not its display name, which the platform
     // would append to every dialog's caption.
     QCoreApplication::setApplicationName(title);
-    m_help.setFile((title + QStringLiteral(".hlp")).left(64), texts.language());
+    // A loaded language names the help file by its title; only the name
+    // counts, so that a title with folders in it cannot reach outside the
+    // working folder.
+    m_help.setFile(QFileInfo((title + QStringLiteral(".hlp")).left(64)).fileName(), texts.language());
     QCoreApplication::removeTranslator(&m_translator);
     if (Translations::load(m_translator, texts.language()))
         QCoreApplication::installTranslator(&m_translator);

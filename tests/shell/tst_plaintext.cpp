@@ -101,6 +101,7 @@ private slots:
     void toolTipsShowTheLanguageFileLiterally();
     void noticeShowsARejectedFileNameLiterally();
     void messageBoxShowsAFileNameLiterally();
+    void helpFileNameStaysInTheWorkingFolder();
 
 private:
     // Starts the frame in the hostile file's language, kept by the settings;
@@ -262,6 +263,15 @@ void TestPlainText::messageBoxShowsAFileNameLiterally()
     QCOMPARE(format, Qt::PlainText);
     QVERIFY2(answerer.messages[0].startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)),
              qPrintable(answerer.messages[0]));
+}
+
+// The title names the help file; its folders do not count, so the file
+// "<img src=/dev/zero>.hlp" is looked for as "zero>.hlp" in the working folder.
+void TestPlainText::helpFileNameStaysInTheWorkingFolder()
+{
+    auto frame = startInHostileLanguage();
+    QVERIFY(frame);
+    QCOMPARE(frame->help().file(), QStringLiteral("zero>.hlp"));
 }
 
 QTEST_MAIN(TestPlainText)
