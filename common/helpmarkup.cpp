@@ -129,6 +129,9 @@ private:
     BoundedHtml m_result;
 };
 
+// A tag without a name is no element to the engine, but text after it goes
+// into a piece of its own, which shows where text of its own would not (in
+// a table row): such tags are written as they are.
 BoundedHtml Rewriter::run()
 {
     for (HelpToken token = m_reader.next(); token.kind != HelpToken::Kind::End; token = m_reader.next()) {
@@ -137,11 +140,15 @@ BoundedHtml Rewriter::run()
             writeText(token.text);
             break;
         case HelpToken::Kind::StartTag:
-            if (!token.name.isEmpty())
+            if (token.name.isEmpty())
+                write(u"<>");
+            else
                 open(token);
             break;
         case HelpToken::Kind::EndTag:
-            if (!token.name.isEmpty())
+            if (token.name.isEmpty())
+                write(u"</>");
+            else
                 close(token.name);
             break;
         case HelpToken::Kind::Declaration:

@@ -153,6 +153,8 @@ void TestHelpMarkup::tagsAreWrittenInOnePlainForm_data()
     QTest::newRow("a less-than opens a tag, as in the engine") << "a < b and c > d" << "a <b and=\"1\" c=\"1\"> d";
     QTest::newRow("an element of another name shows as a span")
         << "<x-1>a</x-1><1>b</1>" << "<span>a</span><span>b</span>";
+    QTest::newRow("a tag without a name stays, as the text after it shows in a row")
+        << "<tr>< >a</ >b" << "<table><tr><>a</>b";
     QTest::newRow("an unknown element in a row keeps its text")
         << "<table><tr><t\x1b>c</table>" << "<table><tr><span>c</span></tr></table>";
 }
