@@ -29,6 +29,8 @@ struct HelpSearchHit
     QString excerpt;
 };
 
+// Titles and texts are read by Qt's rich-text engine, which needs a
+// QGuiApplication.
 class HelpDocument
 {
 public:
