@@ -2,9 +2,11 @@
 
 #include "calcsession.h"
 #include "common/colours.h"
+#include "common/focusframe.h"
 #include "common/fonts.h"
 #include "common/help.h"
 #include "common/platform.h"
+#include "common/windowshortcuts.h"
 #include "localisation/win1252.h"
 
 #include <QButtonGroup>
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -102,6 +103,43 @@ const CalcKey Keys[] = {
 
 constexpr int KeySize = 25;
 
+// What a screen reader says for the keys whose caption is a picture, a sign
+// it may not read, or an abbreviation; the digits and "e" say themselves.
+struct SpokenKey
+{
+    const char *name;
+    const char *spoken;
+};
+
+const SpokenKey SpokenKeys[] = {
+    {"BitBtn3", QT_TRANSLATE_NOOP("TCalcola", "Help")},
+    {"Button18", QT_TRANSLATE_NOOP("TCalcola", "Clear all")},
+    {"BitBtn2", QT_TRANSLATE_NOOP("TCalcola", "Delete the last character")},
+    {"Button23", QT_TRANSLATE_NOOP("TCalcola", "Logarithm")},
+    {"Button24", QT_TRANSLATE_NOOP("TCalcola", "Natural logarithm")},
+    {"Button27", QT_TRANSLATE_NOOP("TCalcola", "Exponential")},
+    {"Button22", QT_TRANSLATE_NOOP("TCalcola", "Power")},
+    {"Button25", QT_TRANSLATE_NOOP("TCalcola", "Sine")},
+    {"Button26", QT_TRANSLATE_NOOP("TCalcola", "Cosine")},
+    {"Button16", QT_TRANSLATE_NOOP("TCalcola", "Arc sine")},
+    {"Button30", QT_TRANSLATE_NOOP("TCalcola", "Arc cosine")},
+    {"Button31", QT_TRANSLATE_NOOP("TCalcola", "Arc tangent")},
+    {"Button20", QT_TRANSLATE_NOOP("TCalcola", "Open bracket")},
+    {"Button21", QT_TRANSLATE_NOOP("TCalcola", "Close bracket")},
+    {"Button19", QT_TRANSLATE_NOOP("TCalcola", "Pi")},
+    {"BitBtn1", QT_TRANSLATE_NOOP("TCalcola", "Square root")},
+    {"Button29", QT_TRANSLATE_NOOP("TCalcola", "Absolute value")},
+    {"Button11", QT_TRANSLATE_NOOP("TCalcola", "Divided by")},
+    {"Button33", QT_TRANSLATE_NOOP("TCalcola", "Add to memory")},
+    {"Button12", QT_TRANSLATE_NOOP("TCalcola", "Times")},
+    {"Button34", QT_TRANSLATE_NOOP("TCalcola", "Subtract from memory")},
+    {"Button13", QT_TRANSLATE_NOOP("TCalcola", "Minus")},
+    {"Button35", QT_TRANSLATE_NOOP("TCalcola", "Clear memory")},
+    {"Button17", QT_TRANSLATE_NOOP("TCalcola", "Decimal point")},
+    {"Button15", QT_TRANSLATE_NOOP("TCalcola", "Equals")},
+    {"Button14", QT_TRANSLATE_NOOP("TCalcola", "Plus")},
+};
+
 void setFace(QWidget *widget, KeyFace face)
 {
     switch (face) {
@@ -166,9 +204,30 @@ TCalcola::TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &te
     // row by row, and back.
     createFields();
     createKeypad();
+    createKeys();
+    nameControls();
+    new FocusFrame(this);
+}
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+// The angle toggles take no focus: Alt+1 and Alt+2 press them, as Alt and a
+// number picks an entry in the child windows.
+void TCalcola::createKeys()
+{
+    WindowShortcuts keys(this);
+    keys.click(gradi, {ChildKeys::firstListEntry(0)});
+    keys.click(SpeedButton2, {ChildKeys::firstListEntry(1)});
+    keys.call({ChildKeys::help()}, [this] { BitBtn3Click(); });
+}
+
+// What screen readers call the fields and keys; the tool-tips describe them.
+void TCalcola::nameControls()
+{
+    nome->setAccessibleName(tr("Expression"));
+    erisultato->setAccessibleName(tr("Result"));
+    gradi->setAccessibleName(m_texts.text(46));
+    SpeedButton2->setAccessibleName(m_texts.text(47));
+    for (const SpokenKey &key : SpokenKeys)
+        findChild<QWidget *>(QLatin1String(key.name))->setAccessibleName(tr(key.spoken));
 }
 
 void TCalcola::createFields()
@@ -349,12 +408,14 @@ void TCalcola::deleteLastCharacter()
 }
 
 // The memory label is as wide as its text; nothing changes when the memory
-// key had nothing to add.
+// key had nothing to add. Its name tells screen readers the new value.
 void TCalcola::showMemory(const std::optional<std::string> &text)
 {
     if (!text)
         return;
-    Label1->setText(Win1252::toQString(*text));
+    const QString shown = Win1252::toQString(*text);
+    Label1->setText(shown);
+    Label1->setAccessibleName(tr("Memory: %1").arg(shown));
     Label1->adjustSize();
     Label1->setVisible(!text->empty());
 }

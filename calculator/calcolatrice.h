@@ -35,6 +35,8 @@ private:
     void createFields();
     void createKeypad();
     void createKey(const CalcKey &key);
+    void createKeys();
+    void nameControls();
 
     void FormActivate();
     void gradiClick();

@@ -6,6 +6,7 @@
 #include "support/testenvironment.h"
 #include "support/testhost.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,13 @@ private slots:
     void helpButtonAndF1OpenTopic101_data();
     void helpButtonAndF1OpenTopic101();
     void resultFieldIsWhiteOnBlack();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+    void everyKeyHasAName();
+    void resultAndMemoryReadAsShown();
+    void resultAndMemoryAnnounceTheirChanges();
+    void altNumberPicksTheAngleUnit();
+    void keyboardAloneReachesTheMemoryKeys();
 
 private:
     void open();
@@ -373,6 +381,155 @@ void CalcolatriceTest::resultFieldIsWhiteOnBlack()
     }
     QCOMPARE(picture.pixelColor(inside.right(), inside.center().y()), QColor(Qt::black));
     QVERIFY(white > 10);
+}
+
+void CalcolatriceTest::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("expression field") << "nome" << "Expression" << "";
+    QTest::newRow("result field") << "erisultato" << "Result" << "";
+    QTest::newRow("degrees toggle, TextTable row 46") << "gradi" << "Degrees" << "";
+    QTest::newRow("radians toggle, a picture: row 47") << "SpeedButton2" << "Radians" << "";
+    QTest::newRow("square root, a picture") << "BitBtn1" << "Square root" << "";
+    QTest::newRow("left arrow, a picture") << "BitBtn2" << "Delete the last character" << "cancella";
+    QTest::newRow("sign a reader may not say") << "Button11" << "Divided by" << "";
+    QTest::newRow("abbreviation") << "Button33" << "Add to memory" << "somma a memoria";
+    QTest::newRow("digit says itself") << "Button2" << "1" << "";
+    QTest::newRow("Off says itself") << "OKBtn" << "Off" << "";
+}
+
+// Names in the reader's language; the tool-tips, the design's texts, are the
+// descriptions.
+void CalcolatriceTest::controlsHaveAccessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
+
+    QWidget *control = m_dialog->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void CalcolatriceTest::everyKeyHasAName()
+{
+    const QList<QAbstractButton *> keys = m_dialog->findChildren<QAbstractButton *>();
+    QCOMPARE(keys.size(), 40);
+    for (QAbstractButton *key : keys) {
+        const QString name = QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(key->objectName()));
+    }
+}
+
+void CalcolatriceTest::resultAndMemoryReadAsShown()
+{
+    clickAll({"Button3", "Button14", "Button4", "Button15", "Button33", "Button33"});
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(m_dialog->findChild<QWidget *>("erisultato"));
+    QCOMPARE(result->text(QAccessible::Value), QStringLiteral("5"));
+    QVERIFY(result->state().readOnly);
+    QAccessibleInterface *memory = QAccessible::queryAccessibleInterface(m_dialog->findChild<QWidget *>("Label1"));
+    QCOMPARE(memory->role(), QAccessible::StaticText);
+    QCOMPARE(memory->text(QAccessible::Name), QStringLiteral("Memory: 10"));
+
+    clickAll({"Button18", "Button2", "Button11", "Button1", "Button15"});
+    QCOMPARE(result->text(QAccessible::Value), QStringLiteral("Divisione per 0"));
+    click("Button34");
+    QCOMPARE(memory->text(QAccessible::Name), QStringLiteral("Memory: 10"));
+}
+
+namespace {
+
+// What a screen reader learns from each event: the kind, the object and
+// what the object reads as at that moment.
+struct Announcement
+{
+    QAccessible::Event type;
+    QString object;
+    QString reads;
+};
+
+QList<Announcement> announcements;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    QAccessibleInterface *source = event->accessibleInterface();
+    const QString reads = source->text(event->type() == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Value);
+    announcements.append({event->type(), event->object() ? event->object()->objectName() : QString(), reads});
+}
+
+} // namespace
+
+// The events reach a screen reader only through the platform's accessibility
+// bridge, which the headless platform lacks: run it under an AT-SPI bus to
+// see them (QT_QPA_PLATFORM=xcb, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+void CalcolatriceTest::resultAndMemoryAnnounceTheirChanges()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bridge on this platform");
+    announcements.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAnnouncement);
+    clickAll({"Button3", "Button15", "Button33", "Button3", "Button15"});
+    QAccessible::installUpdateHandler(previous);
+
+    QStringList result;
+    QStringList memory;
+    for (const Announcement &announcement : std::as_const(announcements)) {
+        if (announcement.object == u"erisultato" && announcement.type != QAccessible::TextCaretMoved)
+            result << QStringLiteral("%1 %2").arg(int(announcement.type), 0, 16).arg(announcement.reads);
+        if (announcement.object == u"Label1" && announcement.type == QAccessible::NameChanged)
+            memory << announcement.reads;
+    }
+    // The first result fills the empty field, the second replaces it.
+    const QString inserted = QString::number(int(QAccessible::TextInserted), 16);
+    const QString updated = QString::number(int(QAccessible::TextUpdated), 16);
+    QCOMPARE(result, QStringList({inserted + " 2", updated + " Errore di sintassi"}));
+    QCOMPARE(memory, QStringList({"Memory: 2"}));
+}
+
+void CalcolatriceTest::altNumberPicksTheAngleUnit()
+{
+    auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
+    QTest::keyClick(nome, Qt::Key_2, Qt::AltModifier);
+    QVERIFY(m_dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->isChecked());
+    QCOMPARE(text("risulta"), QStringLiteral("Radians"));
+    QTest::keyClicks(nome, "sin(pi/2)=");
+    QCOMPARE(text("erisultato"), QStringLiteral("1"));
+
+    QTest::keyClick(nome, Qt::Key_1, Qt::AltModifier);
+    QVERIFY(m_dialog->findChild<QToolButton *>(QStringLiteral("gradi"))->isChecked());
+    QCOMPARE(text("risulta"), QStringLiteral("Degrees"));
+    QCOMPARE(text("nome"), QStringLiteral("sin(pi/2)="));
+}
+
+// The keypad in the order of the focus chain, from the expression field, and
+// a dotted frame round the key that has the focus.
+void CalcolatriceTest::keyboardAloneReachesTheMemoryKeys()
+{
+    auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
+    QTest::keyClicks(nome, "2+3=");
+    QCOMPARE(text("erisultato"), QStringLiteral("5"));
+    auto *memoryAdd = m_dialog->findChild<QPushButton *>(QStringLiteral("Button33"));
+    const QRect ring = memoryAdd->geometry().adjusted(-2, -2, 2, 2);
+    const QImage unfocused = m_dialog->grab(ring).toImage();
+
+    // OK, ?, C, arrow, four keys of the second row, five of the third, five
+    // of the fourth, four digits and the division key of the fifth.
+    for (int tab = 0; tab < 23; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button11"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memoryAdd);
+    QVERIFY(m_dialog->grab(ring).toImage() != unfocused);
+
+    QTest::keyClick(memoryAdd, Qt::Key_Space);
+    QCOMPARE(text("Label1"), QStringLiteral("5"));
+    QTest::keyClick(memoryAdd, Qt::Key_Backtab);
+    QCOMPARE(m_dialog->grab(ring).toImage(), unfocused);
 }
 
 QTEST_MAIN(CalcolatriceTest)
