@@ -92,6 +92,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_browser->setObjectName(QStringLiteral("page"));
     m_browser->setOpenLinks(false);
     m_page->setDefaultStyleSheet(QString::fromLatin1(StyleSheet));
+    m_page->setDefaultFont(m_browser->font());
     m_browser->setDocument(m_page);
     // Links and file names from the help file are shown as they are written.
     m_status->setObjectName(QStringLiteral("status"));
