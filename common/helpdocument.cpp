@@ -30,10 +30,23 @@ QString excerptAround(const QString &text, qsizetype at, qsizetype length)
     return excerpt;
 }
 
+// Words and single blanks, without entities or tags: the engine would give
+// them back as they are.
+bool readsAsWritten(const QString &value)
+{
+    const bool plainCharacters = std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c.isPrint() && (c == u' ' || !c.isSpace()) && c != u'&' && c != u'<'
+            && c != QChar::ObjectReplacementCharacter;
+    });
+    return plainCharacters && value == value.simplified();
+}
+
 // An attribute value read as the text of a page reads it, so that a title
 // decodes its entities as the page does; a "<" in it is only a character.
 QString attributeText(const QString &value)
 {
+    if (readsAsWritten(value))
+        return value;
     return HelpDocument::plainText(QString(value).replace(QLatin1Char('<'), QLatin1String("&lt;")));
 }
 

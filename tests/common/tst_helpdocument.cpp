@@ -218,6 +218,9 @@ void TestHelpDocument::titlesDecodeTheirEntities_data()
     QTest::newRow("escaped tags are text") << "title=\"&lt;b&gt;bold&lt;/b&gt;\"" << "<b>bold</b>";
     QTest::newRow("a bare less-than is a character") << "title=\"a < b\"" << "a < b";
     QTest::newRow("in single quotes") << "title='x &amp; y'" << "x & y";
+    QTest::newRow("blanks collapse") << "title=\"  a \t  b \"" << "a b";
+    QTest::newRow("a no-break space is a blank") << "title=\"a\u00a0b\"" << "a b";
+    QTest::newRow("accented words as written") << "title=\"L'été è già qui\"" << "L'été è già qui";
 }
 
 void TestHelpDocument::titlesDecodeTheirEntities()
