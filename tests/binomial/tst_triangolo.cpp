@@ -2,6 +2,7 @@
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
+#include "common/translations.h"
 #include "common/updown.h"
 #include "support/helpprobe.h"
 #include "support/testenvironment.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -167,6 +169,8 @@ private slots:
     void f1OpensTopic702();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
+    void accessibleNamesFollowTheLanguage_data();
+    void accessibleNamesFollowTheLanguage();
     void pictureReadsAsDrawn_data();
     void pictureReadsAsDrawn();
     void screenReaderMovesTheArrowsAsTheUserDoes();
@@ -590,6 +594,40 @@ void TestTriangolo::controlsHaveAccessibleNames()
     while (parent && parent->object() != window)
         parent = parent->parent();
     QCOMPARE(parent, form);
+}
+
+void TestTriangolo::accessibleNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("exponent");
+    QTest::addColumn<QString>("draw");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("Italian") << int(Language::Italian) << "Esponente n" << "Disegna" << "Disegno";
+    QTest::newRow("English") << int(Language::English) << "Exponent n" << "Draw" << "Drawing";
+    QTest::newRow("French") << int(Language::French) << "Exposant n" << "Dessiner" << "Dessin";
+    QTest::newRow("a loaded language reads English") << int(Language::Loaded) << "Exponent n" << "Draw" << "Drawing";
+}
+
+// The frame installs the translation of its language before it opens a
+// window, as here.
+void TestTriangolo::accessibleNamesFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, exponent);
+    QFETCH(QString, draw);
+    QFETCH(QString, picture);
+
+    QTranslator translator;
+    if (Translations::load(translator, std::uint8_t(language)))
+        QCoreApplication::installTranslator(&translator);
+    m_host->language = std::uint8_t(language);
+    Tbinomio *window = openWindow();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(accessible(window, "potenza")->text(QAccessible::Name), exponent);
+    QCOMPARE(accessible(window, "via")->text(QAccessible::Name), draw);
+    QCOMPARE(accessible(window, "picture")->text(QAccessible::Name), picture);
 }
 
 void TestTriangolo::pictureReadsAsDrawn_data()
