@@ -100,7 +100,7 @@ int tableDepth(const QTextFrame *frame)
 {
     int deepest = 0;
     for (const QTextFrame *child : frame->childFrames())
-        deepest = std::max(deepest, 1 + tableDepth(child));
+        deepest = std::max(deepest, int(qobject_cast<const QTextTable *>(child) != nullptr) + tableDepth(child));
     return deepest;
 }
 

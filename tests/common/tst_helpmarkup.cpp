@@ -20,12 +20,12 @@
 namespace {
 
 // How deep tables lie in a document the engine built: each table is a
-// frame inside the frame that holds it.
+// frame inside the frame that holds it (pictures may make frames too).
 int tableDepth(const QTextFrame *frame)
 {
     int deepest = 0;
     for (const QTextFrame *child : frame->childFrames())
-        deepest = std::max(deepest, 1 + tableDepth(child));
+        deepest = std::max(deepest, int(qobject_cast<const QTextTable *>(child) != nullptr) + tableDepth(child));
     return deepest;
 }
 
