@@ -6,6 +6,8 @@
 #include "support/testenvironment.h"
 
 #include "binomial/coefficients.h"
+#include "binomial/drawingplan.h"
+#include "binomial/picturetext.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
 #include "common/helpdocument.h"
@@ -158,6 +160,8 @@ private slots:
     void calculatorExamplesShowTheirResult();
     void binomialExamplesHoldTheCoefficients_data();
     void binomialExamplesHoldTheCoefficients();
+    void pictureExamplesAreWhatScreenReadersRead_data();
+    void pictureExamplesAreWhatScreenReadersRead();
     void quotedTextsAreTheProgramsTexts_data();
     void quotedTextsAreTheProgramsTexts();
     void everyMenuCaptionAndKindNameIsQuoted_data();
@@ -291,6 +295,36 @@ void TestHelpContent::binomialExamplesHoldTheCoefficients_data()
 }
 
 void TestHelpContent::binomialExamplesHoldTheCoefficients()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+// `<pre data-picture-mode="coefficient" data-picture-n="5" data-picture-k="2">`:
+// the binomial picture as a screen reader reads it. The help shows the lines
+// as lines; the check reads them apart by blanks.
+void TestHelpContent::pictureExamplesAreWhatScreenReadersRead_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, picture] : markedInFile(file.name, QStringLiteral("data-picture-mode"))) {
+            const Binomial::Mode mode = picture["data-picture-mode"] == u"coefficient" ? Binomial::Mode::Coefficient
+                                                                                      : Binomial::Mode::Formula;
+            const int n = picture["data-picture-n"].toInt();
+            const int k = picture["data-picture-k"].toInt();
+            const Binomial::DrawingPlan plan =
+                Binomial::planDrawing({mode, n, k, "", 600}, [](std::string_view text) { return int(text.size()); });
+            QTest::addRow("%s, %s: %s n %d k %d", file.name, qPrintable(page),
+                          qPrintable(picture["data-picture-mode"]), n, k)
+                << picture.shown().simplified()
+                << QString::fromStdString(Binomial::pictureText(plan)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+    }
+}
+
+void TestHelpContent::pictureExamplesAreWhatScreenReadersRead()
 {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
