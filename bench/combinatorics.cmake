@@ -1,3 +1,4 @@
 # The combinatorics listing: the generation beside a bare loop over the same
-# candidates, and a whole listing drawn into the kept picture.
+# candidates, a whole listing drawn into the kept picture, rank and unrank
+# per query, and a page of the whole list unranked and drawn.
 orv_add_benchmark(bench_combinatorics combinatorics.cpp guibenchmain.cpp LIBS combinatorics_ui)

@@ -1,4 +1,5 @@
-// One press of the combinatorics window's new-listing button.
+// One press of the combinatorics window's new-listing button, and a turn of
+// the page of the whole list.
 //   build/bench/bench_combinatorics --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 //
 // The generation alone at its worst cases, beside a bare nested loop that
@@ -6,16 +7,26 @@
 // repeat; then a whole listing, the picture cleared and every entry drawn
 // into it, at the largest listings: 190 entries, and the 104 permutations of
 // six elements that fit the worked example's window.
+//
+// Rank and unrank, one query per iteration, for every kind at its largest n
+// and k; and a page turn at the largest list (6^9 arrangements with
+// repetition of class 9): its last full page of 190 entries unranked and
+// drawn into the kept picture, and its last page.
 
 #include "combinatorics/generation.h"
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/listingpicture.h"
 #include "combinatorics/listingplan.h"
+#include "combinatorics/ranking.h"
 #include "common/fonts.h"
 
 #include <QFontMetrics>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -84,6 +95,71 @@ void listing(benchmark::State &state, Kind kind, ElementSet elements, int n, int
     state.counters["entries"] = shown;
 }
 
+// Positions spread over a listing by a fixed sequence, so that the queries
+// follow no pattern a cache or a predictor could learn.
+std::vector<std::int64_t> queryPositions(std::int64_t count)
+{
+    std::vector<std::int64_t> positions(4096);
+    std::uint64_t state = 2024;
+    for (std::int64_t &position : positions) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        position = std::int64_t((state >> 33) % std::uint64_t(count)) + 1;
+    }
+    return positions;
+}
+
+void unrank(benchmark::State &state, Kind kind, int n, int k)
+{
+    const GroupingRanker ranker(kind, n, k);
+    const std::vector<std::int64_t> positions = queryPositions(ranker.count());
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ranker.unrank(positions[next]));
+        next = (next + 1) % positions.size();
+    }
+}
+
+void rank(benchmark::State &state, Kind kind, int n, int k)
+{
+    const GroupingRanker ranker(kind, n, k);
+    std::vector<GroupingValues> groupings;
+    for (const std::int64_t position : queryPositions(ranker.count()))
+        groupings.push_back(ranker.unrank(position));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ranker.rank(groupings[next]));
+        next = (next + 1) % groupings.size();
+    }
+}
+
+// A window 2280 pixels wide: 285 columns, 15 entries of class 9 a row, so
+// that a page holds the most a listing ever shows, 190 entries.
+void pageTurn(benchmark::State &state, ElementSet elements, bool lastPage)
+{
+    constexpr int WideColumns = 285;
+    const QFontMetrics windowFont(Fonts::dialog(11));
+    const ListingPlan plan = PlanListing(Kind::ArrangementsWithRepetition, elements, 6, 9, WideColumns, false);
+    const QFont font = Fonts::dialog(16, Fonts::Bold);
+    const ListingStyle style {font, elements,
+                              listingGeometry(font, ClientHeight, 2 * windowFont.height(), plan.cellWidth,
+                                              plan.entriesPerRow)};
+    const GroupingRanker ranker(Kind::ArrangementsWithRepetition, 6, 9);
+    const int pageSize = plan.generation.maxEntries;
+    const std::int64_t pages = (ranker.count() + pageSize - 1) / pageSize;
+    const std::int64_t first = (lastPage ? pages - 1 : pages - 2) * pageSize + 1;
+    const int entries = int(std::min<std::int64_t>(pageSize, ranker.count() - first + 1));
+    const QRect area(0, ClientHeight / 4, WideColumns * windowFont.horizontalAdvance(QLatin1Char('Q')),
+                     ClientHeight - ClientHeight / 4);
+    ListingPicture picture;
+    for (auto _ : state) {
+        picture.clear(area, 1.0);
+        picture.setStyle(style);
+        picture.drawPage(ranker, first, entries);
+        picture.finish();
+    }
+    state.counters["entries"] = entries;
+}
+
 } // namespace
 
 BENCHMARK(bareLoop);
@@ -99,3 +175,20 @@ BENCHMARK_CAPTURE(listing, letters_190, Kind::ArrangementsWithRepetition, Elemen
 BENCHMARK_CAPTURE(listing, colours_190, Kind::ArrangementsWithRepetition, ElementSet::Colours, 6, 3);
 BENCHMARK_CAPTURE(listing, permutations_of_six_letters, Kind::Permutations, ElementSet::Letters, 6, 6);
 BENCHMARK_CAPTURE(listing, permutations_of_six_colours, Kind::Permutations, ElementSet::Colours, 6, 6);
+
+BENCHMARK_CAPTURE(unrank, simple_arrangements_n6_k5, Kind::SimpleArrangements, 6, 5);
+BENCHMARK_CAPTURE(unrank, with_repetition_n6_k9, Kind::ArrangementsWithRepetition, 6, 9);
+BENCHMARK_CAPTURE(unrank, permutations_n6, Kind::Permutations, 6, 6);
+BENCHMARK_CAPTURE(unrank, permutations_with_repetition_n6, Kind::PermutationsWithRepetition, 6, 6);
+BENCHMARK_CAPTURE(unrank, combinations_n6_k5, Kind::SimpleCombinations, 6, 5);
+BENCHMARK_CAPTURE(unrank, combinations_with_repetition_n6_k9, Kind::CombinationsWithRepetition, 6, 9);
+BENCHMARK_CAPTURE(rank, simple_arrangements_n6_k5, Kind::SimpleArrangements, 6, 5);
+BENCHMARK_CAPTURE(rank, with_repetition_n6_k9, Kind::ArrangementsWithRepetition, 6, 9);
+BENCHMARK_CAPTURE(rank, permutations_n6, Kind::Permutations, 6, 6);
+BENCHMARK_CAPTURE(rank, permutations_with_repetition_n6, Kind::PermutationsWithRepetition, 6, 6);
+BENCHMARK_CAPTURE(rank, combinations_n6_k5, Kind::SimpleCombinations, 6, 5);
+BENCHMARK_CAPTURE(rank, combinations_with_repetition_n6_k9, Kind::CombinationsWithRepetition, 6, 9);
+
+BENCHMARK_CAPTURE(pageTurn, letters_190_last_full_page, ElementSet::Letters, false);
+BENCHMARK_CAPTURE(pageTurn, colours_190_last_full_page, ElementSet::Colours, false);
+BENCHMARK_CAPTURE(pageTurn, letters_last_page, ElementSet::Letters, true);

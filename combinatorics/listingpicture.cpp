@@ -43,8 +43,12 @@ void ListingPicture::clear(const QRect &area, qreal devicePixelRatio)
 {
     finish();
     const QSize pixels = (area.size() * devicePixelRatio).expandedTo(QSize(1, 1));
-    m_image = QImage(pixels, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(devicePixelRatio);
+    // A page turn keeps the area: blacken the picture in place rather than
+    // have the memory of a new one handed out and touched page by page.
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != devicePixelRatio) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(devicePixelRatio);
+    }
     m_image.fill(Qt::black);
     m_origin = area.topLeft();
 }

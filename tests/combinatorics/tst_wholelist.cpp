@@ -93,6 +93,8 @@ private slots:
     void statusTextGroupsTheCountTheReadersWay_data();
     void statusTextGroupsTheCountTheReadersWay();
     void aClickMarksAndExplains();
+    void explanationSpeaksTheReadersLanguage_data();
+    void explanationSpeaksTheReadersLanguage();
     void explanationCoversNoneOfTheListing();
     void arrowsMoveTheMarkAcrossPages_data();
     void arrowsMoveTheMarkAcrossPages();
@@ -382,6 +384,50 @@ void TestWholeList::aClickMarksAndExplains()
     const QPoint corner = entryTopLeft(15, 4, 18);
     QCOMPARE(QColor(shot.pixel(corner + QPoint(-3, 8))), QColor(Qt::white));
     QCOMPARE(QColor(shot.pixel(entryTopLeft(14, 4, 18) + QPoint(-3, 8))), QColor(Qt::black));
+}
+
+void TestWholeList::explanationSpeaksTheReadersLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("classSteps");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Italian, BDF") << int(Language::Italian) << 1 << 15
+                                  << QStringList {"A _ _: 10 prima di esso", "B C _: 3 prima di esso",
+                                                  "B D E: 1 prima di esso", "quindi BDF è il numero 15 di 20", "",
+                                                  "BDF rappresenta 3! = 6 disposizioni, una per ogni ordine dei suoi elementi:",
+                                                  "BDF BFD DBF DFB FBD FDB",
+                                                  "quindi le disposizioni sono 6 volte le combinazioni"};
+    QTest::newRow("French, DEF") << int(Language::French) << 1 << 20
+                                 << QStringList {"de A _ _ à C _ _ : 10 + 6 + 3 = 19 avant lui",
+                                                 "donc DEF est le numéro 20 sur 20", "",
+                                                 "DEF représente 3! = 6 arrangements, un pour chaque ordre de ses éléments :",
+                                                 "DEF DFE EDF EFD FDE FED",
+                                                 "donc il y a 6 fois plus d'arrangements que de combinaisons"};
+    // One element stands for one arrangement, and there is nothing to divide.
+    QTest::newRow("English, class 1") << int(Language::English) << -1 << 1
+                                      << QStringList {"nothing comes before A: it is number 1 of 6", "",
+                                                      "A stands for 1! = 1 arrangement, one for each order of its elements:",
+                                                      "A"};
+}
+
+// Combinations of 6 letters, in class 3 or 1.
+void TestWholeList::explanationSpeaksTheReadersLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, classSteps);
+    QFETCH(int, slot);
+    m_host->language = std::uint8_t(language);
+    open();
+    pick("tipo", 4);
+    step("pelementi", 3);
+    step("pclasse", classSteps);
+    QVERIFY(list());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(slot, 4, 18, 1) - view()->pos());
+    QStringList lines;
+    for (const QString &line : part<ExplanationPanel>("explanationPanel")->toPlainText().split(QLatin1Char('\n')))
+        lines.append(line.simplified());
+    QTEST(lines, "lines");
 }
 
 void TestWholeList::explanationCoversNoneOfTheListing()
