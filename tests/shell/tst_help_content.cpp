@@ -10,11 +10,16 @@
 #include "binomial/picturetext.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
+#include "combinatorics/listingpages.h"
+#include "combinatorics/orderings.h"
+#include "combinatorics/ranking.h"
+#include "combinatorics/typedinput.h"
 #include "common/helpdocument.h"
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -145,6 +150,74 @@ ElementSet elementSetNamed(const QString &name)
     return ElementSet::Letters;
 }
 
+// The blanks that keep a number's groups together, as plain spaces.
+QString blanksAsSpaces(QString text)
+{
+    return text.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// A number as a reader of the language writes it: "10,077,696",
+// "10.077.696", "10 077 696".
+QString readersNumber(std::int64_t number, std::uint8_t language)
+{
+    const QLocale::Language locales[] = {QLocale::Italian, QLocale::English, QLocale::French};
+    return blanksAsSpaces(QLocale(locales[language]).toString(qint64(number)));
+}
+
+// Letters A.. or digits 1.. as element values.
+GroupingValues groupingValues(const QString &symbols)
+{
+    GroupingValues grouping;
+    grouping.length = std::uint8_t(symbols.size());
+    for (qsizetype i = 0; i < symbols.size(); ++i) {
+        const char16_t c = symbols.at(i).unicode();
+        grouping.values[std::size_t(i)] = std::uint8_t(c >= u'1' && c <= u'9' ? c - u'0' : c - u'A' + 1);
+    }
+    return grouping;
+}
+
+QString lettersOf(const GroupingValues &grouping, bool blanks = false)
+{
+    QStringList symbols;
+    for (int i = 0; i < grouping.length; ++i) {
+        const int value = grouping.values[std::size_t(i)];
+        symbols.append(value == 0 ? QStringLiteral("_") : QString(QLatin1Char(char('A' + value - 1))));
+    }
+    return symbols.join(blanks ? QStringLiteral(" ") : QString());
+}
+
+// The rows of a table's body: its cells' texts, a blank between cells.
+QStringList tableRows(const QString &html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList rows;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells.append(HelpDocument::plainText(c.next().captured(1)).simplified());
+        if (!cells.isEmpty())
+            rows.append(blanksAsSpaces(cells.join(QLatin1Char(' '))));
+    }
+    return rows;
+}
+
+GroupingFault faultNamed(const QString &name)
+{
+    const std::pair<const char *, GroupingFault> faults[] = {
+        {"none", GroupingFault::None},         {"unknown", GroupingFault::UnknownSymbol},
+        {"beyond", GroupingFault::BeyondElements}, {"length", GroupingFault::WrongLength},
+        {"repeat", GroupingFault::Repeated},   {"order", GroupingFault::OutOfOrder},
+    };
+    for (const auto &[text, fault] : faults) {
+        if (name == QLatin1String(text))
+            return fault;
+    }
+    return GroupingFault::Empty;
+}
+
 } // namespace
 
 class TestHelpContent : public QObject
@@ -162,6 +235,16 @@ private slots:
     void binomialExamplesHoldTheCoefficients();
     void pictureExamplesAreWhatScreenReadersRead_data();
     void pictureExamplesAreWhatScreenReadersRead();
+    void rankExamplesStandWhereTheyAreSaidTo_data();
+    void rankExamplesStandWhereTheyAreSaidTo();
+    void explanationTablesCountTheGroupingsBefore_data();
+    void explanationTablesCountTheGroupingsBefore();
+    void orderExamplesAreAllTheOrders_data();
+    void orderExamplesAreAllTheOrders();
+    void pageExamplesShowTheirRange_data();
+    void pageExamplesShowTheirRange();
+    void typedExamplesBreakTheirRule_data();
+    void typedExamplesBreakTheirRule();
     void quotedTextsAreTheProgramsTexts_data();
     void quotedTextsAreTheProgramsTexts();
     void everyMenuCaptionAndKindNameIsQuoted_data();
@@ -329,6 +412,169 @@ void TestHelpContent::pictureExamplesAreWhatScreenReadersRead()
     QFETCH(QString, shown);
     QFETCH(QString, expected);
     QCOMPARE(shown, expected);
+}
+
+void TestHelpContent::rankExamplesStandWhereTheyAreSaidTo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-rank-grouping"))) {
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example["data-rank-grouping"]))
+                << example["data-rank-kind"].toInt() << example["data-rank-n"].toInt()
+                << example["data-rank-k"].toInt() << example["data-rank-grouping"]
+                << example["data-rank-position"].toLongLong() << blanksAsSpaces(example.shown().simplified())
+                << int(file.language);
+        }
+    }
+}
+
+// "BDF is number 15 of 20": the grouping ranks at the position and the
+// position unranks to it, and the text shows both and the count.
+void TestHelpContent::rankExamplesStandWhereTheyAreSaidTo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, grouping);
+    QFETCH(qint64, position);
+    QFETCH(QString, shown);
+    QFETCH(int, language);
+    const GroupingRanker ranker(Kind(kind), n, k);
+    QCOMPARE(qint64(ranker.rank(groupingValues(grouping))), position);
+    QCOMPARE(ranker.unrank(position), groupingValues(grouping));
+    for (const QString &part : {grouping, readersNumber(position, std::uint8_t(language)),
+                                readersNumber(ranker.count(), std::uint8_t(language))}) {
+        // A whole word or number, not the beginning or end of a longer one.
+        const QRegularExpression word(QStringLiteral("(?<![\\w.,])%1(?![\\w]|[.,]\\d)")
+                                          .arg(QRegularExpression::escape(part)));
+        QVERIFY2(shown.contains(word), qPrintable(shown + QLatin1String(" lacks ") + part));
+    }
+}
+
+void TestHelpContent::explanationTablesCountTheGroupingsBefore_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, table] : markedInFile(file.name, QStringLiteral("data-explain-grouping"))) {
+            const GroupingRanker ranker(Kind(table["data-explain-kind"].toInt()), table["data-explain-n"].toInt(),
+                                        table["data-explain-k"].toInt());
+            QStringList expected;
+            for (const RankStep &step : ranker.explain(groupingValues(table["data-explain-grouping"])).steps) {
+                for (const RankBranch &branch : step.branches)
+                    expected.append(lettersOf(branch.shown, true) + QLatin1Char(' ')
+                                    + readersNumber(branch.before, file.language));
+            }
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(table["data-explain-grouping"]))
+                << tableRows(table.inner) << expected;
+        }
+    }
+}
+
+// A row for each beginning of the groupings that come before: "A _ _ 10".
+void TestHelpContent::explanationTablesCountTheGroupingsBefore()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, expected);
+    QCOMPARE(shown, expected);
+}
+
+void TestHelpContent::orderExamplesAreAllTheOrders_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("expectedCount");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-orders"))) {
+            const GroupingValues combination = groupingValues(example["data-orders"]);
+            QStringList orders;
+            for (const GroupingValues &order : Orderings(combination, 1000))
+                orders.append(lettersOf(order));
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example["data-orders"]))
+                << example.shown().simplified() << orders.join(QLatin1Char(' '))
+                << example["data-orders-count"].toLongLong() << qint64(OrderingCount(combination));
+        }
+    }
+}
+
+// The arrangements a combination stands for, every one of them.
+void TestHelpContent::orderExamplesAreAllTheOrders()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QFETCH(qint64, count);
+    QCOMPARE(shown, expected);
+    QTEST(count, "expectedCount");
+    QCOMPARE(qint64(shown.split(QLatin1Char(' ')).size()), count);
+}
+
+void TestHelpContent::pageExamplesShowTheirRange_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("numbers");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-pages-page"))) {
+            const ListingPages pages(example["data-pages-count"].toLongLong(), example["data-pages-size"].toInt(), 1);
+            const std::int64_t pageNumber = example["data-pages-page"].toLongLong();
+            QTest::addRow("%s, %s: page %lld", file.name, qPrintable(page), qlonglong(pageNumber))
+                << blanksAsSpaces(example.shown().simplified())
+                << QStringList {readersNumber(pages.firstOf(pageNumber), file.language),
+                                readersNumber(pages.lastOf(pageNumber), file.language),
+                                readersNumber(pages.count(), file.language)};
+        }
+    }
+}
+
+// "entries 10,077,679–10,077,696 of 10,077,696": the first and last entry of
+// the page and the count, in this order.
+void TestHelpContent::pageExamplesShowTheirRange()
+{
+    QFETCH(QString, shown);
+    QFETCH(QStringList, numbers);
+    qsizetype from = 0;
+    for (const QString &number : numbers) {
+        from = shown.indexOf(number, from);
+        QVERIFY2(from >= 0, qPrintable(shown + QLatin1String(" lacks ") + number));
+        from += number.size();
+    }
+}
+
+void TestHelpContent::typedExamplesBreakTheirRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<QString>("fault");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-typed-fault"))) {
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example.shown()))
+                << example.shown() << example["data-typed-kind"].toInt() << example["data-typed-n"].toInt()
+                << example["data-typed-k"].toInt() << example["data-typed-elements"] << example["data-typed-fault"];
+        }
+    }
+}
+
+// What the help says Go to refuses, it refuses for the reason given.
+void TestHelpContent::typedExamplesBreakTheirRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, elements);
+    QFETCH(QString, fault);
+    const GenerationSetup setup {Kind(kind), elementSetNamed(elements), n, k};
+    const ParsedGrouping parsed = ParseGrouping(typed.toStdU32String(), setup, {});
+    QCOMPARE(int(parsed.fault), int(faultNamed(fault)));
 }
 
 void TestHelpContent::quotedTextsAreTheProgramsTexts_data()
