@@ -17,12 +17,14 @@ const QColor MarkColour(255, 255, 255);
 ListingView::ListingView(QWidget *window)
     : QWidget(window)
 {
+    // Before anything that tells screen readers of this view: the interface
+    // made for it then is the one they keep.
+    ListingAccessible::install();
     setObjectName(QStringLiteral("listingView"));
     // Reached by a click or from the window, never by Tab: the window's tab
     // stops stay as they are.
     setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(tr("Groupings listed"));
-    ListingAccessible::install();
 }
 
 void ListingView::setEntries(const ListingGeometry &geometry, int length, const QStringList &texts,
