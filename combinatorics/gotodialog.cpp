@@ -10,6 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int FaultWidth = 340;
+
+} // namespace
+
 GoToDialog::GoToDialog(QWidget *owner, const GroupingRanker &ranker, ElementSet elements, const QLocale &numbers)
     : QDialog(owner)
     , m_ranker(ranker)
@@ -19,6 +25,9 @@ GoToDialog::GoToDialog(QWidget *owner, const GroupingRanker &ranker, ElementSet 
     setObjectName(QStringLiteral("goToDialog"));
     setWindowTitle(tr("Go to"));
     auto *layout = new QVBoxLayout(this);
+    // The dialog grows to show a fault below the choices, and keeps a width
+    // in which the longest fault wraps to a few lines.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *prompt = new QLabel(tr("Position or grouping:"), this);
     prompt->setTextFormat(Qt::PlainText);
     m_text = new QLineEdit(this);
@@ -33,6 +42,7 @@ GoToDialog::GoToDialog(QWidget *owner, const GroupingRanker &ranker, ElementSet 
     m_fault->setObjectName(QStringLiteral("goToFault"));
     m_fault->setTextFormat(Qt::PlainText);
     m_fault->setWordWrap(true);
+    m_fault->setFixedWidth(FaultWidth);
     m_fault->hide();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
