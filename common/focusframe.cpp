@@ -2,8 +2,19 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegion>
+
+namespace {
+
+bool showsItsCaret(const QWidget *control)
+{
+    const auto *field = qobject_cast<const QLineEdit *>(control);
+    return field && !field->isReadOnly();
+}
+
+} // namespace
 
 FocusFrame::FocusFrame(QWidget *window)
     : QFocusFrame(window)
@@ -19,7 +30,7 @@ void FocusFrame::follow(QWidget *focused)
     if (m_control)
         m_control->removeEventFilter(this);
     const bool inside = focused && focused != m_window && m_window->isAncestorOf(focused);
-    m_control = inside ? focused : nullptr;
+    m_control = inside && !showsItsCaret(focused) ? focused : nullptr;
     if (!m_control) {
         hide();
         return;

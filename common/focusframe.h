@@ -7,8 +7,10 @@
 // window holds the keyboard focus, so that the focus shows on light and dark
 // backgrounds alike while every control keeps its own pixels. The style
 // shows focus faintly, and on push buttons only after a Tab; the default
-// button looks focused all the time. Nothing is drawn while the window
-// itself, or no part of it, has the focus.
+// button looks focused all the time. A field that takes typing shows its
+// caret instead, so a window that opens with the focus in one looks as it
+// always did. Nothing is drawn while the window itself, or no part of it,
+// has the focus.
 //
 // A QFocusFrame, so that screen readers leave it out of the window's parts.
 class FocusFrame : public QFocusFrame

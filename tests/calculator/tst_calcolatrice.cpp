@@ -513,6 +513,10 @@ void CalcolatriceTest::keyboardAloneReachesTheMemoryKeys()
     auto *nome = m_dialog->findChild<QLineEdit *>(QStringLiteral("nome"));
     QTest::keyClicks(nome, "2+3=");
     QCOMPARE(text("erisultato"), QStringLiteral("5"));
+    // The expression field shows its caret; around it the dialog is as it
+    // opens.
+    const QRect around = nome->geometry().adjusted(-2, -2, 2, 2);
+    const QImage typing = m_dialog->grab(around).toImage();
     auto *memoryAdd = m_dialog->findChild<QPushButton *>(QStringLiteral("Button33"));
     const QRect ring = memoryAdd->geometry().adjusted(-2, -2, 2, 2);
     const QImage unfocused = m_dialog->grab(ring).toImage();
@@ -525,6 +529,11 @@ void CalcolatriceTest::keyboardAloneReachesTheMemoryKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), memoryAdd);
     QVERIFY(m_dialog->grab(ring).toImage() != unfocused);
+    const QImage left = m_dialog->grab(around).toImage();
+    for (int y = 0; y < left.height(); ++y) {
+        for (const int x : {0, 1, left.width() - 2, left.width() - 1})
+            QCOMPARE(typing.pixelColor(x, y), left.pixelColor(x, y));
+    }
 
     QTest::keyClick(memoryAdd, Qt::Key_Space);
     QCOMPARE(text("Label1"), QStringLiteral("5"));

@@ -44,6 +44,7 @@ private slots:
     void ringShowsAroundTheFocusedControl();
     void focusElsewhereLeavesThePixelsAsBefore();
     void windowWithTheFocusItselfShowsNoRing();
+    void fieldThatTakesTypingShowsItsCaretInstead();
     void screenReadersDoNotSeeTheFrame();
 
 private:
@@ -71,14 +72,18 @@ void TestFocusFrame::init()
     defaultKey->setObjectName(QStringLiteral("defaultKey"));
     defaultKey->setGeometry(60, 20, 25, 25);
     defaultKey->setDefault(true);
-    // White on black, like the child windows' number boxes.
+    // White on black and read-only, like the child windows' number boxes.
     auto *box = new QLineEdit(QStringLiteral("4"), m_window.get());
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(100, 20, 24, 22);
+    box->setReadOnly(true);
     QPalette dark = box->palette();
     dark.setColor(QPalette::Base, Qt::black);
     dark.setColor(QPalette::Text, Qt::white);
     box->setPalette(dark);
+    auto *field = new QLineEdit(m_window.get());
+    field->setObjectName(QStringLiteral("field"));
+    field->setGeometry(140, 20, 50, 22);
     auto *black = new QWidget(m_window.get());
     black->setGeometry(0, 60, 200, 60);
     black->setPalette(QPalette(Qt::black));
@@ -111,7 +116,7 @@ void TestFocusFrame::ringShowsAroundTheFocusedControl_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("push button on silver") << "key";
     QTest::newRow("default button, which looks focused anyway") << "defaultKey";
-    QTest::newRow("white-on-black box") << "box";
+    QTest::newRow("read-only white-on-black box") << "box";
     QTest::newRow("push button on black") << "keyOnBlack";
 }
 
@@ -161,6 +166,17 @@ void TestFocusFrame::windowWithTheFocusItselfShowsNoRing()
     QCOMPARE(picture(), m_withoutFrame);
 }
 
+void TestFocusFrame::fieldThatTakesTypingShowsItsCaretInstead()
+{
+    QWidget *field = control("field");
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), field);
+    const QImage shown = picture();
+    const QRect place = field->geometry();
+    for (const QPoint &pixel : ringAround(place))
+        QCOMPARE(shown.pixelColor(pixel), m_withoutFrame.pixelColor(pixel));
+}
+
 void TestFocusFrame::screenReadersDoNotSeeTheFrame()
 {
     control("key")->setFocus(Qt::TabFocusReason);
@@ -168,7 +184,7 @@ void TestFocusFrame::screenReadersDoNotSeeTheFrame()
     QStringList parts;
     for (int i = 0; i < window->childCount(); ++i)
         parts << window->child(i)->object()->objectName();
-    QCOMPARE(parts, QStringList({"key", "defaultKey", "box", ""}));
+    QCOMPARE(parts, QStringList({"key", "defaultKey", "box", "field", ""}));
 }
 
 QTEST_MAIN(TestFocusFrame)
