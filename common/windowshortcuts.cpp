@@ -19,11 +19,6 @@ QKeySequence openFirstList()
     return QKeySequence(Qt::ALT | Qt::Key_Down);
 }
 
-QKeySequence openSecondList()
-{
-    return QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down);
-}
-
 QKeySequence raiseN()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_Up);

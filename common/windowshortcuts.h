@@ -19,8 +19,6 @@ namespace ChildKeys {
 // the mode); Alt+Down opens that list.
 QKeySequence firstListEntry(int entry);
 QKeySequence openFirstList();
-// Alt+Shift+Down opens the second list (the element set).
-QKeySequence openSecondList();
 // Ctrl+Up and Ctrl+Down step n; Ctrl+Shift+Up and Ctrl+Shift+Down step k.
 QKeySequence raiseN();
 QKeySequence lowerN();
