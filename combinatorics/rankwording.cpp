@@ -111,9 +111,14 @@ QString RankWording::orderList(const GroupingValues &grouping) const
     QStringList orders;
     for (const GroupingValues &order : Orderings(grouping, ShownOrders))
         orders.append(this->grouping(order));
-    // Names run together without a stronger mark between two orders.
-    const bool named = m_elements == ElementSet::Colours && m_format == WordingFormat::Plain;
-    QString list = orders.join(named ? QStringLiteral("; ") : QStringLiteral("  "));
+    // Names run together without a stronger mark between two orders, and
+    // rich text would fold plain blanks into one.
+    QString separator = QStringLiteral("  ");
+    if (m_format == WordingFormat::Rich)
+        separator = QStringLiteral("&nbsp;&nbsp; ");
+    else if (m_elements == ElementSet::Colours)
+        separator = QStringLiteral("; ");
+    QString list = orders.join(separator);
     if (count > ShownOrders)
         list += QLatin1Char(' ') + words(tr("and %1 more")).arg(number(count - ShownOrders));
     return list;

@@ -536,6 +536,13 @@ void TestWholeList::goTo_data()
                                                << "so yellow green red is number 15 of 20";
     QTest::newRow("colours by their numbers") << 4 << 2 << 3 << 1 << "2 4 6" << "byGrouping" << "" << 15
                                               << "so yellow green red is number 15 of 20";
+    // 9! / (2! 2! 2!) orders, of which the first 24 are written out.
+    QTest::newRow("a combination with repetition and its many orders")
+        << 5 << 0 << 3 << 7 << "AABBCCDEF" << "" << "entries 547–624 of 2,002" << 1
+        << "AABBCCDEF stands for 45,360 arrangements with repetition, one for each distinct order of its elements:\n"
+           "AABBCCDEF  AABBCCDFE  AABBCCEDF";
+    QTest::newRow("and the count of the orders not written out")
+        << 5 << 0 << 3 << 7 << "AABBCCDEF" << "" << "entries 547–624 of 2,002" << 1 << "AABBCFEDC and 45,336 more";
 }
 
 // Ctrl+G asks for the entry; the list pages to it, marks it and explains it.
