@@ -20,6 +20,10 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
+# The tests also run the accessibility announcements on a virtual display
+# with an AT-SPI bus; the program alone needs none of that.
+test_packages=(xvfb xauth openbox dbus at-spi2-core)
+[ "$*" = orvantis ] || packages+=("${test_packages[@]}")
 build_dir=${BUILD_DIR:-build}
 log=$build_dir/setup.log
 targets=("$@")
