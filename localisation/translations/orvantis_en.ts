@@ -28,7 +28,6 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-
 <context>
     <name>ExplanationPanel</name>
     <message>
@@ -36,7 +35,6 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-
 <context>
     <name>GoToDialog</name>
     <message>
@@ -111,7 +109,6 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-
 <context>
     <name>ListingBrowser</name>
     <message>
@@ -151,7 +148,6 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-
 <context>
     <name>ListingView</name>
     <message>
@@ -159,7 +155,6 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-
 <context>
     <name>RankWording</name>
     <message>
@@ -201,7 +196,6 @@
         </translation>
     </message>
 </context>
-
 <context>
     <name>TCalcola</name>
     <message>

@@ -28,7 +28,6 @@
         <translation>rosso</translation>
     </message>
 </context>
-
 <context>
     <name>ExplanationPanel</name>
     <message>
@@ -36,7 +35,6 @@
         <translation>Dove si trova il raggruppamento segnato</translation>
     </message>
 </context>
-
 <context>
     <name>GoToDialog</name>
     <message>
@@ -111,7 +109,6 @@
         <translation>Una combinazione si scrive con gli elementi in ordine: %1.</translation>
     </message>
 </context>
-
 <context>
     <name>ListingBrowser</name>
     <message>
@@ -151,7 +148,6 @@
         <translation>raggruppamenti %1–%2 di %3</translation>
     </message>
 </context>
-
 <context>
     <name>ListingView</name>
     <message>
@@ -159,7 +155,6 @@
         <translation>Raggruppamenti elencati</translation>
     </message>
 </context>
-
 <context>
     <name>RankWording</name>
     <message>
@@ -201,7 +196,6 @@
         </translation>
     </message>
 </context>
-
 <context>
     <name>TCalcola</name>
     <message>
