@@ -84,10 +84,25 @@ QRect ListingPicture::drawEntry(int slot, const Grouping &grouping)
     return drawText(m_painter, topLeft, grouping);
 }
 
+// On a cleared picture the entries of a page never meet: each keeps clear
+// of the next cell and of the next row, so their black boxes change nothing,
+// and one glyph run draws all their text.
 void ListingPicture::drawPage(const GroupingRanker &ranker, std::int64_t first, int entries)
 {
-    for (int slot = 1; slot <= entries; ++slot)
-        drawEntry(slot, toGrouping(ranker.unrank(first + slot - 1), m_style.elements));
+    if (m_style.elements == ElementSet::Colours) {
+        for (int slot = 1; slot <= entries; ++slot)
+            drawEntry(slot, toGrouping(ranker.unrank(first + slot - 1), m_style.elements));
+        return;
+    }
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(qsizetype(entries) * MaxClass);
+    positions.reserve(qsizetype(entries) * MaxClass);
+    for (int slot = 1; slot <= entries; ++slot) {
+        const Grouping grouping = toGrouping(ranker.unrank(first + slot - 1), m_style.elements);
+        layOutGlyphs(m_style.geometry.entryTopLeft(slot), grouping, glyphs, positions);
+    }
+    drawGlyphs(m_painter, glyphs, positions);
 }
 
 void ListingPicture::finish()
@@ -97,31 +112,45 @@ void ListingPicture::finish()
 }
 
 // The symbols' glyphs are laid out here, with the font's kerning, rather
-// than shaped anew as a string for every entry.
-QRect ListingPicture::drawText(QPainter &painter, Point topLeft, const Grouping &grouping)
+// than shaped anew as a string for every entry. Returns the text's width.
+qreal ListingPicture::layOutGlyphs(Point topLeft, const Grouping &grouping, QList<quint32> &glyphs,
+                                   QList<QPointF> &positions) const
 {
-    std::array<quint32, MaxClass> glyphs {};
+    std::array<quint32, MaxClass> entryGlyphs {};
     std::array<QPointF, MaxClass> advances {};
     const int length = grouping.length;
     for (int i = 0; i < length; ++i)
-        glyphs[std::size_t(i)] = m_glyphs[std::size_t(grouping.symbols[std::size_t(i)]) & 127];
-    m_glyphFont.advancesForGlyphIndexes(glyphs.data(), advances.data(), length, QRawFont::KernedAdvances);
+        entryGlyphs[std::size_t(i)] = m_glyphs[std::size_t(grouping.symbols[std::size_t(i)]) & 127];
+    m_glyphFont.advancesForGlyphIndexes(entryGlyphs.data(), advances.data(), length, QRawFont::KernedAdvances);
 
-    QList<QPointF> positions(length);
+    const qreal baseline = topLeft.y + m_ascent;
     qreal x = 0;
     for (int i = 0; i < length; ++i) {
-        positions[i] = QPointF(x, 0);
+        glyphs.append(entryGlyphs[std::size_t(i)]);
+        positions.append(QPointF(topLeft.x + x, baseline));
         x += advances[std::size_t(i)].x();
     }
+    return x;
+}
+
+void ListingPicture::drawGlyphs(QPainter &painter, const QList<quint32> &glyphs, const QList<QPointF> &positions)
+{
     QGlyphRun run;
     run.setRawFont(m_glyphFont);
-    run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.begin() + length));
+    run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-
-    const QRect box(topLeft.x, topLeft.y, qCeil(x), m_style.geometry.textHeight);
-    painter.fillRect(box, Qt::black);
     painter.setPen(EntryYellow);
-    painter.drawGlyphRun(QPointF(topLeft.x, topLeft.y + m_ascent), run);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+QRect ListingPicture::drawText(QPainter &painter, Point topLeft, const Grouping &grouping)
+{
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    const qreal width = layOutGlyphs(topLeft, grouping, glyphs, positions);
+    const QRect box(topLeft.x, topLeft.y, qCeil(width), m_style.geometry.textHeight);
+    painter.fillRect(box, Qt::black);
+    drawGlyphs(painter, glyphs, positions);
     // Antialiased glyphs may reach a pixel or two beyond their advances.
     return box.adjusted(-2, 0, 2, 0);
 }

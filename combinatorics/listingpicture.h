@@ -37,7 +37,8 @@ public:
     // rectangle it touched, in window coordinates.
     QRect drawEntry(int slot, const Grouping &grouping);
     // Draws the groupings at positions first, first + 1, ... of a listing
-    // into slots 1 to `entries`, as the listing draws its own.
+    // into slots 1 to `entries`, as the listing draws its own. Expects a
+    // cleared picture.
     void drawPage(const GroupingRanker &ranker, std::int64_t first, int entries);
     // Ends the drawing of the entries.
     void finish();
@@ -46,6 +47,9 @@ public:
     void paint(QPainter &painter, const QRect &area) const;
 
 private:
+    qreal layOutGlyphs(Point topLeft, const Grouping &grouping, QList<quint32> &glyphs,
+                       QList<QPointF> &positions) const;
+    void drawGlyphs(QPainter &painter, const QList<quint32> &glyphs, const QList<QPointF> &positions);
     QRect drawText(QPainter &painter, Point topLeft, const Grouping &grouping);
     QRect drawMarks(QPainter &painter, int slot, Point topLeft, const Grouping &grouping);
 
