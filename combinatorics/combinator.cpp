@@ -298,17 +298,21 @@ QRect Tcombina::listingArea() const
     return QRect(0, top, width(), height() - top);
 }
 
-// Right of the labels, within the bevel above the listing.
+// Right of the labels, within the bevel above the listing; in a window too
+// narrow for that, below the labels, still above the listing.
 QRect Tcombina::explanationArea() const
 {
     constexpr int Gap = 24;
     constexpr int Margin = 4;
+    constexpr int NarrowestBeside = 160;
     int left = 0;
     for (const QLabel *label : {Label1, Label2, Label3})
         left = std::max(left, label->geometry().right() + 1 + Gap);
-    const int top = barrasotto->height() + Margin;
+    const int right = width() - 2 * Margin;
     const int bottom = Bevel1->geometry().bottom() - Margin;
-    return QRect(QPoint(left, top), QPoint(width() - 2 * Margin, bottom));
+    if (right - left >= NarrowestBeside)
+        return QRect(QPoint(left, barrasotto->height() + Margin), QPoint(right, bottom));
+    return QRect(QPoint(Margin, Label3->geometry().bottom() + Margin), QPoint(right, bottom));
 }
 
 // How a listing started now is drawn.

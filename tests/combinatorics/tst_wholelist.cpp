@@ -103,6 +103,7 @@ private slots:
     void goTo();
     void goToRefusesWhatBreaksARule_data();
     void goToRefusesWhatBreaksARule();
+    void goToWithNoRoomExplainsAlone();
     void contextMenuOffersTheCommands();
     void screenReadersReadTheEntries();
     void screenReadersHearColoursByName();
@@ -638,6 +639,32 @@ void TestWholeList::goToRefusesWhatBreaksARule()
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
     QCOMPARE(listingPixels(), listing);
+}
+
+// A window 150 pixels wide has no room for an entry of class 9: there are
+// no pages, but Go to still explains where the grouping stands, in the
+// bevel below the labels.
+void TestWholeList::goToWithNoRoomExplainsAlone()
+{
+    m_host->sizes.ChildWidth = 150;
+    openLargestList();
+    QCOMPARE(status(), QStringLiteral("the first 0 permutations"));
+    QVERIFY(!part<QAction>("nextPage")->isEnabled());
+    ModalAnswerer answerer([](QWidget *modal) {
+        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), QStringLiteral("FFFFFFFFF"));
+        static_cast<QDialog *>(modal)->accept();
+    });
+    press(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(answerer.classes.size(), 1);
+    QCOMPARE(status(), QStringLiteral("the first 0 permutations"));
+    QCOMPARE(view()->marked(), 0);
+    auto *panel = part<ExplanationPanel>("explanationPanel");
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->toPlainText().contains(QLatin1String("so FFFFFFFFF is number 10,077,696 of 10,077,696")));
+    QVERIFY(panel->geometry().top() > part<QLabel>("Label3")->geometry().bottom());
+    QVERIFY(panel->geometry().bottom() < ClientHeight / 4);
+    QVERIFY(panel->geometry().right() < 150);
+    QVERIFY(panel->width() > 100);
 }
 
 // The listing area's own menu, beside the tool bar's hints menu.
