@@ -14,6 +14,7 @@ class ChildForm;
 class ExplanationPanel;
 class ListingView;
 class QAction;
+class QKeySequence;
 class QMenu;
 
 // The whole list within reach of a listing: its pages, the marked entry and
