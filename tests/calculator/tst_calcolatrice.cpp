@@ -401,8 +401,8 @@ void CalcolatriceTest::controlsHaveAccessibleNames_data()
     QTest::newRow("Off says itself") << "OKBtn" << "Off" << "";
 }
 
-// Names in the reader's language; the tool-tips, the design's texts, are the
-// descriptions.
+// Names in the reader's language; the tool-tips keep their own texts and are
+// the descriptions.
 void CalcolatriceTest::controlsHaveAccessibleNames()
 {
     QFETCH(QString, name);
