@@ -1,7 +1,8 @@
 // Draws the program's pictures: the 16 x 16 menu and tool-bar icons, the
-// pointing-hand cursor, the frame's background picture, the program icon,
-// the small button glyphs and the flags of the language files shipped with
-// the program. Run it after changing a picture, naming the repository root:
+// pointing-hand cursor, the frame's background picture, the program icon
+// (also at the desktop's sizes and as SVG, in packaging/icons/), the small
+// button glyphs and the flags of the language files shipped with the
+// program. Run it after changing a picture, naming the repository root:
 //
 //   cmake --build build --target generate-pictures && build/resources/generate-pictures .
 //
@@ -228,20 +229,70 @@ QImage background()
     return image;
 }
 
-// Two red and two white squares on black, set crosswise, split by a green
-// horizontal line.
-QImage programIcon()
+// The program icon: two red and two white squares on black, set crosswise,
+// split by a green horizontal line. Drawn on a grid of 32 units a side; the
+// 32-pixel picture is the about box's, the other sizes are the desktop's.
+constexpr int IconUnits = 32;
+
+struct IconPart
 {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    paintInto(image, [](QPainter &p) {
-        p.fillRect(3, 3, 11, 11, QColor(220, 0, 0));
-        p.fillRect(18, 3, 11, 11, Qt::white);
-        p.fillRect(3, 18, 11, 11, Qt::white);
-        p.fillRect(18, 18, 11, 11, QColor(220, 0, 0));
-        p.fillRect(0, 15, 32, 2, QColor(0, 170, 0));
+    QRect area; // in units
+    QColor colour;
+};
+
+const std::array<IconPart, 6> ProgramIconParts = {{
+    {QRect(0, 0, 32, 32), Qt::black},
+    {QRect(3, 3, 11, 11), QColor(220, 0, 0)},
+    {QRect(18, 3, 11, 11), Qt::white},
+    {QRect(3, 18, 11, 11), Qt::white},
+    {QRect(18, 18, 11, 11), QColor(220, 0, 0)},
+    {QRect(0, 15, 32, 2), QColor(0, 170, 0)},
+}};
+
+// A unit edge on a grid of `size` pixels, rounded away from the middle on
+// both halves alike, so that the picture stays symmetric at every size.
+int pixelEdge(int unit, int size)
+{
+    const auto nearest = [size](int units) { return (2 * units * size + IconUnits) / (2 * IconUnits); };
+    return 2 * unit <= IconUnits ? nearest(unit) : size - nearest(IconUnits - unit);
+}
+
+// A part's pixels; one too thin for the grid gets the pixels it touches, so
+// that the line never vanishes.
+QRect pixelArea(const QRect &units, int size)
+{
+    int top = pixelEdge(units.top(), size);
+    int bottom = pixelEdge(units.top() + units.height(), size);
+    if (bottom <= top) {
+        top = units.top() * size / IconUnits;
+        bottom = ((units.top() + units.height()) * size + IconUnits - 1) / IconUnits;
+    }
+    const int left = pixelEdge(units.left(), size);
+    const int right = pixelEdge(units.left() + units.width(), size);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QImage programIcon(int size = IconUnits)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    paintInto(image, [size](QPainter &p) {
+        for (const IconPart &part : ProgramIconParts)
+            p.fillRect(pixelArea(part.area, size), part.colour);
     }, false);
     return image;
+}
+
+QByteArray programIconSvg()
+{
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    for (const IconPart &part : ProgramIconParts) {
+        const QRect &r = part.area;
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(part.colour.name())
+                   .toUtf8();
+    }
+    return svg + "</svg>\n";
 }
 
 QImage leftArrowGlyph()
@@ -349,6 +400,17 @@ QImage portugueseFlag()
     return image;
 }
 
+bool saveText(const QByteArray &text, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
 bool save(const QImage &image, const QString &path, const char *format = nullptr, int quality = -1)
 {
     if (!image.save(path, format, quality)) {
@@ -384,5 +446,15 @@ int main(int argc, char *argv[])
     ok &= save(horizontalFlag({red, yellow, red}, {3, 6, 3}), runtime + QStringLiteral("orvespañol.bmp"), "BMP");
     ok &= save(portugueseFlag(), runtime + QStringLiteral("orvportuguês.bmp"), "BMP");
     ok &= save(horizontalFlag({black, germanRed, gold}, {4, 4, 4}), runtime + QStringLiteral("orvdeutsch.bmp"), "BMP");
+
+    // The desktop's icons, the sizes of the hicolor theme.
+    const QString icons = root + QStringLiteral("/packaging/icons/");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = icons + QStringLiteral("%1x%1/").arg(size);
+        QDir().mkpath(folder);
+        ok &= save(programIcon(size), folder + QStringLiteral("orvantis.png"));
+    }
+    QDir().mkpath(icons + QStringLiteral("scalable"));
+    ok &= saveText(programIconSvg(), icons + QStringLiteral("scalable/orvantis.svg"));
     return ok ? 0 : 1;
 }
