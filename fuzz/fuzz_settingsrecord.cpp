@@ -1,6 +1,8 @@
-// Any 203 bytes found in the settings file: read as a record, written again
-// and read back, they give the same settings. The input is cut or padded with
-// zeros to the record's size.
+// Any 203 bytes found in the settings file: read as the record's byte layout
+// says (hints at 0, language at 1, path length at 2, the path from 3, its
+// length taken as at most 200), and, written again and read back, they give
+// the same settings. The input is cut or padded with zeros to the record's
+// size.
 
 #include "fuzzcheck.h"
 #include "shell/settingsrecord.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SettingsRecord::Bytes bytes {};
     std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
     const SettingsRecord read = SettingsRecord::fromBytes(bytes);
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    require(read.showsHints() == (byte(0) != 0), "any hints byte but 0 means on");
+    require(read.language == byte(1), "the language byte is taken as it is");
+    require(read.pathBytes() == std::string_view(bytes.data() + 3, std::min<std::size_t>(byte(2), 200)),
+            "the path is the bytes after the length, at most 200 of them");
     require(read.toBytes() == bytes, "a record is written back byte for byte");
     const Settings start = settingsOf(read);
     require(start.languageFileName.size() <= qsizetype(SettingsRecord::PathCapacity), "a path holds at most 200 characters");

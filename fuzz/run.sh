@@ -17,7 +17,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage)
 
-packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev libgl-dev libjpeg-dev)
+packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg-dev)
 scripts/install-packages.sh "${packages[@]}"
 
 build=build-fuzz
