@@ -3,7 +3,7 @@
 # so a dependency that climbs up cannot creep in unnoticed.
 set(ORV_LAYERS
     "localisation_core pictures common_core combinatorics_core binomial_core calculator_core"
-    "shell_core"
+    "shell_core guide_core"
     "common_ui"
     "combinatorics_ui binomial_ui calculator_ui"
     "shell_ui"
