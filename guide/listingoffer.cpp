@@ -49,11 +49,11 @@ ListingOffer listingOffer(const KindCase &asked)
 std::optional<AnagramOffer> anagramOffer(std::span<const int> multiplicities)
 {
     std::vector<int> listed(multiplicities.begin(), multiplicities.end());
-    if (total(listed) < MinAnagramWindowLetters)
+    if (total(listed) < MinMultisetSize)
         return std::nullopt;
-    if (int(listed.size()) > MaxAnagramWindowLetters)
-        listed.resize(MaxAnagramWindowLetters);
-    while (total(listed) > MaxAnagramWindowLetters)
+    if (int(listed.size()) > MaxMultisetSize)
+        listed.resize(MaxMultisetSize);
+    while (total(listed) > MaxMultisetSize)
         --*std::max_element(listed.begin(), listed.end());
     return AnagramOffer{listed, listed.size() == multiplicities.size()
                                     && std::equal(listed.begin(), listed.end(), multiplicities.begin())};

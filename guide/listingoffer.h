@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combinatorics/multiset.h"
 #include "exactcount.h"
 
 #include <optional>
@@ -8,7 +9,8 @@
 
 // What "Show me" can open. The combinatorics window lists at most
 // MaxElements (6) elements and, for each kind, the classes of
-// UpdateClassLimit (counting.h); the anagrams window at most 12 letters.
+// UpdateClassLimit (counting.h); the anagrams window from MinMultisetSize to
+// MaxMultisetSize (2 to 12) letters (multiset.h).
 // Past those limits the guide says which limit was passed and offers the
 // largest case the window can list: n and k each brought down to its limit.
 namespace Guide {
@@ -32,12 +34,9 @@ struct ListingOffer
 // For a countable case (isCountable).
 ListingOffer listingOffer(const KindCase &asked);
 
-inline constexpr int MinAnagramWindowLetters = 2;
-inline constexpr int MaxAnagramWindowLetters = 12;
-
 struct AnagramOffer
 {
-    // The letter counts the anagrams window opens with.
+    // The letter counts the anagrams window opens with, in the order given.
     std::vector<int> listed;
     bool asAsked = false;
 };
