@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "datafiles.h"
 #include "helpviewer.h"
 #include "localisation/texttables.h"
 
@@ -30,10 +31,10 @@ HelpViewer &Help::viewer()
 
 void Help::showContents()
 {
-    viewer().openContents(m_file);
+    viewer().openContents(DataFiles::locate(m_file));
 }
 
 void Help::showTopic(int contextNumber)
 {
-    viewer().openTopic(m_file, contextNumber);
+    viewer().openTopic(DataFiles::locate(m_file), contextNumber);
 }

@@ -7,8 +7,8 @@
 
 class HelpViewer;
 
-// The program's help: one file per language in the working directory, shown
-// in the program's own viewer at its contents or at a topic number. The
+// The program's help: one file per language, in the working directory or in
+// the installed data folders (DataFiles), shown in the program's own viewer at its contents or at a topic number. The
 // frame owns the one instance and hands it to the windows; the viewer is
 // made at the first request and serves every later one.
 class Help
@@ -19,7 +19,8 @@ public:
     Help(const Help &) = delete;
     Help &operator=(const Help &) = delete;
 
-    // The file of the current language; the viewer speaks that language too.
+    // The file of the current language, by its name; the viewer speaks that
+    // language too.
     void setFile(const QString &fileName, std::uint8_t language);
     QString file() const { return m_file; }
 

@@ -1,6 +1,7 @@
 #include "languageloader.h"
 
 #include "avviso.h"
+#include "common/datafiles.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
 #include "localisation/languagefile.h"
@@ -39,6 +40,9 @@ int LoadStartupLanguage(ImageList &images)
     LanguageFileState &files = languageFileState();
     if (const QString name = LanguageFile::defaultFileName(state.CurrentLanguage); !name.isEmpty())
         files.LanguageFileName = name;
+    // A bare name, a default one or one kept in a portable folder's settings,
+    // is the shipped file: the working directory's or the installed one.
+    files.LanguageFileName = DataFiles::locate(files.LanguageFileName);
 
     const bool accepted = LanguageFile::hasLanguageExtension(files.LanguageFileName)
         && ReadLanguageFile(files.LanguageFileName, textTables(), files).result == ReadResult::Accepted;
@@ -59,6 +63,8 @@ LoadOutcome LoadLanguageFromMenu(QWidget *owner, ImageList &images, const QCurso
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Textfile (*.lng)"));
     dialog.setDefaultSuffix(QStringLiteral("lng"));
+    if (const QString shipped = DataFiles::languageFolder(); !shipped.isEmpty())
+        dialog.setDirectory(shipped);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return LoadChosenLanguageFile(dialog.selectedFiles().constFirst(), owner, images, okCursor);

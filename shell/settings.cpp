@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "common/datafiles.h"
 #include "common/plaintext.h"
 #include "common/safefile.h"
 #include "localisation/languagefile.h"
@@ -64,7 +65,7 @@ QString openProblem(QFile &file)
 
 QString settingsFileName()
 {
-    return QStringLiteral("Orvantis.cfg");
+    return DataFiles::settingsFilePath();
 }
 
 void LoadSettings()
@@ -111,7 +112,8 @@ void SaveSettings(bool keepLanguage, QWidget *owner)
     if (!plan.record)
         return;
 
-    const QString path = shownPath(settingsFileName());
+    const QString fileName = settingsFileName();
+    const QString path = shownPath(fileName);
     if (!stored.unreadable.isEmpty()) {
         report(owner, QStringLiteral("The settings file \"%1\" cannot be written: it could not be read at start (%2), "
                                      "and writing over it could lose what it holds.\n"
@@ -120,7 +122,10 @@ void SaveSettings(bool keepLanguage, QWidget *owner)
         return;
     }
     const SettingsRecord::Bytes bytes = plan.record->toBytes();
-    if (const auto error = SafeFile::replace(settingsFileName(), QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+    // The first save outside a portable folder makes the program's folder
+    // in the user's configuration folder; a failure shows as the write's.
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    if (const auto error = SafeFile::replace(fileName, QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
         report(owner, QStringLiteral("The settings file \"%1\" cannot be written: %2.\n"
                                      "The settings of this session are lost.")
                           .arg(path, *error));

@@ -3,10 +3,12 @@
 class QString;
 class QWidget;
 
-// The settings file in the working directory: whether tool-tips are shown
-// and, on request, the start language.
+// The settings file: whether tool-tips are shown and, on request, the start
+// language.
 
-// The settings file's name, relative to the working directory.
+// Where the settings file lies: "Orvantis.cfg" in the working directory when
+// the program runs from a folder that holds its help files, otherwise in the
+// user's configuration folder (DataFiles::settingsFilePath).
 QString settingsFileName();
 
 // Reads the file once at start. Without a usable file the shared state keeps

@@ -115,7 +115,9 @@ private:
 
 void TestFileSafety::init()
 {
+    // Portable: the settings file lies in the working directory.
     m_environment = std::make_unique<TestEnvironment>();
+    QVERIFY(m_environment->makePortable());
 }
 
 void TestFileSafety::cleanup()
@@ -131,6 +133,7 @@ void TestFileSafety::fullDiskAtExitKeepsTheSettingsFileAndSaysWhy()
     const QString path = disk.filePath(QStringLiteral("Orvantis.cfg"));
     const QByteArray stored = settingsRecord(1, 2, QByteArray()); // tool-tips on, French
     QVERIFY(writeFile(path, stored));
+    QVERIFY(writeFile(disk.filePath(QStringLiteral("Orvantis analysis.hlp")), QByteArray())); // portable
     QVERIFY(disk.fill());
     QVERIFY(QDir::setCurrent(disk.path()));
 
@@ -224,6 +227,7 @@ void TestFileSafety::startUpTakesAFifoForAMissingLanguageFile()
     QFETCH(QByteArray, settings);
     m_environment.reset(); // each puts back the folder it found
     m_environment = std::make_unique<TestEnvironment>(locale);
+    QVERIFY(m_environment->makePortable());
     QVERIFY(makeFifo(fifo));
     if (!settings.isEmpty())
         QVERIFY(writeFile(settingsFileName(), settings));

@@ -542,12 +542,15 @@ void TestFrame::exitClosesTheFrameAndItsChildren()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible() || !window->testAttribute(Qt::WA_QuitOnClose),
                  qPrintable(window->objectName()));
-    // A first run that changed nothing leaves no settings file.
+    // A first run that changed nothing leaves no settings file, nor a folder
+    // for one.
     QVERIFY(!QFile::exists(m_environment->filePath(QStringLiteral("Orvantis.cfg"))));
+    QVERIFY(!QFile::exists(m_environment->xdg().userConfig() + QStringLiteral("/orvantis")));
 }
 
 void TestFrame::exitKeepsTheDefaultLanguageForTheNextStart()
 {
+    QVERIFY(m_environment->makePortable());
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     item(*frame, "Francese1")->trigger();

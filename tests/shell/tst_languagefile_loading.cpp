@@ -35,6 +35,8 @@ private slots:
     void startUpWithoutTheDefaultFileFallsBackToEnglish();
     void startUpFollowsTheSettingsPath_data();
     void startUpFollowsTheSettingsPath();
+    void startUpTakesTheDefaultFileFromTheDataFolders_data();
+    void startUpTakesTheDefaultFileFromTheDataFolders();
     void builtInStartLanguageReadsNoFile();
     void flagIsFittedOrLeftOut_data();
     void flagIsFittedOrLeftOut();
@@ -52,6 +54,7 @@ private slots:
     void loadCommandAsksForALanguageFileAndSwitches_data();
     void loadCommandAsksForALanguageFileAndSwitches();
     void cancelledLoadCommandChangesNothing();
+    void loadCommandStartsInTheShippedLanguageFolder();
 
 private:
     // Puts a shipped language file, and its flag unless told otherwise,
@@ -223,6 +226,30 @@ void TestLanguageLoading::startUpFollowsTheSettingsPath()
     if (expected == Language::English)
         QVERIFY(sameTables(textTables(), before));
     QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestLanguageLoading::startUpTakesTheDefaultFileFromTheDataFolders_data()
+{
+    QTest::addColumn<bool>("inWorkingDirectory");
+    QTest::newRow("installed only") << false;
+    QTest::newRow("the working directory's copy wins") << true;
+}
+
+void TestLanguageLoading::startUpTakesTheDefaultFileFromTheDataFolders()
+{
+    QFETCH(bool, inWorkingDirectory);
+    const QString installed = m_environment->xdg().systemData() + QStringLiteral("/orvantis");
+    QVERIFY(QDir().mkpath(installed));
+    for (const QString &name : {German, flagName(German)})
+        QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + name, installed + QLatin1Char('/') + name));
+    if (inWorkingDirectory)
+        copyShipped(German, false);
+    start(Language::German);
+    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
+    QCOMPARE(languageFileState().LanguageFileName, inWorkingDirectory ? German : installed + QLatin1Char('/') + German);
+    // The flag lies beside the file that was taken.
+    QCOMPARE(m_flag >= 0, !inWorkingDirectory);
 }
 
 void TestLanguageLoading::builtInStartLanguageReadsNoFile()
@@ -509,6 +536,25 @@ void TestLanguageLoading::cancelledLoadCommandChangesNothing()
     QCOMPARE(shared().CurrentLanguage, Language::English);
     QVERIFY(!altra(*frame)->isVisible());
     QCOMPARE(menuCaption(*frame, "Ambiente1"), QStringLiteral("&File"));
+}
+
+void TestLanguageLoading::loadCommandStartsInTheShippedLanguageFolder()
+{
+    const QString installed = m_environment->xdg().userData() + QStringLiteral("/orvantis");
+    QVERIFY(QDir().mkpath(installed));
+    QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + Spanish, installed + QLatin1Char('/') + Spanish));
+    FrameFixture fixture;
+    auto frame = fixture.createFrame();
+    QVERIFY(frame);
+    QString folder;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            folder = dialog->directory().absolutePath();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    frame->N2Click();
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
+    QCOMPARE(folder, installed);
 }
 
 QTEST_MAIN(TestLanguageLoading)

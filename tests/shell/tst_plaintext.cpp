@@ -119,6 +119,7 @@ void TestPlainText::init()
     // temporary folders are named after the application.
     QCoreApplication::setApplicationName(QStringLiteral("tst_plaintext"));
     m_environment = std::make_unique<TestEnvironment>();
+    QVERIFY(m_environment->makePortable()); // the settings file lies in the working directory
     shared() = SharedState {};
     textTables() = TextTables::builtIn();
     languageFileState() = LanguageFileState {};

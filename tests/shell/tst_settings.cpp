@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +37,8 @@ private slots:
     void writeFailureIsReportedAndLosesNothing();
     void pathThatCannotBeStoredIsReported_data();
     void pathThatCannotBeStoredIsReported();
+    void settingsLieBesideTheHelpFilesOrInTheUsersConfiguration_data();
+    void settingsLieBesideTheHelpFilesOrInTheUsersConfiguration();
 
 private:
     // One run of the program as far as the settings go: the locale's
@@ -44,7 +47,8 @@ private:
     QByteArray fileBytes() const;
     void writeFileBytes(const QByteArray &bytes);
 
-    // A fresh working directory for each test, where the settings file lies.
+    // A fresh working directory for each test, portable, so that the
+    // settings file lies there.
     std::unique_ptr<TestEnvironment> m_environment;
     ImageList m_images;
 };
@@ -52,12 +56,15 @@ private:
 namespace {
 
 const QString SettingsFile = QStringLiteral("Orvantis.cfg");
+// The help file that makes the working directory portable.
+const QString PortableMark = QStringLiteral("Orvantis analysis.hlp");
 
 } // namespace
 
 void TestSettings::init()
 {
     m_environment = std::make_unique<TestEnvironment>();
+    QVERIFY(m_environment->makePortable());
     shared() = SharedState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
@@ -187,7 +194,8 @@ void TestSettings::writesExactlyOneRecord()
     const QByteArray bytes = fileBytes();
     QCOMPARE(bytes.size(), 203);
     QCOMPARE(bytes.left(3), QByteArray("\x00\x01\x00", 3));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Orvantis.cfg")});
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
+             (QStringList {PortableMark, QStringLiteral("Orvantis.cfg")}));
 }
 
 void TestSettings::nextStartFollowsTheSavedRecord_data()
@@ -244,7 +252,7 @@ void TestSettings::writeFailureIsReportedAndLosesNothing()
     QVERIFY2(answerer.messages[0].contains(m_environment->filePath(SettingsFile)),
              qPrintable(answerer.messages[0]));
     QVERIFY(answerer.messages[0].contains(QStringLiteral("cannot be written")));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {PortableMark});
 }
 
 void TestSettings::pathThatCannotBeStoredIsReported_data()
@@ -279,6 +287,47 @@ void TestSettings::pathThatCannotBeStoredIsReported()
     QVERIFY2(answerer.messages[0].contains(reason), qPrintable(answerer.messages[0]));
     // The earlier start language stays; the tool-tip choice is kept all the same.
     QCOMPARE(fileBytes().left(3), QByteArray("\x00\x02\x00", 3));
+}
+
+void TestSettings::settingsLieBesideTheHelpFilesOrInTheUsersConfiguration_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("a folder with the help files keeps them") << true;
+    QTest::newRow("elsewhere the user's configuration folder, made at the first save") << false;
+}
+
+void TestSettings::settingsLieBesideTheHelpFilesOrInTheUsersConfiguration()
+{
+    QFETCH(bool, portable);
+    m_environment.reset();
+    m_environment = std::make_unique<TestEnvironment>();
+    if (portable)
+        QVERIFY(m_environment->makePortable());
+    const QString inFolder = m_environment->filePath(SettingsFile);
+    const QString inConfiguration = m_environment->xdg().userConfig() + QStringLiteral("/orvantis/") + SettingsFile;
+    const QString used = portable ? inFolder : inConfiguration;
+    const QString other = portable ? inConfiguration : inFolder;
+    // French kept in the other place, which the start must not read.
+    QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    const QByteArray french = QByteArray("\x01\x02\x00", 3) + QByteArray(200, '\0');
+    otherFile.write(french);
+    otherFile.close();
+
+    start(Language::English);
+    QCOMPARE(shared().CurrentLanguage, Language::English);
+    shared().ShowHints = false;
+    SaveSettings(false, nullptr);
+
+    QFile usedFile(used);
+    QVERIFY(usedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(usedFile.readAll(), QByteArray("\x00\x01\x00", 3) + QByteArray(200, '\0'));
+    QVERIFY(otherFile.open(QIODevice::ReadOnly));
+    QCOMPARE(otherFile.readAll(), french);
+    start(Language::Italian);
+    QVERIFY(!shared().ShowHints);
+    QCOMPARE(shared().CurrentLanguage, Language::English);
 }
 
 QTEST_MAIN(TestSettings)
