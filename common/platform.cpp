@@ -35,13 +35,11 @@ void messageBeep(int sound)
     QApplication::beep();
 }
 
-void openExternal(const QUrl &url)
+bool openExternal(const QUrl &url)
 {
-    if (currentObserver && currentObserver->openExternal) {
-        currentObserver->openExternal(url);
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    if (currentObserver && currentObserver->openExternal)
+        return currentObserver->openExternal(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void setCursorPos(const QPoint &position)

@@ -15,8 +15,9 @@ namespace Platform {
 // information sound.
 void messageBeep(int sound);
 
-// Hands a "mailto:" link or a web address to the desktop's default handler.
-void openExternal(const QUrl &url);
+// Hands a "mailto:" link or a web address to the desktop's default handler;
+// false when no handler took it (no mail program, no browser).
+bool openExternal(const QUrl &url);
 
 // Moves the mouse pointer to a position on the screen.
 void setCursorPos(const QPoint &position);
@@ -33,7 +34,8 @@ bool windowManagerMaximises();
 struct Observer
 {
     std::function<void(int sound)> beep;
-    std::function<void(const QUrl &url)> openExternal;
+    // Answers in the desktop's place whether a handler took the link.
+    std::function<bool(const QUrl &url)> openExternal;
     std::function<void(const QPoint &position)> setCursorPos;
 };
 void setObserver(Observer *observer);

@@ -8,6 +8,7 @@
 #include "common/platform.h"
 #include "common/translations.h"
 #include "languageloader.h"
+#include "links.h"
 #include "localisation/authorinfo.h"
 #include "localisation/localemap.h"
 #include "localisation/utf8.h"
@@ -558,14 +559,12 @@ void Tmatematica::Guida1Click()
 
 void Tmatematica::email1Click()
 {
-    Platform::openExternal(QUrl(QStringLiteral("mailto:") + Utf8::toQString(AuthorInfo::Email)));
-    showMinimized();
+    openAuthorLink(QUrl(QStringLiteral("mailto:") + Utf8::toQString(AuthorInfo::Email)), this);
 }
 
 void Tmatematica::Sito1Click()
 {
-    Platform::openExternal(QUrl(Utf8::toQString(AuthorInfo::HomePage)));
-    showMinimized();
+    openAuthorLink(QUrl(Utf8::toQString(AuthorInfo::HomePage)), this);
 }
 
 void Tmatematica::closeEvent(QCloseEvent *event)

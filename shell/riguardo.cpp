@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/fonts.h"
 #include "common/platform.h"
+#include "links.h"
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
 #include "localisation/utf8.h"
@@ -166,9 +167,8 @@ QStringList Tinfo::memoLines() const
 void Tinfo::Label2Click()
 {
     accept();
-    Platform::openExternal(QUrl(Utf8::toQString(AuthorInfo::SiteUrl)));
-    if (QWidget *owner = parentWidget())
-        owner->window()->showMinimized();
+    QWidget *owner = parentWidget();
+    openAuthorLink(QUrl(Utf8::toQString(AuthorInfo::SiteUrl)), owner ? owner->window() : nullptr);
 }
 
 void Tinfo::setLinkUnderlined(bool underlined)

@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This computer has no e-mail program set up to write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no web browser set up to open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>

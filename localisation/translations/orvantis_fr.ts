@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This computer has no e-mail program set up to write to %1.</source>
+        <translation>Aucun logiciel de messagerie n&apos;est configuré sur cet ordinateur pour écrire à %1.</translation>
+    </message>
+    <message>
+        <source>This computer has no web browser set up to open %1.</source>
+        <translation>Aucun navigateur web n&apos;est configuré sur cet ordinateur pour ouvrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>

@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This computer has no e-mail program set up to write to %1.</source>
+        <translation>Su questo computer non è configurato alcun programma di posta per scrivere a %1.</translation>
+    </message>
+    <message>
+        <source>This computer has no web browser set up to open %1.</source>
+        <translation>Su questo computer non è configurato alcun browser per aprire %1.</translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>

@@ -148,7 +148,10 @@ void TestHelpViewer::init()
     m_environment = std::make_unique<TestEnvironment>();
     m_help = std::make_unique<Help>();
     m_opened.clear();
-    m_observer.openExternal = [this](const QUrl &url) { m_opened.append(url); };
+    m_observer.openExternal = [this](const QUrl &url) {
+        m_opened.append(url);
+        return true;
+    };
     Platform::setObserver(&m_observer);
 }
 

@@ -1,3 +1,4 @@
+#include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
 #include "common/platform.h"
@@ -45,6 +46,7 @@ private slots:
     void textsFitTheBox();
     void linkUnderlinesUnderThePointer();
     void linkOpensTheSiteAndMinimisesTheMainWindow();
+    void linkWithoutABrowserSaysSoAndLeavesTheMainWindow();
     void pressBeeps_data();
     void pressBeeps();
     void okButtonClosesTheBoxAndShowsTheGivenCursor();
@@ -65,6 +67,8 @@ private:
     Platform::Observer m_observer;
     QList<int> m_beeps;
     QList<QUrl> m_urls;
+    // What the desktop answers to a link: whether a program took it.
+    bool m_linksHaveAHandler = true;
 };
 
 namespace {
@@ -128,7 +132,11 @@ void TestAbout::init()
     m_beeps.clear();
     m_urls.clear();
     m_observer.beep = [this](int sound) { m_beeps.append(sound); };
-    m_observer.openExternal = [this](const QUrl &url) { m_urls.append(url); };
+    m_linksHaveAHandler = true;
+    m_observer.openExternal = [this](const QUrl &url) {
+        m_urls.append(url);
+        return m_linksHaveAHandler;
+    };
     Platform::setObserver(&m_observer);
 }
 
@@ -402,6 +410,24 @@ void TestAbout::linkOpensTheSiteAndMinimisesTheMainWindow()
     QVERIFY(!about->isVisible());
     QCOMPARE(m_urls, QList<QUrl> {QUrl(QStringLiteral("https://orvantis.example.org/laboratorio/"))});
     QTRY_VERIFY(mainWindow.isMinimized());
+}
+
+void TestAbout::linkWithoutABrowserSaysSoAndLeavesTheMainWindow()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    auto about = showAbout(new QWidget(&mainWindow));
+    QVERIFY(about);
+    m_linksHaveAHandler = false;
+    ModalAnswerer answerer;
+
+    QTest::mouseClick(part<QLabel>(*about, "Label2"), Qt::LeftButton);
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+    QCOMPARE(m_urls, QList<QUrl> {QUrl(QStringLiteral("https://orvantis.example.org/laboratorio/"))});
+    QCOMPARE(answerer.messages, QStringList {QStringLiteral(
+        "This computer has no web browser set up to open https://orvantis.example.org/laboratorio/.")});
+    QVERIFY(!mainWindow.isMinimized());
 }
 
 void TestAbout::pressBeeps_data()

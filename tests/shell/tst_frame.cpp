@@ -47,8 +47,8 @@ private slots:
     void hintsCommandTogglesTheSharedFlag();
     void calculatorCommandRunsTheDialogModally();
     void aboutCommandGivesTheOkButtonTheHand();
-    void mailAndHomePageGoToTheDesktopAndMinimise_data();
-    void mailAndHomePageGoToTheDesktopAndMinimise();
+    void mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink_data();
+    void mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink();
     void exitClosesTheFrameAndItsChildren();
     void exitKeepsTheDefaultLanguageForTheNextStart();
 
@@ -512,24 +512,49 @@ void TestFrame::aboutCommandGivesTheOkButtonTheHand()
     QVERIFY(shown.isNull());
 }
 
-void TestFrame::mailAndHomePageGoToTheDesktopAndMinimise_data()
+void TestFrame::mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink_data()
 {
     QTest::addColumn<QString>("itemName");
-    QTest::addColumn<QString>("scheme");
-    QTest::newRow("e-mail") << "email1" << "mailto";
-    QTest::newRow("home page") << "Sito1" << "https";
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("message");
+    const QString mail = QStringLiteral("mailto:elena.varesco@orvantis.example.org");
+    const QString site = QStringLiteral("https://orvantis.example.org/");
+    QTest::newRow("e-mail taken by a mail program") << "email1" << "Inglese1" << true << mail << QString();
+    QTest::newRow("home page taken by a browser") << "Sito1" << "Inglese1" << true << site << QString();
+    QTest::newRow("e-mail with no mail program")
+        << "email1" << "Inglese1" << false << mail
+        << "This computer has no e-mail program set up to write to elena.varesco@orvantis.example.org.";
+    QTest::newRow("home page with no browser")
+        << "Sito1" << "Inglese1" << false << site
+        << "This computer has no web browser set up to open https://orvantis.example.org/.";
+    QTest::newRow("e-mail with no mail program, in Italian")
+        << "email1" << "Italiano1" << false << mail
+        << "Su questo computer non \u00E8 configurato alcun programma di posta per scrivere a "
+           "elena.varesco@orvantis.example.org.";
+    QTest::newRow("home page with no browser, in French")
+        << "Sito1" << "Francese1" << false << site
+        << "Aucun navigateur web n'est configur\u00E9 sur cet ordinateur pour ouvrir https://orvantis.example.org/.";
 }
 
-void TestFrame::mailAndHomePageGoToTheDesktopAndMinimise()
+void TestFrame::mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink()
 {
     QFETCH(QString, itemName);
-    QFETCH(QString, scheme);
+    QFETCH(QString, language);
+    QFETCH(bool, handled);
+    QFETCH(QString, url);
+    QFETCH(QString, message);
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
+    item(*frame, language.toLatin1().constData())->trigger();
+    m_fixture.linksHaveAHandler = handled;
+    ModalAnswerer answerer;
     item(*frame, itemName.toLatin1().constData())->trigger();
-    QCOMPARE(m_fixture.openedUrls.size(), 1);
-    QCOMPARE(m_fixture.openedUrls.at(0).scheme(), scheme);
-    QVERIFY(frame->windowState() & Qt::WindowMinimized);
+
+    QCOMPARE(m_fixture.openedUrls, QList<QUrl> {QUrl(url)});
+    QCOMPARE(bool(frame->windowState() & Qt::WindowMinimized), handled);
+    QCOMPARE(answerer.messages, message.isEmpty() ? QStringList() : QStringList {message});
 }
 
 void TestFrame::exitClosesTheFrameAndItsChildren()

@@ -21,7 +21,10 @@ public:
     FrameFixture()
     {
         m_observer.beep = [this](int sound) { beeps.append(sound); };
-        m_observer.openExternal = [this](const QUrl &url) { openedUrls.append(url); };
+        m_observer.openExternal = [this](const QUrl &url) {
+            openedUrls.append(url);
+            return linksHaveAHandler;
+        };
         m_observer.setCursorPos = [this](const QPoint &position) { cursorPositions.append(position); };
         Platform::setObserver(&m_observer);
     }
@@ -34,6 +37,7 @@ public:
         languageFileState() = LanguageFileState {};
         beeps.clear();
         openedUrls.clear();
+        linksHaveAHandler = true;
         cursorPositions.clear();
         auto frame = std::make_unique<Tmatematica>();
         frame->show();
@@ -54,6 +58,8 @@ public:
 
     QList<int> beeps;
     QList<QUrl> openedUrls;
+    // What the desktop answers to a link: whether a program took it.
+    bool linksHaveAHandler = true;
     QList<QPoint> cursorPositions;
 
 private:
