@@ -1,13 +1,19 @@
 #include "application.h"
+#include "commandline.h"
 #include "mat.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     setUpApplication();
-    Tmatematica mainWindow;
+    const CommandLine command(QApplication::arguments());
+    if (command.request() != CommandLine::Request::Start)
+        return command.answer();
+    Tmatematica mainWindow(command.startOptions());
     mainWindow.show();
     return app.exec();
 }

@@ -61,7 +61,7 @@ QLabel *titleLabel(QWidget *parent, const char *name, const QFont &font, const Q
 
 } // namespace
 
-Tmatematica::Tmatematica(QWidget *parent)
+Tmatematica::Tmatematica(const StartOptions &options, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_imageList(ImageList::builtIn())
     , m_area(new QMdiArea(this))
@@ -85,7 +85,7 @@ Tmatematica::Tmatematica(QWidget *parent)
 
     createMenus();
     createTitle();
-    FormCreate();
+    FormCreate(options);
     Timer3->start();
 }
 
@@ -244,7 +244,7 @@ void Tmatematica::createTitle()
     Immatem->hide();
 }
 
-void Tmatematica::FormCreate()
+void Tmatematica::FormCreate(const StartOptions &options)
 {
     TitleTicks = 0;
 
@@ -256,6 +256,10 @@ void Tmatematica::FormCreate()
     state.CurrentLanguage = LanguageFromLocale(Platform::userLocaleLcid(), state.CurrentLanguage);
     LoadSettings();
     m_loadedLanguageIcon = LoadStartupLanguage(m_imageList);
+    // The command line's language counts as chosen from the menu once the
+    // start language is set: the settings keep theirs unless asked to.
+    if (options.language)
+        state.CurrentLanguage = *options.language;
 
     Mostrasuggerimenti1->setChecked(state.ShowHints);
     switch (state.CurrentLanguage) {

@@ -4,6 +4,7 @@
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
+#include "commandline.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -28,7 +29,7 @@ class Tmatematica : public QMainWindow, public ChildHost
     Q_OBJECT
 
 public:
-    explicit Tmatematica(QWidget *parent = nullptr);
+    explicit Tmatematica(const StartOptions &options = {}, QWidget *parent = nullptr);
     ~Tmatematica() override;
 
     // ChildHost
@@ -78,7 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const StartOptions &options);
     void createMenus();
     void createTitle();
     void placeTitleLines();

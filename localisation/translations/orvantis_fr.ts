@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
+        <translation>Calcul orvantis : compter et énumérer des groupements, le triangle de Pascal et une calculatrice.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Affiche la version du logiciel et termine.</translation>
+    </message>
+    <message>
+        <source>Starts in LANGUAGE, whatever the locale and the settings say: it (Italian), en (English) or fr (French).</source>
+        <translation>Démarre dans la LANGUE donnée, quoi que disent la locale et les réglages : it (italien), en (anglais) ou fr (français).</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>The program takes no argument &quot;%1&quot;.</source>
+        <translation>Le logiciel n&apos;accepte pas l&apos;argument « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;: the languages are it, en and fr.</source>
+        <translation>Langue inconnue « %1 » : les langues sont it, en et fr.</translation>
+    </message>
+    <message>
+        <source>&quot;%1 --help&quot; lists the options.</source>
+        <translation>« %1 --help » énumère les options.</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
@@ -164,6 +199,37 @@
     <message>
         <source>Groupings listed</source>
         <translation>Groupements listés</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
+        <translation>Calcolo orvantis: contare ed elencare raggruppamenti, il triangolo di Tartaglia e una calcolatrice.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questo aiuto e termina.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Mostra la versione del programma e termina.</translation>
+    </message>
+    <message>
+        <source>Starts in LANGUAGE, whatever the locale and the settings say: it (Italian), en (English) or fr (French).</source>
+        <translation>Parte nella LINGUA data, qualunque cosa dicano il locale e le impostazioni: it (italiano), en (inglese) o fr (francese).</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LINGUA</translation>
+    </message>
+    <message>
+        <source>The program takes no argument &quot;%1&quot;.</source>
+        <translation>Il programma non accetta l&apos;argomento «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;: the languages are it, en and fr.</source>
+        <translation>Lingua sconosciuta «%1»: le lingue sono it, en e fr.</translation>
+    </message>
+    <message>
+        <source>&quot;%1 --help&quot; lists the options.</source>
+        <translation>«%1 --help» elenca le opzioni.</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
@@ -164,6 +199,37 @@
     <message>
         <source>Groupings listed</source>
         <translation>Raggruppamenti elencati</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ public:
     }
     ~FrameFixture() { Platform::setObserver(nullptr); }
 
-    std::unique_ptr<Tmatematica> createTitle()
+    std::unique_ptr<Tmatematica> createTitle(const StartOptions &options = {})
     {
         shared() = SharedState {};
         textTables() = TextTables::builtIn();
@@ -39,14 +39,14 @@ public:
         openedUrls.clear();
         linksHaveAHandler = true;
         cursorPositions.clear();
-        auto frame = std::make_unique<Tmatematica>();
+        auto frame = std::make_unique<Tmatematica>(options);
         frame->show();
         return frame;
     }
 
-    std::unique_ptr<Tmatematica> createFrame()
+    std::unique_ptr<Tmatematica> createFrame(const StartOptions &options = {})
     {
-        auto frame = createTitle();
+        auto frame = createTitle(options);
         for (int tick = 0; tick < 41; ++tick)
             frame->Timer3Timer();
         for (int tick = 0; tick < 25; ++tick)
