@@ -1,13 +1,15 @@
 #include "exactcount.h"
 
 #include "binomial/coefficients.h"
-#include "natural.h"
+#include "binomial/natural.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace Guide {
 namespace {
+
+using Binomial::Natural;
 
 // n · (n − 1) · … · (n − k + 1) = n!/(n − k)!
 Natural fallingProduct(int n, int k)

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace Guide {
+namespace Binomial {
 
-// A natural number of any size, for the guide's exact counts: 99^99 has 198
-// digits. Only multiplication and exact division by small factors are
+// A natural number of any size, for exact counts: C(99, 49) has 29 digits,
+// 99^99 has 198. Only multiplication and exact division by small factors are
 // needed, as every count here is a product of small integers over another.
 class Natural
 {
@@ -27,4 +27,4 @@ private:
     std::vector<std::uint32_t> m_limbs;
 };
 
-} // namespace Guide
+} // namespace Binomial

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace Guide {
+namespace Binomial {
 
 void Natural::multiply(std::uint32_t factor)
 {
@@ -44,4 +44,4 @@ std::string Natural::toString() const
     return text;
 }
 
-} // namespace Guide
+} // namespace Binomial
