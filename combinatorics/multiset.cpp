@@ -1,6 +1,5 @@
 #include "multiset.h"
 
-#include <algorithm>
 #include <cassert>
 
 int Multiset::size() const
@@ -60,24 +59,20 @@ MultisetGenerator::MultisetGenerator(const MultisetArrangement &first, int maxEn
 {
 }
 
-const MultisetArrangement *MultisetGenerator::next()
+// The first call, and the calls once the room has run out.
+const MultisetArrangement *MultisetGenerator::firstOrLast()
 {
     if (m_exhausted)
         return nullptr;
-    // The standard library's next_permutation is that algorithm, and steps
-    // over equal symbols as it should.
-    const auto first = m_current.symbols.begin();
-    if (m_kept > 0 && !std::next_permutation(first, first + m_current.length)) {
-        m_exhausted = true;
-        return nullptr;
+    if (!m_started && m_maxEntries > 0) {
+        m_started = true;
+        m_room = m_maxEntries - 1;
+        return &m_current;
     }
-    // The same stop rule as the other kinds' listing: a full listing ends at
-    // the first arrangement after its last entry.
-    if (m_kept >= m_maxEntries) {
-        m_listingFull = true;
-        m_exhausted = true;
-        return nullptr;
-    }
-    ++m_kept;
-    return &m_current;
+    // The same stop rule as the other kinds' listing: a full listing ends
+    // at the first arrangement after its last entry, one with no room at
+    // its first.
+    m_exhausted = true;
+    m_listingFull = !m_started || step();
+    return nullptr;
 }

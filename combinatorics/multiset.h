@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -82,17 +83,48 @@ public:
 
     // The next arrangement, or null once the last has been produced or the
     // listing is full. The arrangement stays valid until the next call.
-    const MultisetArrangement *next();
+    // Inline, and the common case kept to one test, because the whole
+    // listing of a twelve-letter word is a million steps of a handful of
+    // instructions each.
+    const MultisetArrangement *next()
+    {
+        if (m_room > 0) {
+            if (step()) {
+                --m_room;
+                return &m_current;
+            }
+            m_unusedRoom = m_room;
+            m_room = 0;
+            m_exhausted = true;
+            return nullptr;
+        }
+        return firstOrLast();
+    }
 
-    int keptCount() const { return m_kept; }
+    // How many arrangements have been handed out so far.
+    int keptCount() const { return m_started ? m_maxEntries - m_room - m_unusedRoom : 0; }
     // Whether the listing stopped because it was full while arrangements
     // were left; a listing that takes exactly all of them is not full.
     bool listingFull() const { return m_listingFull; }
 
 private:
+    // The standard library's next_permutation is that algorithm, and steps
+    // over equal symbols as it should. False after the last arrangement.
+    bool step()
+    {
+        const auto first = m_current.symbols.begin();
+        return std::next_permutation(first, first + m_current.length);
+    }
+    const MultisetArrangement *firstOrLast();
+
     MultisetArrangement m_current;
     int m_maxEntries;
-    int m_kept = 0;
+    // How many more arrangements the listing takes after the current one;
+    // 0 until the first is handed out and once the generation has ended.
+    int m_room = 0;
+    // The room left when the last arrangement was passed.
+    int m_unusedRoom = 0;
+    bool m_started = false;
     bool m_exhausted = false;
     bool m_listingFull = false;
 };

@@ -233,8 +233,10 @@ void TestMultiset::listingCap()
     const TypedWord word = wordOf(QStringLiteral("AABB"));
     MultisetGenerator generator(word.multiset, maxEntries);
     QStringList listing;
-    while (const MultisetArrangement *arrangement = generator.next())
+    while (const MultisetArrangement *arrangement = generator.next()) {
         listing.append(lettersOf(word, symbolsOf(*arrangement)));
+        QCOMPARE(generator.keptCount(), int(listing.size()));
+    }
     QTEST(listing.join(QLatin1Char(' ')), "listing");
     QTEST(generator.listingFull(), "full");
     QCOMPARE(generator.keptCount(), int(listing.size()));
