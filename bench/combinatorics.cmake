@@ -2,3 +2,6 @@
 # candidates, a whole listing drawn into the kept picture, rank and unrank
 # per query, and a page of the whole list unranked and drawn.
 orv_add_benchmark(bench_combinatorics combinatorics.cpp guibenchmain.cpp LIBS combinatorics_ui)
+# The arrangements of a word with repeated letters: the generation beside a
+# bare loop of std::next_permutation, and rank and unrank per query.
+orv_add_benchmark(bench_multiset multiset.cpp LIBS combinatorics_core)
