@@ -60,11 +60,34 @@ bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
 
 void FocusFrame::place()
 {
-    const QRect control(m_control->mapTo(m_window, QPoint(0, 0)), m_control->size());
-    setGeometry(control.adjusted(-Width, -Width, Width, Width));
+    setGeometry(ringBounds());
     setMask(QRegion(rect()) - QRegion(rect().adjusted(Width, Width, -Width, -Width)));
     raise();
     setVisible(m_control->isVisible());
+}
+
+// Just outside the control where there is room. A control that reaches the
+// window's edge, or runs under a sibling laid across it (a status bar over a
+// listing), has the ring along the inside of that edge instead, where it
+// can be seen.
+QRect FocusFrame::ringBounds() const
+{
+    const QRect control(m_control->mapTo(m_window, QPoint(0, 0)), m_control->size());
+    QRect bounds = control.adjusted(-Width, -Width, Width, Width) & m_window->rect();
+    const QObjectList &siblings = m_control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(m_control) + 1; i < siblings.size(); ++i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (!sibling || sibling == this || sibling->isHidden())
+            continue;
+        const QRect over(sibling->mapTo(m_window, QPoint(0, 0)), sibling->size());
+        if (over.left() > bounds.left() || over.right() < bounds.right() || !over.intersects(bounds))
+            continue;
+        if (over.top() > bounds.top())
+            bounds.setBottom(over.top() - 1);
+        else if (over.bottom() < bounds.bottom())
+            bounds.setTop(over.bottom() + 1);
+    }
+    return bounds;
 }
 
 // Black and white pixels in turn, as a dotted focus rectangle is drawn.

@@ -30,6 +30,7 @@ protected:
 private:
     void follow(QWidget *focused);
     void place();
+    QRect ringBounds() const;
 
     QWidget *m_window;
     QPointer<QWidget> m_control;

@@ -3,9 +3,12 @@
 #include "updown.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace ChildKeys {
 
@@ -17,6 +20,11 @@ QKeySequence firstListEntry(int entry)
 QKeySequence openFirstList()
 {
     return QKeySequence(Qt::ALT | Qt::Key_Down);
+}
+
+QKeySequence openSecondList()
+{
+    return QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down);
 }
 
 QKeySequence raiseN()
@@ -52,6 +60,16 @@ QList<QKeySequence> enter()
 QKeySequence help()
 {
     return QKeySequence(Qt::Key_F1);
+}
+
+QKeySequence nextPart()
+{
+    return QKeySequence(Qt::Key_F6);
+}
+
+QKeySequence previousPart()
+{
+    return QKeySequence(Qt::SHIFT | Qt::Key_F6);
 }
 
 } // namespace ChildKeys
@@ -148,4 +166,20 @@ void WindowShortcuts::click(QAbstractButton *button, const QList<QKeySequence> &
         if (button->isEnabled())
             button->click();
     });
+}
+
+void WindowShortcuts::goRound(const QList<QWidget *> &parts, const QKeySequence &next, const QKeySequence &previous)
+{
+    const auto move = [window = m_window, parts](int step) {
+        QList<QWidget *> stops {window};
+        for (QWidget *part : parts) {
+            if (part->isVisible() && part->isEnabled())
+                stops.append(part);
+        }
+        const int current = std::max(0, int(stops.indexOf(QApplication::focusWidget())));
+        const int count = int(stops.size());
+        stops.at((current + step + count) % count)->setFocus(Qt::OtherFocusReason);
+    };
+    call({next}, [move] { move(1); });
+    call({previous}, [move] { move(-1); });
 }

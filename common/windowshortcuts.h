@@ -19,6 +19,8 @@ namespace ChildKeys {
 // the mode); Alt+Down opens that list.
 QKeySequence firstListEntry(int entry);
 QKeySequence openFirstList();
+// Alt+Shift+Down opens the second list (the element set).
+QKeySequence openSecondList();
 // Ctrl+Up and Ctrl+Down step n; Ctrl+Shift+Up and Ctrl+Shift+Down step k.
 QKeySequence raiseN();
 QKeySequence lowerN();
@@ -28,6 +30,11 @@ QKeySequence lowerK();
 QKeySequence start();
 QList<QKeySequence> enter();
 QKeySequence help();
+// F6 and Shift+F6 take the focus to the next or the previous part of a
+// window that has parts beside its controls (a list, a panel), round to the
+// window itself, without making them tab stops.
+QKeySequence nextPart();
+QKeySequence previousPart();
 
 } // namespace ChildKeys
 
@@ -50,6 +57,10 @@ public:
     // takes Enter for the entry it picks: the button is clicked only when
     // the key reaches the window unused.
     void clickWhenUnused(QAbstractButton *button, const QList<QKeySequence> &keys);
+    // The focus goes round the window and those of `parts` that are shown,
+    // in this order, forwards with `next` and backwards with `previous`. A
+    // control of the window counts as the window.
+    void goRound(const QList<QWidget *> &parts, const QKeySequence &next, const QKeySequence &previous);
     void call(const QList<QKeySequence> &keys, const std::function<void()> &action);
 
 private:

@@ -46,6 +46,7 @@ private slots:
     void windowWithTheFocusItselfShowsNoRing();
     void fieldThatTakesTypingShowsItsCaretInstead();
     void screenReadersDoNotSeeTheFrame();
+    void partAtTheEdgesHasItsRingInside();
 
 private:
     QWidget *control(const char *name) const;
@@ -185,6 +186,50 @@ void TestFocusFrame::screenReadersDoNotSeeTheFrame()
     for (int i = 0; i < window->childCount(); ++i)
         parts << window->child(i)->object()->objectName();
     QCOMPARE(parts, QStringList({"key", "defaultKey", "box", "field", ""}));
+}
+
+// A part that reaches the window's sides and runs under a bar laid across
+// it, as a listing under a status bar: the ring lies inside the sides and
+// above the bar, and crosses nothing else.
+void TestFocusFrame::partAtTheEdgesHasItsRingInside()
+{
+    QWidget window;
+    window.setFocusPolicy(Qt::ClickFocus);
+    window.setFixedSize(200, 120);
+    window.setPalette(QPalette(Silver));
+    window.setAutoFillBackground(true);
+    auto *area = new QWidget(&window);
+    area->setGeometry(0, 40, 200, 80);
+    area->setFocusPolicy(Qt::ClickFocus);
+    area->setPalette(QPalette(Qt::black));
+    area->setAutoFillBackground(true);
+    auto *bar = new QWidget(&window);
+    bar->setGeometry(0, 100, 200, 20);
+    bar->setPalette(QPalette(Qt::darkGray));
+    bar->setAutoFillBackground(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+    const QImage before = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    new FocusFrame(&window);
+
+    area->setFocus();
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ring(0, 40 - Ring, 200, 60 + Ring);
+    const QRect inside = ring.adjusted(Ring, Ring, -Ring, -Ring);
+    const auto onRing = [&](int x, int y) { return ring.contains(x, y) && !inside.contains(x, y); };
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (!onRing(x, y))
+                QCOMPARE(colour, before.pixelColor(x, y));
+            else
+                QVERIFY(colour == Qt::black || colour == Qt::white);
+            if (onRing(x, y) && onRing(x + 1, y))
+                QVERIFY(colour != shown.pixelColor(x + 1, y));
+        }
+    }
 }
 
 QTEST_MAIN(TestFocusFrame)
