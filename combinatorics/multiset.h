@@ -14,8 +14,15 @@
 // order; what each stands for (a letter of the word, a digit, a coloured
 // mark) is the window's business, and multisetinput.h says which input
 // gives which symbol.
+//
+// A window reads its input with ReadWord or ReadCounts (multisetinput.h),
+// which give the multiset, what its symbols stand for and the order of the
+// formula; writes the count after FormulaOf; lists with MultisetGenerator;
+// turns pages, says where an arrangement is and why, and goes to one with
+// MultisetRanker (multisetranking.h); and reads what is typed for Go to
+// with ParseArrangement, or ParsePosition for a position.
 
-// A word takes up to 12 letters, all of them different at most.
+// A word takes 2 to 12 letters, so up to 12 different symbols.
 constexpr int MaxMultisetSize = 12;
 constexpr int MinMultisetSize = 2;
 constexpr int MaxMultisetSymbols = MaxMultisetSize;
