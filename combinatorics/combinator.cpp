@@ -3,10 +3,13 @@
 #include "common/childhost.h"
 #include "common/childtoolbar.h"
 #include "common/colours.h"
+#include "common/focusframe.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
 #include "common/updown.h"
+#include "common/windowshortcuts.h"
+#include "explanationpanel.h"
 #include "listingbrowser.h"
 #include "listinglayout.h"
 #include "listingview.h"
@@ -22,7 +25,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,10 +124,11 @@ Tcombina::Tcombina(ChildHost &host)
     createToolBar();
     createLabels();
     createBrowser();
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &Tcombina::aiutoClick);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
 
     FormCreate();
+    createKeys();
+    nameControls();
+    new FocusFrame(this);
 }
 
 Tcombina::~Tcombina()
@@ -170,6 +173,37 @@ void Tcombina::createToolBar()
     connect(pelementi, &UpDown::changedByUser, this, &Tcombina::pelementiClick);
     connect(aggiorna, &QToolButton::clicked, this, &Tcombina::aggiornaClick);
     connect(aiuto, &QToolButton::clicked, this, &Tcombina::aiutoClick);
+}
+
+// The controls take no focus; these keys reach them from anywhere in the
+// window, and F6 takes the focus to the listing and the explanation.
+void Tcombina::createKeys()
+{
+    WindowShortcuts keys(this);
+    for (int entry = 0; entry < KindCount; ++entry)
+        keys.pickEntry(tipo, entry, ChildKeys::firstListEntry(entry));
+    keys.openList(tipo, ChildKeys::openFirstList());
+    keys.openList(telementi, ChildKeys::openSecondList());
+    keys.step(pelementi, ChildKeys::raiseN(), ChildKeys::lowerN());
+    keys.step(pclasse, ChildKeys::raiseK(), ChildKeys::lowerK());
+    keys.click(aggiorna, {ChildKeys::start()});
+    keys.clickWhenUnused(aggiorna, ChildKeys::enter());
+    keys.click(aiuto, {ChildKeys::help()});
+    keys.goRound({m_browser->view(), m_browser->panel()}, ChildKeys::nextPart(), ChildKeys::previousPart());
+}
+
+// What screen readers call the controls; the tool-tips describe them. On
+// Linux a list is named by its current entry.
+void Tcombina::nameControls()
+{
+    tipo->setAccessibleName(tr("Kind of grouping"));
+    telementi->setAccessibleName(tr("Element set"));
+    elementi->setAccessibleName(tr("Number of elements n"));
+    pelementi->setAccessibleName(tr("Change n"));
+    classe->setAccessibleName(tr("Class k"));
+    pclasse->setAccessibleName(tr("Change k"));
+    aggiorna->setAccessibleName(tr("List the groupings"));
+    aiuto->setAccessibleName(tr("Help"));
 }
 
 void Tcombina::createBrowser()

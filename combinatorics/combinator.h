@@ -45,6 +45,8 @@ private:
     void createLabels();
     void createBrowser();
     void createStatusBar();
+    void createKeys();
+    void nameControls();
     void FormCreate();
     void setHint(QWidget *control, const QString &text);
     void updateClassControls();

@@ -1,6 +1,7 @@
 #include "gotodialog.h"
 
 #include "colournames.h"
+#include "common/focusframe.h"
 #include "rankwording.h"
 
 #include <QDialogButtonBox>
@@ -54,6 +55,7 @@ GoToDialog::GoToDialog(QWidget *owner, const GroupingRanker &ranker, ElementSet 
     connect(buttons, &QDialogButtonBox::accepted, this, &GoToDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &GoToDialog::reject);
     connect(m_text, &QLineEdit::textEdited, this, &GoToDialog::followTyping);
+    new FocusFrame(this);
 }
 
 // A text that can only be meant one way picks its reading as it is typed.

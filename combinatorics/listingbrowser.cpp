@@ -61,6 +61,8 @@ void ListingBrowser::createActions()
                        &ListingBrowser::lastPage);
     m_hide = addAction("hideExplanation", tr("Hide the explanation"), QKeySequence(Qt::Key_Escape), m_view,
                        &ListingBrowser::hideExplanation);
+    // Esc also in the explanation itself, once the focus is there.
+    m_panel->addAction(m_hide);
 
     m_menu = new QMenu(m_view);
     m_menu->setObjectName(QStringLiteral("listingMenu"));
@@ -110,7 +112,7 @@ void ListingBrowser::startListing(const ListingPlan &plan)
     m_page = 0;
     m_marked = 0;
     m_menuSlot = 0;
-    m_panel->hide();
+    hidePanel();
     m_view->clearEntries();
     updateActions();
 }
@@ -243,8 +245,17 @@ void ListingBrowser::hideExplanation()
 {
     m_marked = 0;
     m_view->setMarked(0);
-    m_panel->hide();
+    hidePanel();
     updateActions();
+}
+
+// A hidden panel would take the focus out of the window, and its keys with
+// it: the listing gets the focus instead.
+void ListingBrowser::hidePanel()
+{
+    if (m_panel->hasFocus())
+        m_view->setFocus(Qt::OtherFocusReason);
+    m_panel->hide();
 }
 
 // "entries 191–380 of 10,077,696", the numbers grouped the reader's way.

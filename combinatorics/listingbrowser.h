@@ -75,6 +75,7 @@ private:
     void moveMark(MarkMove move);
     void mark(std::int64_t position);
     void explain(std::int64_t position);
+    void hidePanel();
     QString rangeText(std::int64_t first, std::int64_t last) const;
     QLocale numbers() const;
 

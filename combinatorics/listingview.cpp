@@ -109,12 +109,27 @@ void ListingView::mousePressEvent(QMouseEvent *event)
 
 void ListingView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const int slot = event->reason() == QContextMenuEvent::Mouse ? slotAt(event->pos()) : m_marked;
-    emit contextMenuWanted(slot, event->globalPos());
+    if (event->reason() == QContextMenuEvent::Mouse)
+        emit contextMenuWanted(slotAt(event->pos()), event->globalPos());
+    else
+        openMenuFromKeyboard();
+}
+
+// From the keyboard the menu opens at the marked entry, or at the top of the
+// listing, wherever the mouse pointer happens to be.
+void ListingView::openMenuFromKeyboard()
+{
+    const QPoint place = m_marked > 0 ? entryFrame(m_marked).bottomLeft() : QPoint(0, 0);
+    emit contextMenuWanted(m_marked, mapToGlobal(place));
 }
 
 void ListingView::keyPressEvent(QKeyEvent *event)
 {
+    // The menu key of keyboards that lack one.
+    if (event->keyCombination() == QKeyCombination(Qt::SHIFT, Qt::Key_F10)) {
+        openMenuFromKeyboard();
+        return;
+    }
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
         return;

@@ -46,6 +46,7 @@ protected:
 
 private:
     void notifyFocus();
+    void openMenuFromKeyboard();
 
     ListingGeometry m_geometry;
     int m_length = 0;

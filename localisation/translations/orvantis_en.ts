@@ -427,4 +427,39 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Tcombina</name>
+    <message>
+        <source>Kind of grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the groupings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

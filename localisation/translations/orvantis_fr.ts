@@ -427,4 +427,39 @@
         <translation>Dessin</translation>
     </message>
 </context>
+<context>
+    <name>Tcombina</name>
+    <message>
+        <source>Kind of grouping</source>
+        <translation>Type de groupement</translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation>Ensemble des éléments</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Nombre d&apos;éléments n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Changer n</translation>
+    </message>
+    <message>
+        <source>Class k</source>
+        <translation>Classe k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Changer k</translation>
+    </message>
+    <message>
+        <source>List the groupings</source>
+        <translation>Lister les groupements</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
 </TS>

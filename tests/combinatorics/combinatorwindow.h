@@ -1,0 +1,103 @@
+#pragma once
+
+#include "combinatorics/combinator.h"
+#include "common/translations.h"
+#include "common/updown.h"
+#include "support/testhost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+// A combinatorics window shown and active with the focus in it, as after
+// the frame's menu command, in the translation of its host's language, and
+// the moves the tests make on it.
+class CombinatorWindow
+{
+public:
+    explicit CombinatorWindow(TestHost &host)
+    {
+        if (Translations::load(m_translator, host.language))
+            QCoreApplication::installTranslator(&m_translator);
+        m_window = new Tcombina(host);
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        if (!QTest::qWaitForWindowActive(m_window))
+            qFatal("the combinatorics window did not become active");
+        m_window->setFocus();
+    }
+
+    ~CombinatorWindow()
+    {
+        delete m_window;
+        QCoreApplication::removeTranslator(&m_translator);
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    CombinatorWindow(const CombinatorWindow &) = delete;
+    CombinatorWindow &operator=(const CombinatorWindow &) = delete;
+
+    Tcombina *window() const { return m_window; }
+
+    template <typename T = QWidget>
+    T *part(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+
+    // As the user's pick in the open list does.
+    void pick(const char *list, int index) const
+    {
+        auto *box = part<QComboBox>(list);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    // Clicks an arrow of a number box: up for times > 0, down otherwise.
+    void step(const char *upDown, int times) const
+    {
+        auto *arrows = part<UpDown>(upDown);
+        for (int i = 0; i < std::abs(times); ++i)
+            QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, times > 0 ? 4 : 17));
+    }
+
+    // Keys as the user presses them, to the widget with the focus, each
+    // written as a key sequence; "*3" after one repeats it.
+    static void press(const QStringList &keys)
+    {
+        for (const QString &entry : keys) {
+            const QStringList parts = entry.split(QLatin1Char('*'));
+            const QKeySequence key(parts.first());
+            if (key.isEmpty())
+                qFatal("no key %s", qPrintable(entry));
+            const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
+            for (int i = 0; i < times; ++i)
+                QTest::keySequence(QApplication::focusWidget(), key);
+        }
+    }
+
+    // Waits for the listing that a press of the button or a key started.
+    static bool listed()
+    {
+        return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+    }
+
+    bool list() const
+    {
+        QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
+        return listed();
+    }
+
+private:
+    QTranslator m_translator;
+    QPointer<Tcombina> m_window;
+};
