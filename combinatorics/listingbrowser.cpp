@@ -11,6 +11,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
+
+namespace {
+
+QSettings userSettings()
+{
+    return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
+}
+
+} // namespace
 
 ListingBrowser::ListingBrowser(ChildForm &window, ListingPicture &picture, StyleSource style)
     : QObject(&window)
@@ -20,6 +30,7 @@ ListingBrowser::ListingBrowser(ChildForm &window, ListingPicture &picture, Style
 {
     m_view = new ListingView(&window);
     m_panel = new ExplanationPanel(&window);
+    m_picture.setShapedMarks(userSettings().value(QLatin1String(ShapedMarksKey), false).toBool());
     createActions();
     connect(m_view, &ListingView::entryClicked, this,
             [this](int slot) { mark(m_pages.firstOf(m_page) + slot - 1); });
@@ -63,6 +74,11 @@ void ListingBrowser::createActions()
                        &ListingBrowser::hideExplanation);
     // Esc also in the explanation itself, once the focus is there.
     m_panel->addAction(m_hide);
+    m_shapes = new QAction(tr("Shapes in the colour marks"), this);
+    m_shapes->setObjectName(QStringLiteral("shapedMarks"));
+    m_shapes->setCheckable(true);
+    m_shapes->setChecked(m_picture.shapedMarks());
+    connect(m_shapes, &QAction::toggled, this, &ListingBrowser::setShapedMarks);
 
     m_menu = new QMenu(m_view);
     m_menu->setObjectName(QStringLiteral("listingMenu"));
@@ -72,6 +88,8 @@ void ListingBrowser::createActions()
     m_menu->addActions({m_next, m_previous, m_first, m_last});
     m_menu->addSeparator();
     m_menu->addAction(m_hide);
+    m_menu->addSeparator();
+    m_menu->addAction(m_shapes);
 }
 
 void ListingBrowser::popupMenu(int slot, const QPoint &globalPosition)
@@ -144,19 +162,24 @@ void ListingBrowser::showEntries(int shown, const QString &summary)
 void ListingBrowser::showPage(std::int64_t page)
 {
     m_page = page;
-    m_style = m_styleSource();
-    const QRect area = m_view->geometry();
+    drawPage(page);
     const std::int64_t first = m_pages.firstOf(page);
     const int entries = m_pages.entriesOn(page);
-    m_picture.clear(area, m_window.devicePixelRatioF());
-    m_picture.setStyle(m_style);
-    m_picture.drawPage(*m_ranker, first, entries);
-    m_picture.finish();
-    m_window.update(area);
     const QString range = rangeText(first, first + entries - 1);
     showEntries(entries, range);
     emit statusChanged(range);
     updateActions();
+}
+
+void ListingBrowser::drawPage(std::int64_t page)
+{
+    m_style = m_styleSource();
+    const QRect area = m_view->geometry();
+    m_picture.clear(area, m_window.devicePixelRatioF());
+    m_picture.setStyle(m_style);
+    m_picture.drawPage(*m_ranker, m_pages.firstOf(page), m_pages.entriesOn(page));
+    m_picture.finish();
+    m_window.update(area);
 }
 
 // The mark keeps its slot on the new page, so the arrows go on from there.
@@ -231,7 +254,7 @@ void ListingBrowser::explain(std::int64_t position)
     const GroupingValues grouping = m_ranker->unrank(position);
     const RankExplanation explanation = m_ranker->explain(grouping);
     const auto lines = [&](WordingFormat format) {
-        const RankWording wording(m_plan.generation.elements, numbers(), format);
+        const RankWording wording(m_plan.generation.elements, numbers(), format, m_picture.shapedMarks());
         QStringList lines = wording.explanation(explanation, grouping);
         const QStringList orders = wording.orderings(m_plan.generation.kind, grouping);
         if (!orders.isEmpty())
@@ -256,6 +279,21 @@ void ListingBrowser::hidePanel()
     if (m_panel->hasFocus())
         m_view->setFocus(Qt::OtherFocusReason);
     m_panel->hide();
+}
+
+void ListingBrowser::setShapedMarks(bool shaped)
+{
+    if (shaped == m_picture.shapedMarks())
+        return;
+    m_picture.setShapedMarks(shaped);
+    m_shapes->setChecked(shaped);
+    userSettings().setValue(QLatin1String(ShapedMarksKey), shaped);
+    if (!ready() || m_plan.generation.elements != ElementSet::Colours)
+        return;
+    if (m_pages.pageCount() > 0)
+        drawPage(m_page);
+    if (m_marked > 0)
+        explain(m_marked);
 }
 
 // "entries 191–380 of 10,077,696", the numbers grouped the reader's way.

@@ -22,7 +22,8 @@ class QMenu;
 // page keys, Ctrl+G, the arrows and the listing area's context menu). The
 // window's own listing stays page 0 until another page is asked for; later
 // pages are drawn into the same picture, in the same places, from their
-// first position onwards.
+// first position onwards. The context menu also holds the choice of shapes
+// for the coloured marks, kept in the user's settings.
 class ListingBrowser : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,11 @@ public:
     // The marked entry's position, 0 for none.
     std::int64_t marked() const { return m_marked; }
 
+    // The user's settings (QSettings, organisation and application
+    // "orvantis") keep the choice under this key, apart from the settings
+    // file in the working folder, whose record has no room for it.
+    static constexpr const char *ShapedMarksKey = "combinatorics/shapedMarks";
+
 public slots:
     void nextPage();
     void previousPage();
@@ -56,6 +62,8 @@ public slots:
     void lastPage();
     void goTo();
     void hideExplanation();
+    // Coloured marks in shapes of their own; the page shown is drawn again.
+    void setShapedMarks(bool shaped);
 
 signals:
     // The status panel's text for a page.
@@ -71,6 +79,7 @@ private:
 
     void turnTo(std::int64_t page);
     void showPage(std::int64_t page);
+    void drawPage(std::int64_t page);
     void showEntries(int shown, const QString &summary);
     void moveMark(MarkMove move);
     void mark(std::int64_t position);
@@ -92,6 +101,7 @@ private:
     QAction *m_first = nullptr;
     QAction *m_last = nullptr;
     QAction *m_hide = nullptr;
+    QAction *m_shapes = nullptr;
     int m_menuSlot = 0;
 
     ListingPlan m_plan;

@@ -1,15 +1,51 @@
 #include "listingpicture.h"
 
+#include "markshapes.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
 
 namespace {
 
 const QColor EntryYellow(255, 255, 0);
 constexpr std::string_view Symbols = "ABCDEF123456";
 
-QImage filledCircle(int diameter, qreal devicePixelRatio, const QColor &colour)
+// A shape that fills a square `size` wide, drawn with the painter's brush.
+void drawShape(QPainter &painter, MarkShape shape, qreal size)
+{
+    const qreal middle = size / 2;
+    switch (shape) {
+    case MarkShape::Circle:
+        painter.drawEllipse(QRectF(0, 0, size, size));
+        break;
+    case MarkShape::Square:
+        painter.drawRect(QRectF(0, 0, size, size));
+        break;
+    case MarkShape::Diamond:
+        painter.drawPolygon(QPolygonF({{middle, 0}, {size, middle}, {middle, size}, {0, middle}}));
+        break;
+    case MarkShape::TriangleUp:
+        painter.drawPolygon(QPolygonF({{middle, 0}, {size, size}, {0, size}}));
+        break;
+    case MarkShape::TriangleDown:
+        painter.drawPolygon(QPolygonF({{0, 0}, {size, 0}, {middle, size}}));
+        break;
+    case MarkShape::Plus: {
+        // Arms two fifths as thick as the mark is wide, on whole pixels.
+        const int thickness = qRound(size * 2 / 5);
+        const qreal inset = std::floor((size - thickness) / 2);
+        painter.drawRect(QRectF(0, inset, size, thickness));
+        painter.drawRect(QRectF(inset, 0, thickness, size));
+        break;
+    }
+    }
+}
+
+QImage colouredMark(MarkShape shape, int diameter, qreal devicePixelRatio, const QColor &colour)
 {
     const int pixels = qMax(1, qRound(diameter * devicePixelRatio));
     QImage mark(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -19,7 +55,7 @@ QImage filledCircle(int diameter, qreal devicePixelRatio, const QColor &colour)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
+    drawShape(painter, shape, diameter);
     return mark;
 }
 
@@ -63,8 +99,10 @@ void ListingPicture::setStyle(const ListingStyle &style)
     if (style.elements == ElementSet::Colours) {
         const int diameter = qMax(0, style.geometry.qw - 2);
         const std::string_view letters = Symbols.substr(0, m_marks.size());
-        for (std::size_t i = 0; i < letters.size(); ++i)
-            m_marks[i] = filledCircle(diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letters[i])));
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const MarkShape shape = m_shapedMarks ? ShapeOf(letters[i]) : MarkShape::Circle;
+            m_marks[i] = colouredMark(shape, diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letters[i])));
+        }
         return;
     }
     m_glyphFont = QRawFont::fromFont(style.font);

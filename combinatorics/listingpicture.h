@@ -32,6 +32,10 @@ public:
     // Readies the drawing of a listing's entries: the glyphs of its symbols
     // and the coloured marks, made once rather than for every entry.
     void setStyle(const ListingStyle &style);
+    // Coloured marks in shapes of their own rather than all as circles,
+    // from the next setStyle() on.
+    void setShapedMarks(bool shaped) { m_shapedMarks = shaped; }
+    bool shapedMarks() const { return m_shapedMarks; }
 
     // Draws the entry of a slot over what is drawn already and returns the
     // rectangle it touched, in window coordinates.
@@ -60,8 +64,9 @@ private:
     int m_ascent = 0;
     // The glyph of each symbol, by its character code.
     std::array<quint32, 128> m_glyphs {};
-    // One filled circle for each of the six colours.
+    // One mark for each of the six colours.
     std::array<QImage, 6> m_marks;
+    bool m_shapedMarks = false;
     // Open on the picture from setStyle() to finish().
     QPainter m_painter;
 };

@@ -2,13 +2,12 @@
 
 #include "colournames.h"
 #include "listinglayout.h"
+#include "markshapes.h"
 #include "orderings.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr char16_t Dot = u'\u25CF';
 
 QString coloured(const QString &text, std::uint32_t rgb)
 {
@@ -20,10 +19,11 @@ constexpr std::uint32_t BlankGrey = 0x909090;
 
 } // namespace
 
-RankWording::RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format)
+RankWording::RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format, bool shapedMarks)
     : m_elements(elements)
     , m_numbers(numbers)
     , m_format(format)
+    , m_shapedMarks(shapedMarks)
 {
 }
 
@@ -45,7 +45,10 @@ QString RankWording::symbol(int value) const
         return rich ? coloured(QStringLiteral("_"), BlankGrey) : QStringLiteral("_");
     if (m_elements == ElementSet::Colours) {
         const char letter = ElementSymbol(ElementSet::Letters, value);
-        return rich ? coloured(QString(QChar(Dot)), ColourOf(letter)) : ColourNames::name(value);
+        if (!rich)
+            return ColourNames::name(value);
+        const char32_t mark = ShapeCharacter(m_shapedMarks ? ShapeOf(letter) : MarkShape::Circle);
+        return coloured(QString::fromUcs4(&mark, 1), ColourOf(letter));
     }
     const QString text(QLatin1Char(ElementSymbol(m_elements, value)));
     return rich ? coloured(text, EntryYellow) : text;

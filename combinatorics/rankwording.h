@@ -9,7 +9,7 @@
 
 // Plain text for screen readers and the status line; rich text for the
 // explanation panel, where groupings show in the listing's yellow or as
-// coloured dots.
+// coloured marks, dots or the shapes of the listing's marks.
 enum class WordingFormat { Plain, Rich };
 
 // Words the reason for a grouping's place in the reader's language: one line
@@ -24,7 +24,7 @@ public:
     // Most orders of a combination written out; the rest are counted.
     static constexpr int ShownOrders = 24;
 
-    RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format);
+    RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format, bool shapedMarks = false);
 
     // A whole grouping: "BDF", or for colours "white yellow red".
     QString grouping(const GroupingValues &grouping) const;
@@ -45,4 +45,5 @@ private:
     ElementSet m_elements;
     QLocale m_numbers;
     WordingFormat m_format;
+    bool m_shapedMarks;
 };

@@ -193,6 +193,10 @@
         <source>entries %1–%2 of %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shapes in the colour marks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>

@@ -193,6 +193,10 @@
         <source>entries %1–%2 of %3</source>
         <translation>groupements %1 à %2 sur %3</translation>
     </message>
+    <message>
+        <source>Shapes in the colour marks</source>
+        <translation>Formes dans les marques de couleur</translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>

@@ -193,6 +193,10 @@
         <source>entries %1–%2 of %3</source>
         <translation>raggruppamenti %1–%2 di %3</translation>
     </message>
+    <message>
+        <source>Shapes in the colour marks</source>
+        <translation>Forme nei segni colorati</translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>

@@ -681,7 +681,8 @@ void TestWholeList::contextMenuOffersTheCommands()
         items.append(action->isSeparator() ? QStringLiteral("-")
                                            : action->text() + QLatin1Char('\t') + action->shortcut().toString());
     QCOMPARE(items, (QStringList {"Where is it?\t", "Go to…\tCtrl+G", "-", "Next page\tPgDown", "Previous page\tPgUp",
-                                  "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc"}));
+                                  "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc", "-",
+                                  "Shapes in the colour marks\t"}));
     QVERIFY(part<QAction>("whereIsIt")->isEnabled());
     QVERIFY(!part<QAction>("previousPage")->isEnabled());
     QVERIFY(!part<QAction>("hideExplanation")->isEnabled());
