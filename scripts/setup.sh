@@ -21,8 +21,11 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 # The tests also run the accessibility announcements on a virtual display
-# with an AT-SPI bus; the program alone needs none of that.
-test_packages=(xvfb xauth openbox dbus at-spi2-core)
+# with an AT-SPI bus, start the installed program there and work its menus
+# (xdotool), and validate the desktop entry and the AppStream metadata; the
+# Debian package is checked with lintian. The program alone needs none of
+# that.
+test_packages=(xvfb xauth openbox dbus at-spi2-core xdotool desktop-file-utils appstream lintian)
 [ "$*" = orvantis ] || packages+=("${test_packages[@]}")
 build_dir=${BUILD_DIR:-build}
 log=$build_dir/setup.log
