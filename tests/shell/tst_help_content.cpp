@@ -11,6 +11,7 @@
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
 #include "combinatorics/listingpages.h"
+#include "combinatorics/markshapes.h"
 #include "combinatorics/orderings.h"
 #include "combinatorics/ranking.h"
 #include "combinatorics/typedinput.h"
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -252,6 +255,10 @@ private slots:
     void pagesLinkToTheContentsAndBack_data();
     void pagesLinkToTheContentsAndBack();
     void theThreeFilesHaveTheSamePages();
+    void markShapesAreTheListingsShapes_data();
+    void markShapesAreTheListingsShapes();
+    void everyFileShowsTheSixMarks_data();
+    void everyFileShowsTheSixMarks();
 
 private:
     void addFileRows();
@@ -664,6 +671,54 @@ void TestHelpContent::theThreeFilesHaveTheSamePages()
     QVERIFY(english.size() > 6);
     QCOMPARE(outline("Calcolo orvantis.hlp"), english);
     QCOMPARE(outline("Calcul orvantis.hlp"), english);
+}
+
+// `<tr data-mark-letter="F" data-mark-shape="square">`: the shape that the
+// option of shapes gives the colour of an element, and the row shows it.
+void TestHelpContent::markShapesAreTheListingsShapes_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("row");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, mark] : markedInFile(file.name, QStringLiteral("data-mark-letter"))) {
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(mark["data-mark-letter"]))
+                << mark["data-mark-letter"] << mark["data-mark-shape"] << mark.shown();
+        }
+    }
+}
+
+void TestHelpContent::markShapesAreTheListingsShapes()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, shape);
+    QFETCH(QString, row);
+    const std::pair<const char *, MarkShape> shapes[] = {
+        {"circle", MarkShape::Circle}, {"triangle-up", MarkShape::TriangleUp},
+        {"triangle-down", MarkShape::TriangleDown}, {"plus", MarkShape::Plus},
+        {"diamond", MarkShape::Diamond}, {"square", MarkShape::Square},
+    };
+    const auto named = std::find_if(std::begin(shapes), std::end(shapes),
+                                    [&shape](const auto &entry) { return shape == QLatin1String(entry.first); });
+    QVERIFY2(named != std::end(shapes), qPrintable(shape));
+    QCOMPARE(letter.size(), 1);
+    QCOMPARE(ShapeOf(letter.at(0).toLatin1()), named->second);
+    const char32_t character = ShapeCharacter(named->second);
+    QVERIFY2(row.contains(QString::fromUcs4(&character, 1)), qPrintable(row));
+}
+
+void TestHelpContent::everyFileShowsTheSixMarks_data()
+{
+    addFileRows();
+}
+
+void TestHelpContent::everyFileShowsTheSixMarks()
+{
+    QFETCH(QString, text);
+    QStringList letters;
+    for (const Marked &mark : markedElements(text, QStringLiteral("data-mark-letter")))
+        letters.append(mark["data-mark-letter"]);
+    QCOMPARE(letters, (QStringList {"A", "B", "C", "D", "E", "F"}));
 }
 
 QTEST_MAIN(TestHelpContent)
