@@ -9,13 +9,20 @@
 #include "common/focusframe.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
+#include "common/picture.h"
+#include "common/picturecommands.h"
+#include "common/pictureprinter.h"
+#include "common/picturesaver.h"
 #include "common/plaintext.h"
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
 #include "localisation/utf8.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +34,9 @@
 namespace {
 
 constexpr int HelpTopic = 702;
+// Where the headings stand at 100 %; the title's top follows the drawing.
+constexpr QPoint HeadingPlace(16, 56);
+constexpr int TitleLeft = 16;
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
@@ -69,6 +79,7 @@ Tbinomio::Tbinomio(ChildHost &host)
     FormCreate();
     createKeys();
     nameControls();
+    createPictureCommands();
     new FocusFrame(this);
 }
 
@@ -138,10 +149,10 @@ void Tbinomio::createHeadings()
 {
     StaticText1 = new QLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->move(16, 56);
+    StaticText1->move(HeadingPlace);
     StaticText2 = new QLabel(this);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->move(16, 0);
+    StaticText2->move(TitleLeft, 0);
     for (QLabel *heading : {StaticText1, StaticText2}) {
         heading->setTextFormat(Qt::PlainText);
         heading->setAutoFillBackground(true);
@@ -178,6 +189,21 @@ void Tbinomio::nameControls()
     via->setAccessibleName(tr("Draw"));
     aiuto->setAccessibleName(tr("Help"));
     m_picture->setAccessibleName(tr("Drawing"));
+}
+
+// The drawing area's context menu holds the commands and, after them, the
+// window's hints item, which no other place of this window offers.
+void Tbinomio::createPictureCommands()
+{
+    m_commands = new PictureCommands(this);
+    connect(m_commands, &PictureCommands::copyRequested, this, &Tbinomio::copyPicture);
+    connect(m_commands, &PictureCommands::saveRequested, this, &Tbinomio::savePicture);
+    connect(m_commands, &PictureCommands::printRequested, this, &Tbinomio::printPicture);
+    connect(m_commands, &PictureCommands::zoomChanged, this, &Tbinomio::showZoom);
+    m_commands->zoomWithWheelOver(this);
+    m_pictureMenu = m_commands->createContextMenu(PopupMenu1->actions());
+    m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+    showZoom();
 }
 
 // Placement and the ChildClosed flag are ChildForm's.
@@ -233,31 +259,66 @@ void Tbinomio::pcoeffClick()
 
 void Tbinomio::viaClick()
 {
+    m_requestHeight = height();
+    m_request = {m_choice.mode(), m_choice.exponent(), m_choice.coefficientIndex(), texts().text(39).toStdString(),
+                 m_requestHeight};
+    planLastDrawing();
+    m_picture->setText(Utf8::toQString(Binomial::pictureText(m_drawing)));
+    m_commands->setPictureShown(true);
+    update();
+}
+
+// At another zoom the drawing is planned for the height that puts the
+// coefficient line, once zoomed, where it stands at 100 %: at a third of the
+// window's height, in view at every zoom.
+void Tbinomio::planLastDrawing()
+{
+    const int top = pictureOrigin().y();
+    m_request.clientHeight = 3 * top + m_commands->zoom().unscaled(m_requestHeight - 3 * top);
     const QFontMetrics metrics(font());
-    const Binomial::DrawingRequest request {m_choice.mode(), m_choice.exponent(), m_choice.coefficientIndex(),
-                                            texts().text(39).toStdString(), height()};
-    m_drawing = Binomial::planDrawing(request, [&metrics](std::string_view text) {
+    m_drawing = Binomial::planDrawing(m_request, [&metrics](std::string_view text) {
         return metrics.horizontalAdvance(Utf8::toQString(text));
     });
     showHeadings();
-    m_picture->setText(Utf8::toQString(Binomial::pictureText(m_drawing)));
-    update();
 }
 
 void Tbinomio::showHeadings()
 {
+    const QTransform zoom = m_commands->zoom().transform(pictureOrigin());
     StaticText1->setText(Utf8::toQString(m_drawing.coefficientHeading));
     StaticText1->adjustSize();
     StaticText1->show();
     if (m_drawing.titleShown)
-        StaticText2->move(StaticText2->x(), m_drawing.titleTop);
+        StaticText2->move(zoom.map(QPoint(TitleLeft, m_drawing.titleTop)));
     StaticText2->setVisible(m_drawing.titleShown);
+}
+
+// The texts are drawn afresh at the zoomed size, never scaled as pixels.
+void Tbinomio::showZoom()
+{
+    const Zoom zoom = m_commands->zoom();
+    for (QLabel *heading : {StaticText1, StaticText2}) {
+        heading->setFont(zoom.font(font()));
+        heading->adjustSize();
+    }
+    StaticText1->move(zoom.transform(pictureOrigin()).map(HeadingPlace));
+    if (!m_drawing.pieces.empty())
+        planLastDrawing();
+    update();
+}
+
+// The zoom keeps the drawing area's top-left corner in place, under the tool
+// bar.
+QPoint Tbinomio::pictureOrigin() const
+{
+    return QPoint(0, ControlBar1->height());
 }
 
 void Tbinomio::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    painter.setTransform(m_commands->zoom().transform(pictureOrigin()));
     // Opaque texts: each cell is filled black behind its characters.
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setBackground(palette().window());
@@ -265,4 +326,38 @@ void Tbinomio::paintEvent(QPaintEvent *)
     const int ascent = fontMetrics().ascent();
     for (const Binomial::TextPiece &piece : m_drawing.pieces)
         painter.drawText(piece.x, piece.y + ascent, Utf8::toQString(piece.text));
+}
+
+void Tbinomio::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QRect area = m_picture->geometry();
+    if (event->reason() == QContextMenuEvent::Mouse && !area.contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    m_pictureMenu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                     : mapToGlobal(area.topLeft()));
+}
+
+Picture Tbinomio::picture()
+{
+    const QRect area = m_picture->geometry();
+    return {area.size(), devicePixelRatioF(), windowTitle(), [this, area](QPainter &painter) {
+                render(&painter, QPoint(0, 0), QRegion(area), DrawWindowBackground | DrawChildren);
+            }};
+}
+
+void Tbinomio::copyPicture()
+{
+    QGuiApplication::clipboard()->setText(Utf8::toQString(Binomial::pictureText(m_drawing)));
+}
+
+void Tbinomio::savePicture()
+{
+    PictureSaver::saveWithDialog(this, picture(), tr("binomial"));
+}
+
+void Tbinomio::printPicture()
+{
+    PicturePrinter::printWithPreview(this, picture());
 }

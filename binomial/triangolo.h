@@ -5,6 +5,7 @@
 #include "common/childform.h"
 
 class AccessiblePicture;
+class PictureCommands;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -12,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class UpDown;
+struct Picture;
 
 // The binomial window: Pascal's triangle and the expansion of (a + b)^n, or
 // one term of the expansion, drawn when the user clicks the draw button.
@@ -33,6 +35,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void FormCreate();
@@ -42,8 +45,17 @@ private:
     void createHeadings();
     void createKeys();
     void nameControls();
+    void createPictureCommands();
     void showChoice();
+    void planLastDrawing();
     void showHeadings();
+    void showZoom();
+    QPoint pictureOrigin() const;
+    // The drawing area as it shows now, headings included.
+    Picture picture();
+    void copyPicture();
+    void savePicture();
+    void printPicture();
 
     QWidget *ControlBar1 = nullptr;
     QWidget *ToolBar1 = nullptr;
@@ -61,9 +73,17 @@ private:
     // What the drawing shows, for screen readers; it covers the area the
     // window paints between its two bars.
     AccessiblePicture *m_picture = nullptr;
+    // Copy, save, print and zoom, from the keys and from the context menu
+    // of the drawing area.
+    PictureCommands *m_commands = nullptr;
+    QMenu *m_pictureMenu = nullptr;
 
     // n and k, which the controls show and the drawing reads.
     Binomial::TermChoice m_choice;
+    // What the last click asked for, kept to plan it again at another zoom,
+    // with the window's height at that moment.
+    Binomial::DrawingRequest m_request;
+    int m_requestHeight = 0;
     // The last drawing, painted again on every repaint until the next click.
     Binomial::DrawingPlan m_drawing;
 };
