@@ -206,6 +206,67 @@
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrinter</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaver</name>
+    <message>
+        <source>The folder %1 cannot be written, so the picture was not saved. Choose another folder.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture, l&apos;image n&apos;a donc pas été enregistrée. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1&#xa0;: %2. Un fichier antérieur de ce nom reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -429,6 +490,10 @@
     <message>
         <source>Drawing</source>
         <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binôme</translation>
     </message>
 </context>
 <context>

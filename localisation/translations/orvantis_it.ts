@@ -206,6 +206,67 @@
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Dimensioni reali</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrinter</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaver</name>
+    <message>
+        <source>The folder %1 cannot be written, so the picture was not saved. Choose another folder.</source>
+        <translation>Non si può scrivere nella cartella %1, perciò l&apos;immagine non è stata salvata. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile salvare l&apos;immagine come %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -429,6 +490,10 @@
     <message>
         <source>Drawing</source>
         <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binomio</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "binomial/triangolo.h"
+#include "common/translations.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
 #include "support/readonlyfolder.h"
@@ -20,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
@@ -152,6 +154,8 @@ private slots:
     void contextMenuOpensOverTheDrawingOnly_data();
     void contextMenuOpensOverTheDrawingOnly();
     void contextMenuHoldsTheCommandsAndTheHintsItem();
+    void commandsSpeakTheLanguage_data();
+    void commandsSpeakTheLanguage();
     void pngIsTheDrawingAreaAsShown_data();
     void pngIsTheDrawingAreaAsShown();
     void svgHoldsTheTextsOfTheDrawing();
@@ -301,6 +305,63 @@ void TestBinomialPicture::contextMenuHoldsTheCommandsAndTheHintsItem()
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     part<QAction>(window, "copy")->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("1\n1 1\n")));
+}
+
+void TestBinomialPicture::commandsSpeakTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("Italian") << int(Language::Italian)
+                             << QStringList {"&Copia", "&Salva immagine...", "S&tampa...", "&Ingrandisci",
+                                             "&Rimpicciolisci", "&Dimensioni reali", "mostra suggerimenti"}
+                             << "binomio.png";
+    QTest::newRow("English") << int(Language::English)
+                             << QStringList {"&Copy", "&Save picture...", "&Print...", "Zoom &in", "Zoom &out",
+                                             "&Actual size", "mostra suggerimenti"}
+                             << "binomial.png";
+    QTest::newRow("French") << int(Language::French)
+                            << QStringList {"&Copier", "&Enregistrer l'image...", "&Imprimer...", "Zoom &avant",
+                                            "Zoom a&rrière", "&Taille réelle", "mostra suggerimenti"}
+                            << "binôme.png";
+    QTest::newRow("a loaded language reads English")
+        << int(Language::Loaded)
+        << QStringList {"&Copy", "&Save picture...", "&Print...", "Zoom &in", "Zoom &out", "&Actual size",
+                        "mostra suggerimenti"}
+        << "binomial.png";
+}
+
+// The frame installs the translation of its language before it opens a
+// window, as here; the save dialog offers a name in that language.
+void TestBinomialPicture::commandsSpeakTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, fileName);
+
+    QTranslator translator;
+    if (Translations::load(translator, std::uint8_t(language)))
+        QCoreApplication::installTranslator(&translator);
+    m_host->language = std::uint8_t(language);
+    Tbinomio *window = openWindow();
+    press({"F5"});
+    QStringList shown;
+    for (const QAction *action : part<QMenu>(window, "pictureMenu")->actions()) {
+        if (!action->isSeparator())
+            shown << action->text();
+    }
+    QString offered;
+    ModalAnswerer answerer([&offered](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    press({"Ctrl+S"});
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(shown, captions);
+    QCOMPARE(offered, fileName);
 }
 
 void TestBinomialPicture::pngIsTheDrawingAreaAsShown_data()
