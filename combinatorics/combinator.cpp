@@ -183,6 +183,8 @@ void Tcombina::createKeys()
     for (int entry = 0; entry < KindCount; ++entry)
         keys.pickEntry(tipo, entry, ChildKeys::firstListEntry(entry));
     keys.openList(tipo, ChildKeys::openFirstList());
+    for (int entry = 0; entry < ElementSetCount; ++entry)
+        keys.pickEntry(telementi, entry, ChildKeys::secondListEntry(entry));
     keys.openList(telementi, ChildKeys::openSecondList());
     keys.step(pelementi, ChildKeys::raiseN(), ChildKeys::lowerN());
     keys.step(pclasse, ChildKeys::raiseK(), ChildKeys::lowerK());

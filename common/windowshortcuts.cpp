@@ -22,6 +22,11 @@ QKeySequence openFirstList()
     return QKeySequence(Qt::ALT | Qt::Key_Down);
 }
 
+QKeySequence secondListEntry(int entry)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + entry));
+}
+
 QKeySequence openSecondList()
 {
     return QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down);

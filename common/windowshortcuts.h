@@ -19,7 +19,10 @@ namespace ChildKeys {
 // the mode); Alt+Down opens that list.
 QKeySequence firstListEntry(int entry);
 QKeySequence openFirstList();
-// Alt+Shift+Down opens the second list (the element set).
+// Ctrl+1, Ctrl+2, ...: entry 0, 1, ... of the second list (the element
+// set); Alt+Shift+Down opens it, where the window manager leaves that key to
+// the program (Openbox, for one, keeps it).
+QKeySequence secondListEntry(int entry);
 QKeySequence openSecondList();
 // Ctrl+Up and Ctrl+Down step n; Ctrl+Shift+Up and Ctrl+Shift+Down step k.
 QKeySequence raiseN();

@@ -107,8 +107,9 @@ CombinatorWindow &TestCombinatorKeys::open()
 }
 
 // The states of the mouse tests, reached with the keys alone: Alt+1 to
-// Alt+6 pick the kind, Ctrl+Up and Ctrl+Down step n, Ctrl+Shift+Up and
-// Ctrl+Shift+Down step k, under the same class limits.
+// Alt+6 pick the kind, Ctrl+1 to Ctrl+3 the element set, Ctrl+Up and
+// Ctrl+Down step n, Ctrl+Shift+Up and Ctrl+Shift+Down step k, under the
+// same class limits.
 void TestCombinatorKeys::keys_data()
 {
     QTest::addColumn<QStringList>("keys");
@@ -117,26 +118,30 @@ void TestCombinatorKeys::keys_data()
     QTest::addColumn<QString>("k");
     QTest::addColumn<int>("classMaximum");
     QTest::addColumn<bool>("ownClass");
+    QTest::addColumn<int>("elements");
 
-    QTest::newRow("a new window") << QStringList {} << 0 << "3" << "2" << 2 << true;
+    QTest::newRow("a new window") << QStringList {} << 0 << "3" << "2" << 2 << true << 0;
     QTest::newRow("kind 1 lets the class reach 9") << QStringList {"Alt+2", "Ctrl+Shift+Up*8"} << 1 << "3" << "9" << 9
-                                                   << true;
+                                                   << true << 0;
     QTest::newRow("back to kind 0 brings class 9 down to 2")
-        << QStringList {"Alt+2", "Ctrl+Shift+Up*7", "Alt+1"} << 0 << "3" << "2" << 2 << true;
+        << QStringList {"Alt+2", "Ctrl+Shift+Up*7", "Alt+1"} << 0 << "3" << "2" << 2 << true << 0;
     QTest::newRow("lowering n from 5 to 3 brings class 4 down to 2")
-        << QStringList {"Alt+5", "Ctrl+Up*2", "Ctrl+Shift+Up*2", "Ctrl+Down*2"} << 4 << "3" << "2" << 2 << true;
-    QTest::newRow("n stops at 6") << QStringList {"Ctrl+Up*5"} << 0 << "6" << "2" << 5 << true;
+        << QStringList {"Alt+5", "Ctrl+Up*2", "Ctrl+Shift+Up*2", "Ctrl+Down*2"} << 4 << "3" << "2" << 2 << true << 0;
+    QTest::newRow("n stops at 6") << QStringList {"Ctrl+Up*5"} << 0 << "6" << "2" << 5 << true << 0;
     QTest::newRow("n stops at 1 and the class at 1") << QStringList {"Ctrl+Down*3", "Ctrl+Shift+Down"} << 0 << "1"
-                                                     << "1" << 1 << true;
-    QTest::newRow("k stops at n - 1") << QStringList {"Ctrl+Shift+Up*3"} << 0 << "3" << "2" << 2 << true;
-    QTest::newRow("k stops at 1") << QStringList {"Ctrl+Shift+Down*3"} << 0 << "3" << "1" << 2 << true;
+                                                     << "1" << 1 << true << 0;
+    QTest::newRow("k stops at n - 1") << QStringList {"Ctrl+Shift+Up*3"} << 0 << "3" << "2" << 2 << true << 0;
+    QTest::newRow("k stops at 1") << QStringList {"Ctrl+Shift+Down*3"} << 0 << "3" << "1" << 2 << true << 0;
     QTest::newRow("permutations take no class keys") << QStringList {"Alt+3", "Ctrl+Shift+Down"} << 2 << "3" << "2"
-                                                     << 2 << false;
+                                                     << 2 << false << 0;
     QTest::newRow("permutations with repetition take none either")
-        << QStringList {"Alt+4", "Ctrl+Shift+Down", "Ctrl+Up"} << 3 << "4" << "2" << 3 << false;
+        << QStringList {"Alt+4", "Ctrl+Shift+Down", "Ctrl+Up"} << 3 << "4" << "2" << 3 << false << 0;
     QTest::newRow("combinations with repetition up to 9")
-        << QStringList {"Alt+6", "Ctrl+Shift+Up*9"} << 5 << "3" << "9" << 9 << true;
-    QTest::newRow("Alt+7 picks no kind") << QStringList {"Alt+3", "Alt+7"} << 2 << "3" << "2" << 2 << false;
+        << QStringList {"Alt+6", "Ctrl+Shift+Up*9"} << 5 << "3" << "9" << 9 << true << 0;
+    QTest::newRow("Alt+7 picks no kind") << QStringList {"Alt+3", "Alt+7"} << 2 << "3" << "2" << 2 << false << 0;
+    QTest::newRow("Ctrl+3 picks the colours") << QStringList {"Ctrl+3"} << 0 << "3" << "2" << 2 << true << 2;
+    QTest::newRow("Ctrl+4 picks no element set") << QStringList {"Ctrl+2", "Ctrl+4"} << 0 << "3" << "2" << 2 << true
+                                                 << 1;
 }
 
 void TestCombinatorKeys::keys()
@@ -151,6 +156,7 @@ void TestCombinatorKeys::keys()
     CombinatorWindow::press(keys);
 
     QCOMPARE(window.part<QComboBox>("tipo")->currentIndex(), kind);
+    QTEST(window.part<QComboBox>("telementi")->currentIndex(), "elements");
     QTEST(window.part<QLineEdit>("elementi")->text(), "n");
     QTEST(window.part<QLineEdit>("classe")->text(), "k");
     QCOMPARE(window.part<UpDown>("pclasse")->maximum(), classMaximum);
@@ -177,8 +183,7 @@ void TestCombinatorKeys::listingKeysListAsTheButtonDoes_data()
         << QStringList {"Alt+5", "Ctrl+Up", "Alt+Shift+Down", "Down", "Return", "Return"} << 4 << 1 << 1 << 0
         << "C  =  (n * (n - 1) * (n - 2) * ...* (N - p + 1)) / p!  =  6";
     QTest::newRow("Enter: permutations of 6 colours")
-        << QStringList {"Alt+3", "Ctrl+Up*3", "Alt+Shift+Down", "Down*2", "Return", "Enter"} << 2 << 2 << 3 << 0
-        << "P  =  n!  =  720";
+        << QStringList {"Alt+3", "Ctrl+Up*3", "Ctrl+3", "Enter"} << 2 << 2 << 3 << 0 << "P  =  n!  =  720";
 }
 
 // The keys and a click on the button after the same choices give the same
