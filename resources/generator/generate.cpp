@@ -1,8 +1,9 @@
-// Draws the program's pictures: the 16 x 16 menu and tool-bar icons, the
-// pointing-hand cursor, the frame's background picture, the program icon
-// (also at the desktop's sizes and as SVG, in packaging/icons/), the small
-// button glyphs and the flags of the language files shipped with the
-// program. Run it after changing a picture, naming the repository root:
+// Draws the program's pictures: the 16 x 16 menu and tool-bar icons (also at
+// 32 x 32 for screens of two pixels to the point), the pointing-hand cursor,
+// the frame's background picture, the program icon (also at the desktop's
+// sizes and as SVG, in packaging/icons/), the small button glyphs and the
+// flags of the language files shipped with the program. Run it after
+// changing a picture, naming the repository root:
 //
 //   cmake --build build --target generate-pictures && build/resources/generate-pictures .
 //
@@ -135,12 +136,17 @@ void spareIcon(QPainter &p, int index)
     p.drawRoundedRect(QRectF(3.5, 3.5, 9, 9), 2, 2);
 }
 
-QImage iconStrip()
+// The icons side by side, drawn at `scale` times their 16 x 16 pixels: 2 for
+// screens of two device pixels to the point, where a doubled 16-pixel icon
+// would look blurred.
+QImage iconStrip(int scale)
 {
-    QImage strip = transparentImage(Icon * IconCount, Icon);
+    const int size = Icon * scale;
+    QImage strip = transparentImage(size * IconCount, size);
     for (int index = 0; index < IconCount; ++index) {
-        QImage icon = transparentImage(Icon, Icon);
-        paintInto(icon, [index](QPainter &p) {
+        QImage icon = transparentImage(size, size);
+        paintInto(icon, [index, scale](QPainter &p) {
+            p.scale(scale, scale);
             switch (index) {
             case 1: questionMark(p, QColor(0, 200, 220), QRectF(0, 0, 16, 16), 15); break;
             case 3: circularArrows(p); break;
@@ -153,7 +159,7 @@ QImage iconStrip()
             default: spareIcon(p, index); break;
             }
         }, index != 24 && index != 25 && index != 26);
-        paintInto(strip, [&](QPainter &p) { p.drawImage(index * Icon, 0, icon); }, false);
+        paintInto(strip, [&](QPainter &p) { p.drawImage(index * size, 0, icon); }, false);
     }
     return strip;
 }
@@ -431,7 +437,8 @@ int main(int argc, char *argv[])
     const QString runtime = root + QStringLiteral("/runtime/");
     QDir().mkpath(pictures);
 
-    bool ok = save(iconStrip(), pictures + QStringLiteral("icons.png"));
+    bool ok = save(iconStrip(1), pictures + QStringLiteral("icons.png"));
+    ok &= save(iconStrip(2), pictures + QStringLiteral("icons@2x.png"));
     ok &= save(handCursor(), pictures + QStringLiteral("destra.png"));
     ok &= save(background(), pictures + QStringLiteral("background.jpg"), "JPG", 90);
     ok &= save(programIcon(), pictures + QStringLiteral("programicon.png"));
