@@ -50,6 +50,20 @@ QImage rows(const QImage &image, int top, int bottom)
     return image.copy(0, top, image.width(), bottom - top + 1);
 }
 
+// What the window tells screen readers, as "Focus 2" for an event about the
+// listing's third entry, while a test listens.
+QStringList listingEvents;
+
+void keepListingEvent(QAccessibleEvent *event)
+{
+    if (event->object() && event->object()->objectName() == u"listingView"
+        && (event->type() == QAccessible::Focus || event->type() == QAccessible::Selection)) {
+        listingEvents << QStringLiteral("%1 %2")
+                             .arg(event->type() == QAccessible::Focus ? QStringLiteral("Focus") : QStringLiteral("Selection"))
+                             .arg(event->child());
+    }
+}
+
 } // namespace
 
 class TestCombinatorKeys : public QObject
@@ -79,6 +93,7 @@ private slots:
     void accessibleNamesFollowTheLanguage();
     void listingReadsAsItsEntries_data();
     void listingReadsAsItsEntries();
+    void screenReadersFollowTheMarkFromTheKeyboard();
 
 private:
     CombinatorWindow &open();
@@ -511,6 +526,27 @@ void TestCombinatorKeys::listingReadsAsItsEntries()
     auto *panel = window.part<ExplanationPanel>("explanationPanel");
     QVERIFY(panel->accessibleDescription().contains(QStringLiteral("is number 4 of 6")));
     QVERIFY(panel->accessibleDescription().contains(entries.at(3)));
+}
+
+// Each move of the mark is told as the focus and the selection passing to
+// that entry of the list. The events reach a screen reader only through the
+// platform's accessibility bridge, which the headless platform lacks: run it
+// under an AT-SPI bus to see them.
+void TestCombinatorKeys::screenReadersFollowTheMarkFromTheKeyboard()
+{
+    open();
+    CombinatorWindow::press({"F5"});
+    QVERIFY(CombinatorWindow::listed());
+    // The bridge comes up with the first window.
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bridge on this platform");
+    listingEvents.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(keepListingEvent);
+    CombinatorWindow::press({"F6", "Right", "Right", "Left"});
+    QAccessible::installUpdateHandler(previous);
+    // The list itself takes the focus first, then its entries.
+    QCOMPARE(listingEvents, (QStringList {"Focus -1", "Focus 0", "Selection 0", "Focus 1", "Selection 1", "Focus 0",
+                                          "Selection 0"}));
 }
 
 QTEST_MAIN(TestCombinatorKeys)
