@@ -16,6 +16,7 @@
 #include "combinatorics/ranking.h"
 #include "combinatorics/typedinput.h"
 #include "common/helpdocument.h"
+#include "common/zoom.h"
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
 
@@ -238,6 +239,8 @@ private slots:
     void binomialExamplesHoldTheCoefficients();
     void pictureExamplesAreWhatScreenReadersRead_data();
     void pictureExamplesAreWhatScreenReadersRead();
+    void zoomStepsAreTheProgramsSteps_data();
+    void zoomStepsAreTheProgramsSteps();
     void rankExamplesStandWhereTheyAreSaidTo_data();
     void rankExamplesStandWhereTheyAreSaidTo();
     void explanationTablesCountTheGroupingsBefore_data();
@@ -415,6 +418,30 @@ void TestHelpContent::pictureExamplesAreWhatScreenReadersRead_data()
 }
 
 void TestHelpContent::pictureExamplesAreWhatScreenReadersRead()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+// `<span data-zoom-steps="percent">50, 67, ...</span>`: every step of the
+// zoom, in order, and no other.
+void TestHelpContent::zoomStepsAreTheProgramsSteps_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    QStringList steps;
+    for (int step : Zoom::Steps)
+        steps << QString::number(step);
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, list] : markedInFile(file.name, QStringLiteral("data-zoom-steps"))) {
+            QTest::addRow("%s, %s", file.name, qPrintable(page))
+                << list.shown().simplified() << steps.join(QStringLiteral(", "));
+        }
+    }
+}
+
+void TestHelpContent::zoomStepsAreTheProgramsSteps()
 {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
