@@ -12,8 +12,10 @@
 # so that a copy of the program installed on the machine cannot be found.
 set -euo pipefail
 build=$1 version=$2 runtime=$3
+# Display numbers from 120 on: other tests start their own virtual displays
+# from 99 at the same time.
 if [ "${ORV_INSTALLED_INSIDE:-}" != 1 ]; then
-    ORV_INSTALLED_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    ORV_INSTALLED_INSIDE=1 exec xvfb-run -a -n 120 -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 openbox --sm-disable >/dev/null 2>&1 &
 tmp=$(mktemp -d)
@@ -49,6 +51,10 @@ code=0
 error=$(env -u DISPLAY QT_QPA_PLATFORM= LANG=it_IT.UTF-8 "$program" --language de 2>&1 >/dev/null) || code=$?
 [ "$code" = 1 ] && grep -q "Lingua sconosciuta «de»" <<<"$error" || fail "--language de: exit $code, \"$error\""
 echo "PASS: --version, --help and a wrong language, without a display"
+
+# The windows from here on: on the virtual display, whatever platform the
+# tests around ask for.
+export QT_QPA_PLATFORM=xcb
 
 # record HINTS LANGUAGE: a settings record with no language file.
 record() { printf "\\x$(printf %02x "$1")\\x$(printf %02x "$2")\\x00"; head -c 200 /dev/zero; }

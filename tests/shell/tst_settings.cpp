@@ -318,7 +318,9 @@ void TestSettings::settingsLieBesideTheHelpFilesOrInTheUsersConfiguration()
     start(Language::English);
     QCOMPARE(shared().CurrentLanguage, Language::English);
     shared().ShowHints = false;
+    ModalAnswerer answerer;
     SaveSettings(false, nullptr);
+    QCOMPARE(answerer.messages, QStringList());
 
     QFile usedFile(used);
     QVERIFY(usedFile.open(QIODevice::ReadOnly));
