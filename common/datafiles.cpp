@@ -49,8 +49,8 @@ QStringList installedFolders()
 
 QString locate(const QString &fileName)
 {
-    // Whatever lies in the working directory under the name is taken, as
-    // the program always did; the reader of each kind of file judges it.
+    // Whatever lies in the working directory under the name wins, a FIFO or
+    // a folder too: the reader of each kind of file judges what it finds.
     if (fileName.isEmpty() || QFileInfo(fileName).fileName() != fileName || QFileInfo::exists(fileName))
         return fileName;
     for (const QString &folder : installedFolders()) {
