@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -45,6 +46,8 @@ void PicturePrinter::printWithPreview(QWidget *parent, const Picture &picture)
     orientFor(printer, picture.size);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(tr("Print preview"));
+    // Its own size shows the page as a stamp.
+    preview.resize(preview.screen()->availableSize() * 3 / 4);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&picture](QPrinter *target) { print(*target, picture); });
     preview.exec();
