@@ -16,7 +16,8 @@ class UpDown;
 struct Picture;
 
 // The binomial window: Pascal's triangle and the expansion of (a + b)^n, or
-// one term of the expansion, drawn when the user clicks the draw button.
+// one term of the expansion, drawn when the user clicks the draw button. The
+// drawing can be copied as text, saved, printed and zoomed (PictureCommands).
 class Tbinomio : public ChildForm
 {
     Q_OBJECT

@@ -9,8 +9,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The commands a child window offers on the picture it draws, with their
-// keys, which work while the focus is anywhere in the window:
+// The commands a child window offers on the picture it draws, with the
+// platform's standard keys (on Linux, Ctrl+Insert copies too), which work
+// while the focus is anywhere in the window:
 //
 //   copy           Ctrl+C                       copyRequested()
 //   save picture   Ctrl+S                       saveRequested()

@@ -391,8 +391,9 @@ void TestBinomialPicture::pngIsTheDrawingAreaAsShown()
     QCOMPARE(opaque(saved), drawingArea(window));
 }
 
-// The texts of the design's worked example for n = 4, in drawing order,
-// then the title under the triangle.
+// The texts of the drawing of n = 4 in drawing order (rows 0 to 4, then the
+// expansion's pieces, an exponent of 1 being no text), then the title under
+// the triangle.
 void TestBinomialPicture::svgHoldsTheTextsOfTheDrawing()
 {
     openWindow();
