@@ -1,5 +1,5 @@
 // The coloured marks of a listing with the option of shapes: each colour in
-// a shape of its own when it is on, the design's circles when it is off, as
+// a shape of its own when it is on, the plain circles when it is off, as
 // it is until the user chooses otherwise; the choice kept between windows.
 
 #include "combinatorics/explanationpanel.h"
@@ -107,7 +107,7 @@ private slots:
     void eachColourTakesItsShape_data();
     void eachColourTakesItsShape();
     void everyPairOfMarksDiffersInShape();
-    void turningShapesOffGivesTheDesignsPixelsBack();
+    void turningShapesOffGivesThePlainCirclesBack();
     void choiceIsKeptForTheNextWindow();
     void keyboardReachesTheOption_data();
     void keyboardReachesTheOption();
@@ -235,15 +235,15 @@ void TestColourMarks::everyPairOfMarksDiffersInShape()
     }
 }
 
-void TestColourMarks::turningShapesOffGivesTheDesignsPixelsBack()
+void TestColourMarks::turningShapesOffGivesThePlainCirclesBack()
 {
     openListing();
-    const QImage design = shot();
+    const QImage circles = shot();
     option()->trigger();
-    QVERIFY(shot() != design);
+    QVERIFY(shot() != circles);
     option()->trigger();
     QVERIFY(!option()->isChecked());
-    QCOMPARE(shot(), design);
+    QCOMPARE(shot(), circles);
 }
 
 // The choice lives in the user's settings, not in the program's settings
@@ -251,7 +251,7 @@ void TestColourMarks::turningShapesOffGivesTheDesignsPixelsBack()
 void TestColourMarks::choiceIsKeptForTheNextWindow()
 {
     openListing();
-    const QImage design = shot();
+    const QImage circles = shot();
     option()->trigger();
     const QImage shaped = shot();
     m_window.reset();
@@ -265,7 +265,7 @@ void TestColourMarks::choiceIsKeptForTheNextWindow()
     option()->trigger();
     m_window.reset();
     openListing();
-    QCOMPARE(shot(), design);
+    QCOMPARE(shot(), circles);
 }
 
 void TestColourMarks::keyboardReachesTheOption_data()

@@ -437,8 +437,8 @@ void TestCombinatorKeys::controlsHaveAccessibleNames_data()
     QTest::newRow("listing") << "listingView" << int(QAccessible::List) << "Groupings listed" << "";
 }
 
-// Names in the reader's language; the tool-tips, the design's texts, are the
-// descriptions.
+// Names in the reader's language; the tool-tips, in the window's own texts,
+// are the descriptions.
 void TestCombinatorKeys::controlsHaveAccessibleNames()
 {
     QFETCH(QString, name);
