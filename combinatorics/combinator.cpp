@@ -388,6 +388,16 @@ void Tcombina::pelementiClick()
     updateClassControls();
 }
 
+void Tcombina::listGroupings(Kind kind, int n, int k)
+{
+    tipo->setCurrentIndex(int(kind));
+    tipoChange();
+    pelementi->setPosition(n);
+    pelementiClick();
+    pclasse->setPosition(k);
+    aggiornaClick();
+}
+
 void Tcombina::aggiornaClick()
 {
     Panel1->hide();

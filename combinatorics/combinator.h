@@ -29,6 +29,10 @@ public:
     explicit Tcombina(ChildHost &host);
     ~Tcombina() override;
 
+    // Chooses the kind, n and the class as the user would, one control after
+    // another, and starts the listing; the element set stays as it is.
+    void listGroupings(Kind kind, int n, int k);
+
 public slots:
     void tipoChange();
     void pelementiClick();
