@@ -14,6 +14,7 @@
 // drawn into the kept picture, and its last page.
 
 #include "combinatorics/generation.h"
+#include "combinatorics/groupingsource.h"
 #include "combinatorics/listinglayout.h"
 #include "combinatorics/listingpicture.h"
 #include "combinatorics/listingplan.h"
@@ -77,7 +78,7 @@ void listing(benchmark::State &state, Kind kind, ElementSet elements, int n, int
     const QFontMetrics windowFont(Fonts::dialog(11));
     const ListingPlan plan = PlanListing(kind, elements, n, k, CharColumns, false);
     const QFont font = Fonts::dialog(16, Fonts::Bold);
-    const ListingStyle style {font, elements,
+    const ListingStyle style {font, ElementAlphabet(elements),
                               listingGeometry(font, ClientHeight, 2 * windowFont.height(), plan.cellWidth,
                                               plan.entriesPerRow)};
     const QRect area(0, ClientHeight / 4, ClientWidth, ClientHeight - ClientHeight / 4);
@@ -88,7 +89,7 @@ void listing(benchmark::State &state, Kind kind, ElementSet elements, int n, int
         picture.setStyle(style);
         ArrangementGenerator generator(plan.generation);
         while (const Grouping *entry = generator.next())
-            benchmark::DoNotOptimize(picture.drawEntry(generator.keptCount(), *entry));
+            benchmark::DoNotOptimize(picture.drawEntry(generator.keptCount(), SymbolsOf(*entry, elements).view()));
         picture.finish();
         shown = generator.keptCount();
     }
@@ -140,21 +141,21 @@ void pageTurn(benchmark::State &state, ElementSet elements, bool lastPage)
     const QFontMetrics windowFont(Fonts::dialog(11));
     const ListingPlan plan = PlanListing(Kind::ArrangementsWithRepetition, elements, 6, 9, WideColumns, false);
     const QFont font = Fonts::dialog(16, Fonts::Bold);
-    const ListingStyle style {font, elements,
+    const ListingStyle style {font, ElementAlphabet(elements),
                               listingGeometry(font, ClientHeight, 2 * windowFont.height(), plan.cellWidth,
                                               plan.entriesPerRow)};
-    const GroupingRanker ranker(Kind::ArrangementsWithRepetition, 6, 9);
+    const GroupingSource source(Kind::ArrangementsWithRepetition, 6, 9, elements, QLocale::c());
     const int pageSize = plan.generation.maxEntries;
-    const std::int64_t pages = (ranker.count() + pageSize - 1) / pageSize;
+    const std::int64_t pages = (source.count() + pageSize - 1) / pageSize;
     const std::int64_t first = (lastPage ? pages - 1 : pages - 2) * pageSize + 1;
-    const int entries = int(std::min<std::int64_t>(pageSize, ranker.count() - first + 1));
+    const int entries = int(std::min<std::int64_t>(pageSize, source.count() - first + 1));
     const QRect area(0, ClientHeight / 4, WideColumns * windowFont.horizontalAdvance(QLatin1Char('Q')),
                      ClientHeight - ClientHeight / 4);
     ListingPicture picture;
     for (auto _ : state) {
         picture.clear(area, 1.0);
         picture.setStyle(style);
-        picture.drawPage(ranker, first, entries);
+        picture.drawPage(source, first, entries);
         picture.finish();
     }
     state.counters["entries"] = entries;

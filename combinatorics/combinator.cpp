@@ -7,9 +7,11 @@
 #include "common/fonts.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
+#include "common/translations.h"
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
 #include "explanationpanel.h"
+#include "groupingsource.h"
 #include "listingbrowser.h"
 #include "listinglayout.h"
 #include "listingview.h"
@@ -354,7 +356,7 @@ QRect Tcombina::explanationArea() const
 // How a listing started now is drawn.
 ListingStyle Tcombina::listingStyle() const
 {
-    return {m_drawingFont, m_plan.generation.elements,
+    return {m_drawingFont, ElementAlphabet(m_plan.generation.elements),
             listingGeometry(m_drawingFont, height(), LineHeight, m_plan.cellWidth, m_plan.entriesPerRow)};
 }
 
@@ -416,7 +418,11 @@ void Tcombina::aggiornaClick()
         label->adjustSize();
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
-    m_browser->startListing(m_plan);
+    const GenerationSetup &generation = m_plan.generation;
+    m_browser->startListing(std::make_shared<GroupingSource>(generation.kind, generation.n, generation.k,
+                                                             generation.elements,
+                                                             Translations::numberLocale(texts().language())),
+                            {generation.maxEntries, m_plan.entriesPerRow, generation.k});
 
     Timer1->start();
     setWaitCursor(true);
@@ -435,7 +441,7 @@ void Tcombina::Timer1Timer()
         // later covers an earlier one where they meet, so drawing the new
         // entry alone leaves the picture a redraw of all of them would. The
         // synchronous repaint lets the list grow before the user's eyes.
-        repaint(m_picture.drawEntry(ShownCount, *entry));
+        repaint(m_picture.drawEntry(ShownCount, SymbolsOf(*entry, style.alphabet.elements).view()));
     }
     m_picture.finish();
 

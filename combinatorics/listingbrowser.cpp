@@ -5,6 +5,7 @@
 #include "common/translations.h"
 #include "explanationpanel.h"
 #include "gotodialog.h"
+#include "listingsource.h"
 #include "listingview.h"
 #include "rankwording.h"
 
@@ -123,10 +124,11 @@ void ListingBrowser::setExplanationArea(const QRect &area)
     m_panel->setGeometry(area);
 }
 
-void ListingBrowser::startListing(const ListingPlan &plan)
+void ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging)
 {
-    m_plan = plan;
-    m_ranker.reset();
+    m_source = std::move(source);
+    m_paging = paging;
+    m_drawn = false;
     m_page = 0;
     m_marked = 0;
     m_menuSlot = 0;
@@ -137,9 +139,8 @@ void ListingBrowser::startListing(const ListingPlan &plan)
 
 void ListingBrowser::listingDrawn(const ListingStyle &style, int shown)
 {
-    const GenerationSetup &generation = m_plan.generation;
-    m_ranker.emplace(generation.kind, generation.n, generation.k);
-    m_pages = ListingPages(m_ranker->count(), generation.maxEntries, m_plan.entriesPerRow);
+    m_drawn = true;
+    m_pages = ListingPages(m_source->count(), m_paging.pageSize, m_paging.entriesPerRow);
     m_style = style;
     showEntries(shown, shown > 0 ? rangeText(1, shown) : QString());
     updateActions();
@@ -149,12 +150,12 @@ void ListingBrowser::listingDrawn(const ListingStyle &style, int shown)
 // readers, and the mark follows if it lies among them.
 void ListingBrowser::showEntries(int shown, const QString &summary)
 {
-    const RankWording wording(m_plan.generation.elements, numbers(), WordingFormat::Plain);
+    const RankWording wording(m_source->alphabet(), numbers(), WordingFormat::Plain);
     const std::int64_t first = m_pages.firstOf(m_page);
     QStringList texts;
     for (int slot = 1; slot <= shown; ++slot)
-        texts.append(wording.grouping(m_ranker->unrank(first + slot - 1)));
-    m_view->setEntries(m_style.geometry, m_plan.generation.k, texts, summary);
+        texts.append(wording.entry(m_source->entry(first + slot - 1)));
+    m_view->setEntries(m_style.geometry, m_paging.entryWidth, texts, summary);
     if (m_marked >= first && m_marked < first + shown)
         m_view->setMarked(int(m_marked - first) + 1);
 }
@@ -177,7 +178,7 @@ void ListingBrowser::drawPage(std::int64_t page)
     const QRect area = m_view->geometry();
     m_picture.clear(area, m_window.devicePixelRatioF());
     m_picture.setStyle(m_style);
-    m_picture.drawPage(*m_ranker, m_pages.firstOf(page), m_pages.entriesOn(page));
+    m_picture.drawPage(*m_source, m_pages.firstOf(page), m_pages.entriesOn(page));
     m_picture.finish();
     m_window.update(area);
 }
@@ -217,7 +218,7 @@ void ListingBrowser::goTo()
 {
     if (!ready())
         return;
-    QPointer<GoToDialog> dialog = new GoToDialog(&m_window, *m_ranker, m_plan.generation.elements, numbers());
+    QPointer<GoToDialog> dialog = new GoToDialog(&m_window, *m_source, numbers());
     std::int64_t position = 0;
     connect(dialog, &QDialog::accepted, this, [&position, dialog] { position = dialog->position(); });
     runModal(dialog);
@@ -251,14 +252,14 @@ void ListingBrowser::mark(std::int64_t position)
 
 void ListingBrowser::explain(std::int64_t position)
 {
-    const GroupingValues grouping = m_ranker->unrank(position);
-    const RankExplanation explanation = m_ranker->explain(grouping);
+    const SymbolString entry = m_source->entry(position);
+    const PlaceReasons reasons = m_source->reasons(position);
     const auto lines = [&](WordingFormat format) {
-        const RankWording wording(m_plan.generation.elements, numbers(), format, m_picture.shapedMarks());
-        QStringList lines = wording.explanation(explanation, grouping);
-        const QStringList orders = wording.orderings(m_plan.generation.kind, grouping);
-        if (!orders.isEmpty())
-            lines << QString() << orders;
+        const RankWording wording(m_source->alphabet(), numbers(), format, m_picture.shapedMarks());
+        QStringList lines = wording.explanation(reasons, entry);
+        const QStringList more = m_source->moreAbout(position, wording);
+        if (!more.isEmpty())
+            lines << QString() << more;
         return lines;
     };
     m_panel->showLines(lines(WordingFormat::Rich), lines(WordingFormat::Plain));
@@ -288,7 +289,7 @@ void ListingBrowser::setShapedMarks(bool shaped)
     m_picture.setShapedMarks(shaped);
     m_shapes->setChecked(shaped);
     userSettings().setValue(QLatin1String(ShapedMarksKey), shaped);
-    if (!ready() || m_plan.generation.elements != ElementSet::Colours)
+    if (!ready() || !m_source->alphabet().marks())
         return;
     if (m_pages.pageCount() > 0)
         drawPage(m_page);

@@ -2,20 +2,28 @@
 
 #include "listingpages.h"
 #include "listingpicture.h"
-#include "listingplan.h"
-#include "ranking.h"
 
 #include <QObject>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 class ChildForm;
 class ExplanationPanel;
+class ListingSource;
 class ListingView;
 class QAction;
 class QKeySequence;
 class QMenu;
+
+// How a whole list is cut into pages: what one listing shows, in rows of
+// entriesPerRow, each entry entryWidth character units wide.
+struct ListingPaging
+{
+    int pageSize = 0;
+    int entriesPerRow = 1;
+    int entryWidth = 1;
+};
 
 // The whole list within reach of a listing: its pages, the marked entry and
 // the reason for its place, and the commands that move through them (the
@@ -23,7 +31,8 @@ class QMenu;
 // window's own listing stays page 0 until another page is asked for; later
 // pages are drawn into the same picture, in the same places, from their
 // first position onwards. The context menu also holds the choice of shapes
-// for the coloured marks, kept in the user's settings.
+// for the coloured marks, kept in the user's settings. Which list it is,
+// the browser learns from its ListingSource.
 class ListingBrowser : public QObject
 {
     Q_OBJECT
@@ -40,9 +49,9 @@ public:
     void setListingArea(const QRect &area);
     void setExplanationArea(const QRect &area);
 
-    // A new listing has been asked for: nothing of the last one is kept,
-    // and the commands wait until it has been drawn.
-    void startListing(const ListingPlan &plan);
+    // A new listing of `source` has been asked for: nothing of the last one
+    // is kept, and the commands wait until it has been drawn.
+    void startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging);
     // The window's listing is on the screen, `shown` entries of it.
     void listingDrawn(const ListingStyle &style, int shown);
 
@@ -75,7 +84,7 @@ private:
                        void (ListingBrowser::*slot)());
     void popupMenu(int slot, const QPoint &globalPosition);
     void updateActions();
-    bool ready() const { return m_ranker.has_value(); }
+    bool ready() const { return m_drawn; }
 
     void turnTo(std::int64_t page);
     void showPage(std::int64_t page);
@@ -104,8 +113,9 @@ private:
     QAction *m_shapes = nullptr;
     int m_menuSlot = 0;
 
-    ListingPlan m_plan;
-    std::optional<GroupingRanker> m_ranker;
+    std::shared_ptr<const ListingSource> m_source;
+    ListingPaging m_paging;
+    bool m_drawn = false;
     ListingPages m_pages;
     ListingStyle m_style;
     std::int64_t m_page = 0;

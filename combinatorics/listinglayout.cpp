@@ -11,7 +11,9 @@ int CellWidth(int k)
         return 5;
     if (k <= 7)
         return 8;
-    return 10;
+    if (k <= 9)
+        return 10;
+    return k + 1;
 }
 
 int EntriesPerRow(int charColumns, int cellWidth)
@@ -22,6 +24,15 @@ int EntriesPerRow(int charColumns, int cellWidth)
 int ListingLimit(bool narrowScreen, int entriesPerRow)
 {
     return (narrowScreen ? 9 : 13) * entriesPerRow;
+}
+
+ListingRoom PlanRoom(int entryWidth, int charColumns, bool narrowScreen)
+{
+    ListingRoom room;
+    room.cellWidth = CellWidth(entryWidth);
+    room.entriesPerRow = EntriesPerRow(charColumns, room.cellWidth);
+    room.maxEntries = std::min(ListingLimit(narrowScreen, room.entriesPerRow), MaxListedEntries);
+    return room;
 }
 
 int ListingTop(int clientHeight, bool narrowScreen, int textHeight)

@@ -8,7 +8,9 @@
 // A listing never shows more entries than this, whatever room it has.
 constexpr int MaxListedEntries = 190;
 
-// Width of one entry's cell in character units, by class.
+// Width of one entry's cell in character units, by class. An entry wider
+// than the largest class, a word of up to twelve letters, keeps one unit
+// free after it.
 int CellWidth(int k);
 
 // The class needs k units; the rest of the cell keeps entries apart.
@@ -16,6 +18,17 @@ int EntriesPerRow(int charColumns, int cellWidth);
 
 // How many entries the listing area takes: 13 rows, 9 on a small screen.
 int ListingLimit(bool narrowScreen, int entriesPerRow);
+
+// The room a listing has for entries `entryWidth` character units wide: the
+// cells, how many a row takes, and how many the listing shows, at most
+// MaxListedEntries.
+struct ListingRoom
+{
+    int cellWidth = 4;
+    int entriesPerRow = 0;
+    int maxEntries = 0;
+};
+ListingRoom PlanRoom(int entryWidth, int charColumns, bool narrowScreen);
 
 // Top of the black listing area; a small screen lowers it by one line of
 // the drawing font.

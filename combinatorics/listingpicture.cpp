@@ -1,5 +1,6 @@
 #include "listingpicture.h"
 
+#include "listingsource.h"
 #include "markshapes.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,6 @@
 namespace {
 
 const QColor EntryYellow(255, 255, 0);
-constexpr std::string_view Symbols = "ABCDEF123456";
 
 // A shape that fills a square `size` wide, drawn with the painter's brush.
 void drawShape(QPainter &painter, MarkShape shape, qreal size)
@@ -96,49 +96,55 @@ void ListingPicture::setStyle(const ListingStyle &style)
         m_painter.begin(&m_image);
         m_painter.translate(-m_origin);
     }
-    if (style.elements == ElementSet::Colours) {
+    const std::u32string &characters = style.alphabet.characters;
+    if (style.alphabet.marks()) {
         const int diameter = qMax(0, style.geometry.qw - 2);
-        const std::string_view letters = Symbols.substr(0, m_marks.size());
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            const MarkShape shape = m_shapedMarks ? ShapeOf(letters[i]) : MarkShape::Circle;
-            m_marks[i] = colouredMark(shape, diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letters[i])));
+        m_marks.clear();
+        for (const char32_t character : characters) {
+            const char letter = char(character);
+            const MarkShape shape = m_shapedMarks ? ShapeOf(letter) : MarkShape::Circle;
+            m_marks.push_back(colouredMark(shape, diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letter))));
         }
         return;
     }
     m_glyphFont = QRawFont::fromFont(style.font);
     m_ascent = QFontMetrics(style.font).ascent();
-    const QList<quint32> glyphs = m_glyphFont.glyphIndexesForString(QString::fromLatin1(Symbols));
-    for (std::size_t i = 0; i < Symbols.size() && i < std::size_t(glyphs.size()); ++i)
-        m_glyphs[std::size_t(Symbols[i])] = glyphs[qsizetype(i)];
+    // Character by character: a raw font maps each one to its own glyph,
+    // which holds for every letter the alphabets of the words take.
+    m_glyphs.clear();
+    for (const char32_t character : characters) {
+        const QList<quint32> glyphs = m_glyphFont.glyphIndexesForString(QString::fromUcs4(&character, 1));
+        m_glyphs.push_back(glyphs.isEmpty() ? 0 : glyphs.front());
+    }
 }
 
 // Each entry is drawn on a black box of its own, as text on an opaque
 // background is, so a later entry covers an earlier one wherever they meet.
-QRect ListingPicture::drawEntry(int slot, const Grouping &grouping)
+QRect ListingPicture::drawEntry(int slot, std::span<const std::uint8_t> symbols)
 {
     const Point topLeft = m_style.geometry.entryTopLeft(slot);
-    if (m_style.elements == ElementSet::Colours)
-        return drawMarks(m_painter, slot, topLeft, grouping);
-    return drawText(m_painter, topLeft, grouping);
+    if (m_style.alphabet.marks())
+        return drawMarks(m_painter, slot, topLeft, symbols);
+    return drawText(m_painter, topLeft, symbols);
 }
 
 // On a cleared picture the entries of a page never meet: each keeps clear
 // of the next cell and of the next row, so their black boxes change nothing,
 // and one glyph run draws all their text.
-void ListingPicture::drawPage(const GroupingRanker &ranker, std::int64_t first, int entries)
+void ListingPicture::drawPage(const ListingSource &source, std::int64_t first, int entries)
 {
-    if (m_style.elements == ElementSet::Colours) {
+    if (m_style.alphabet.marks()) {
         for (int slot = 1; slot <= entries; ++slot)
-            drawEntry(slot, toGrouping(ranker.unrank(first + slot - 1), m_style.elements));
+            drawEntry(slot, source.entry(first + slot - 1).view());
         return;
     }
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    glyphs.reserve(qsizetype(entries) * MaxClass);
-    positions.reserve(qsizetype(entries) * MaxClass);
+    glyphs.reserve(qsizetype(entries) * MaxEntryLength);
+    positions.reserve(qsizetype(entries) * MaxEntryLength);
     for (int slot = 1; slot <= entries; ++slot) {
-        const Grouping grouping = toGrouping(ranker.unrank(first + slot - 1), m_style.elements);
-        layOutGlyphs(m_style.geometry.entryTopLeft(slot), grouping, glyphs, positions);
+        const SymbolString entry = source.entry(first + slot - 1);
+        layOutGlyphs(m_style.geometry.entryTopLeft(slot), entry.view(), glyphs, positions);
     }
     drawGlyphs(m_painter, glyphs, positions);
 }
@@ -151,14 +157,14 @@ void ListingPicture::finish()
 
 // The symbols' glyphs are laid out here, with the font's kerning, rather
 // than shaped anew as a string for every entry. Returns the text's width.
-qreal ListingPicture::layOutGlyphs(Point topLeft, const Grouping &grouping, QList<quint32> &glyphs,
+qreal ListingPicture::layOutGlyphs(Point topLeft, std::span<const std::uint8_t> symbols, QList<quint32> &glyphs,
                                    QList<QPointF> &positions) const
 {
-    std::array<quint32, MaxClass> entryGlyphs {};
-    std::array<QPointF, MaxClass> advances {};
-    const int length = grouping.length;
+    std::array<quint32, MaxEntryLength> entryGlyphs {};
+    std::array<QPointF, MaxEntryLength> advances {};
+    const int length = int(symbols.size());
     for (int i = 0; i < length; ++i)
-        entryGlyphs[std::size_t(i)] = m_glyphs[std::size_t(grouping.symbols[std::size_t(i)]) & 127];
+        entryGlyphs[std::size_t(i)] = m_glyphs.at(symbols[std::size_t(i)]);
     m_glyphFont.advancesForGlyphIndexes(entryGlyphs.data(), advances.data(), length, QRawFont::KernedAdvances);
 
     const qreal baseline = topLeft.y + m_ascent;
@@ -181,11 +187,11 @@ void ListingPicture::drawGlyphs(QPainter &painter, const QList<quint32> &glyphs,
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-QRect ListingPicture::drawText(QPainter &painter, Point topLeft, const Grouping &grouping)
+QRect ListingPicture::drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols)
 {
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    const qreal width = layOutGlyphs(topLeft, grouping, glyphs, positions);
+    const qreal width = layOutGlyphs(topLeft, symbols, glyphs, positions);
     const QRect box(topLeft.x, topLeft.y, qCeil(width), m_style.geometry.textHeight);
     painter.fillRect(box, Qt::black);
     drawGlyphs(painter, glyphs, positions);
@@ -193,15 +199,15 @@ QRect ListingPicture::drawText(QPainter &painter, Point topLeft, const Grouping 
     return box.adjusted(-2, 0, 2, 0);
 }
 
-QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, const Grouping &grouping)
+QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols)
 {
     const ListingGeometry &geometry = m_style.geometry;
-    const QRect box(topLeft.x, topLeft.y, geometry.qw * grouping.length, geometry.textHeight);
+    const int length = int(symbols.size());
+    const QRect box(topLeft.x, topLeft.y, geometry.qw * length, geometry.textHeight);
     painter.fillRect(box, Qt::black);
-    for (int b = 1; b <= grouping.length; ++b) {
+    for (int b = 1; b <= length; ++b) {
         const Rect mark = geometry.markRect(slot, b);
-        const int colour = (grouping.symbols[std::size_t(b - 1)] - 'A') % int(m_marks.size());
-        painter.drawImage(QPoint(mark.x, mark.y), m_marks[std::size_t(colour)]);
+        painter.drawImage(QPoint(mark.x, mark.y), m_marks.at(symbols[std::size_t(b - 1)]));
     }
     return box;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "generation.h"
 #include "listinglayout.h"
-#include "ranking.h"
+#include "listingsymbols.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,13 +9,16 @@
 #include <QRawFont>
 #include <QRect>
 
-#include <array>
+#include <span>
+#include <vector>
+
+class ListingSource;
 
 // How the entries of one listing are drawn.
 struct ListingStyle
 {
     QFont font;
-    ElementSet elements = ElementSet::Letters;
+    ListingAlphabet alphabet;
     ListingGeometry geometry;
 };
 
@@ -29,21 +31,23 @@ public:
     // An empty, black listing.
     void clear(const QRect &area, qreal devicePixelRatio);
 
-    // Readies the drawing of a listing's entries: the glyphs of its symbols
-    // and the coloured marks, made once rather than for every entry.
+    // Readies the drawing of a listing's entries: the glyphs of its symbols,
+    // whatever characters they are, or their coloured marks, made once
+    // rather than for every entry.
     void setStyle(const ListingStyle &style);
     // Coloured marks in shapes of their own rather than all as circles,
     // from the next setStyle() on.
     void setShapedMarks(bool shaped) { m_shapedMarks = shaped; }
     bool shapedMarks() const { return m_shapedMarks; }
 
-    // Draws the entry of a slot over what is drawn already and returns the
-    // rectangle it touched, in window coordinates.
-    QRect drawEntry(int slot, const Grouping &grouping);
-    // Draws the groupings at positions first, first + 1, ... of a listing
+    // Draws the entry of a slot, its symbols in the style's alphabet, over
+    // what is drawn already and returns the rectangle it touched, in window
+    // coordinates.
+    QRect drawEntry(int slot, std::span<const std::uint8_t> symbols);
+    // Draws the entries at positions first, first + 1, ... of a whole list
     // into slots 1 to `entries`, as the listing draws its own. Expects a
     // cleared picture.
-    void drawPage(const GroupingRanker &ranker, std::int64_t first, int entries);
+    void drawPage(const ListingSource &source, std::int64_t first, int entries);
     // Ends the drawing of the entries.
     void finish();
 
@@ -51,21 +55,21 @@ public:
     void paint(QPainter &painter, const QRect &area) const;
 
 private:
-    qreal layOutGlyphs(Point topLeft, const Grouping &grouping, QList<quint32> &glyphs,
+    qreal layOutGlyphs(Point topLeft, std::span<const std::uint8_t> symbols, QList<quint32> &glyphs,
                        QList<QPointF> &positions) const;
     void drawGlyphs(QPainter &painter, const QList<quint32> &glyphs, const QList<QPointF> &positions);
-    QRect drawText(QPainter &painter, Point topLeft, const Grouping &grouping);
-    QRect drawMarks(QPainter &painter, int slot, Point topLeft, const Grouping &grouping);
+    QRect drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols);
+    QRect drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols);
 
     QImage m_image;
     QPoint m_origin;
     ListingStyle m_style;
     QRawFont m_glyphFont;
     int m_ascent = 0;
-    // The glyph of each symbol, by its character code.
-    std::array<quint32, 128> m_glyphs {};
-    // One mark for each of the six colours.
-    std::array<QImage, 6> m_marks;
+    // The glyph of each symbol.
+    std::vector<quint32> m_glyphs;
+    // The mark of each symbol, in the colour of its letter.
+    std::vector<QImage> m_marks;
     bool m_shapedMarks = false;
     // Open on the picture from setStyle() to finish().
     QPainter m_painter;

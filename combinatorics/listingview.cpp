@@ -27,11 +27,11 @@ ListingView::ListingView(QWidget *window)
     setAccessibleName(tr("Groupings listed"));
 }
 
-void ListingView::setEntries(const ListingGeometry &geometry, int length, const QStringList &texts,
+void ListingView::setEntries(const ListingGeometry &geometry, int width, const QStringList &texts,
                              const QString &summary)
 {
     m_geometry = geometry;
-    m_length = length;
+    m_width = width;
     m_texts = texts;
     m_summary = summary;
     m_marked = 0;
@@ -78,7 +78,7 @@ QString ListingView::entryText(int slot) const
 
 QRect ListingView::entryFrame(int slot) const
 {
-    const Rect frame = m_geometry.markFrame(slot, m_length);
+    const Rect frame = m_geometry.markFrame(slot, m_width);
     return QRect(frame.x, frame.y, frame.width, frame.height).translated(-pos());
 }
 

@@ -18,9 +18,10 @@ class ListingView : public QWidget
 public:
     explicit ListingView(QWidget *window);
 
-    // The entries shown, `length` symbols each, laid out by `geometry` in
-    // window coordinates, and a line that says which they are.
-    void setEntries(const ListingGeometry &geometry, int length, const QStringList &texts, const QString &summary);
+    // The entries shown, each `width` character units wide (its number of
+    // symbols, or more for letters wider than "Q"), laid out by `geometry`
+    // in window coordinates, and a line that says which they are.
+    void setEntries(const ListingGeometry &geometry, int width, const QStringList &texts, const QString &summary);
     void clearEntries();
     // The slot of the marked entry, 0 for none.
     void setMarked(int slot);
@@ -49,7 +50,7 @@ private:
     void openMenuFromKeyboard();
 
     ListingGeometry m_geometry;
-    int m_length = 0;
+    int m_width = 0;
     QStringList m_texts;
     QString m_summary;
     int m_marked = 0;

@@ -48,6 +48,19 @@ MultisetFormula FormulaOf(const Multiset &multiset, std::span<const std::uint8_t
     return formula;
 }
 
+std::string FactorialsText(const MultisetFormula &formula)
+{
+    std::string below;
+    for (const int k : formula.factorials) {
+        if (!below.empty())
+            below += " \u00B7 ";
+        below += std::to_string(k) + '!';
+    }
+    if (formula.factorials.size() > 1)
+        below = '(' + below + ')';
+    return std::to_string(formula.n) + "! / " + below;
+}
+
 MultisetGenerator::MultisetGenerator(const Multiset &multiset, int maxEntries)
     : MultisetGenerator(FirstArrangement(multiset), maxEntries)
 {

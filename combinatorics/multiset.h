@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 // The arrangements of a word with repeated letters: every distinct order of
@@ -72,6 +73,10 @@ struct MultisetFormula
 // appear in (TypedWord::formulaOrder(), M I S P for MISSISSIPPI), so that it
 // reads like the word; counted symbols follow their own order.
 MultisetFormula FormulaOf(const Multiset &multiset, std::span<const std::uint8_t> writtenOrder);
+
+// The fraction of the formula in UTF-8, "11! / (1! · 4! · 4! · 2!)"; the
+// brackets only around two factorials or more: "4! / 4!".
+std::string FactorialsText(const MultisetFormula &formula);
 
 // Produces the distinct arrangements of a multiset in lexicographic order,
 // from the first arrangement or from a given one (the first of a page).

@@ -19,8 +19,9 @@ constexpr std::uint32_t BlankGrey = 0x909090;
 
 } // namespace
 
-RankWording::RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format, bool shapedMarks)
-    : m_elements(elements)
+RankWording::RankWording(const ListingAlphabet &alphabet, const QLocale &numbers, WordingFormat format,
+                         bool shapedMarks)
+    : m_alphabet(alphabet)
     , m_numbers(numbers)
     , m_format(format)
     , m_shapedMarks(shapedMarks)
@@ -37,73 +38,73 @@ QString RankWording::number(std::int64_t value) const
     return m_numbers.toString(qint64(value));
 }
 
-// One element, or a blank for value 0.
-QString RankWording::symbol(int value) const
+// One symbol, or a blank for an open place.
+QString RankWording::symbol(std::uint8_t symbolNumber) const
 {
     const bool rich = m_format == WordingFormat::Rich;
-    if (value == 0)
+    if (symbolNumber == OpenPlace)
         return rich ? coloured(QStringLiteral("_"), BlankGrey) : QStringLiteral("_");
-    if (m_elements == ElementSet::Colours) {
-        const char letter = ElementSymbol(ElementSet::Letters, value);
+    const char32_t character = m_alphabet.characters.at(symbolNumber);
+    if (m_alphabet.marks()) {
+        const char letter = char(character);
         if (!rich)
-            return ColourNames::name(value);
+            return ColourNames::name(letter - 'A' + 1);
         const char32_t mark = ShapeCharacter(m_shapedMarks ? ShapeOf(letter) : MarkShape::Circle);
         return coloured(QString::fromUcs4(&mark, 1), ColourOf(letter));
     }
-    const QString text(QLatin1Char(ElementSymbol(m_elements, value)));
+    const QString text = QString::fromUcs4(&character, 1);
     return rich ? coloured(text, EntryYellow) : text;
 }
 
-QString RankWording::grouping(const GroupingValues &grouping) const
+QString RankWording::entry(const SymbolString &entry) const
 {
     // Names need blanks between them; letters, digits and dots do not.
-    const bool spaced = m_elements == ElementSet::Colours && m_format == WordingFormat::Plain;
+    const bool spaced = m_alphabet.marks() && m_format == WordingFormat::Plain;
     QStringList symbols;
-    for (int i = 0; i < grouping.length; ++i)
-        symbols.append(symbol(grouping.values[std::size_t(i)]));
+    for (const std::uint8_t s : entry.view())
+        symbols.append(symbol(s));
     return symbols.join(spaced ? QStringLiteral(" ") : QString());
 }
 
-QString RankWording::partial(const GroupingValues &shown) const
+QString RankWording::partial(const SymbolString &shown) const
 {
     QStringList symbols;
-    for (int i = 0; i < shown.length; ++i)
-        symbols.append(symbol(shown.values[std::size_t(i)]));
+    for (const std::uint8_t s : shown.view())
+        symbols.append(symbol(s));
     return symbols.join(QLatin1Char(' '));
 }
 
-QString RankWording::stepLine(const RankStep &step) const
+QString RankWording::stepLine(const std::vector<PlaceBranch> &branches) const
 {
-    const RankBranch &first = step.branches.front();
-    if (step.branches.size() == 1)
+    const PlaceBranch &first = branches.front();
+    if (branches.size() == 1)
         return words(tr("%1: %2 before it")).arg(partial(first.shown), number(first.before));
 
-    const bool even = std::all_of(step.branches.begin(), step.branches.end(),
-                                  [&](const RankBranch &branch) { return branch.before == first.before; });
-    QString sum;
-    if (even) {
-        sum = QStringLiteral("%1 × %2").arg(step.branches.size()).arg(number(first.before));
-    } else {
-        QStringList terms;
-        for (const RankBranch &branch : step.branches)
-            terms.append(number(branch.before));
-        sum = terms.join(QStringLiteral(" + "));
+    const bool even = std::all_of(branches.begin(), branches.end(),
+                                  [&](const PlaceBranch &branch) { return branch.before == first.before; });
+    std::int64_t before = 0;
+    QStringList terms;
+    for (const PlaceBranch &branch : branches) {
+        terms.append(number(branch.before));
+        before += branch.before;
     }
+    const QString sum = even ? QStringLiteral("%1 × %2").arg(branches.size()).arg(number(first.before))
+                             : terms.join(QStringLiteral(" + "));
     return words(tr("%1 to %2: %3 = %4 before it"))
-        .arg(partial(first.shown), partial(step.branches.back().shown), words(sum), number(step.before()));
+        .arg(partial(first.shown), partial(branches.back().shown), words(sum), number(before));
 }
 
-QStringList RankWording::explanation(const RankExplanation &explanation, const GroupingValues &grouping) const
+QStringList RankWording::explanation(const PlaceReasons &reasons, const SymbolString &entry) const
 {
     QStringList lines;
-    for (const RankStep &step : explanation.steps)
-        lines.append(stepLine(step));
+    for (const std::vector<PlaceBranch> &branches : reasons.steps)
+        lines.append(stepLine(branches));
     if (lines.isEmpty()) {
         lines.append(words(tr("nothing comes before %1: it is number 1 of %2"))
-                         .arg(this->grouping(grouping), number(explanation.count)));
+                         .arg(this->entry(entry), number(reasons.count)));
     } else {
         lines.append(words(tr("so %1 is number %2 of %3"))
-                         .arg(this->grouping(grouping), number(explanation.position), number(explanation.count)));
+                         .arg(this->entry(entry), number(reasons.position), number(reasons.count)));
     }
     return lines;
 }
@@ -113,13 +114,13 @@ QString RankWording::orderList(const GroupingValues &grouping) const
     const std::int64_t count = OrderingCount(grouping);
     QStringList orders;
     for (const GroupingValues &order : Orderings(grouping, ShownOrders))
-        orders.append(this->grouping(order));
+        orders.append(entry(SymbolsOf(order)));
     // Names run together without a stronger mark between two orders, and
     // rich text would fold plain blanks into one.
     QString separator = QStringLiteral("  ");
     if (m_format == WordingFormat::Rich)
         separator = QStringLiteral("&nbsp;&nbsp; ");
-    else if (m_elements == ElementSet::Colours)
+    else if (m_alphabet.marks())
         separator = QStringLiteral("; ");
     QString list = orders.join(separator);
     if (count > ShownOrders)
@@ -134,7 +135,7 @@ QStringList RankWording::orderings(Kind kind, const GroupingValues &grouping) co
     if (kind == Kind::SimpleCombinations) {
         lines.append(words(tr("%1 stands for %2! = %3 arrangements, one for each order of its elements:", nullptr,
                               int(count)))
-                         .arg(this->grouping(grouping), number(grouping.length), number(count)));
+                         .arg(entry(SymbolsOf(grouping)), number(grouping.length), number(count)));
         lines.append(orderList(grouping));
         if (grouping.length > 1)
             lines.append(words(tr("so there are %1 times as many arrangements as combinations")).arg(number(count)));
@@ -142,7 +143,7 @@ QStringList RankWording::orderings(Kind kind, const GroupingValues &grouping) co
         lines.append(words(tr("%1 stands for %2 arrangements with repetition, one for each distinct order of its "
                               "elements:",
                               nullptr, int(count)))
-                         .arg(this->grouping(grouping), number(count)));
+                         .arg(entry(SymbolsOf(grouping)), number(count)));
         lines.append(orderList(grouping));
     }
     return lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation.h"
+#include "listingsymbols.h"
 #include "ranking.h"
 
 #include <QCoreApplication>
@@ -8,14 +9,15 @@
 #include <QStringList>
 
 // Plain text for screen readers and the status line; rich text for the
-// explanation panel, where groupings show in the listing's yellow or as
+// explanation panel, where entries show in the listing's yellow or as
 // coloured marks, dots or the shapes of the listing's marks.
 enum class WordingFormat { Plain, Rich };
 
-// Words the reason for a grouping's place in the reader's language: one line
-// for each place where groupings come before it ("A _ _: 10 before it"),
-// then its position ("so BDF is number 15 of 20"); and, for a combination,
-// the arrangements it stands for.
+// Words the reason for an entry's place in the reader's language: one line
+// for each place where entries come before it ("A _ _: 10 before it"), then
+// its position ("so BDF is number 15 of 20"); and, for a combination, the
+// arrangements it stands for. Entries are written in the symbols of a
+// listing's alphabet.
 class RankWording
 {
     Q_DECLARE_TR_FUNCTIONS(RankWording)
@@ -24,25 +26,26 @@ public:
     // Most orders of a combination written out; the rest are counted.
     static constexpr int ShownOrders = 24;
 
-    RankWording(ElementSet elements, const QLocale &numbers, WordingFormat format, bool shapedMarks = false);
+    RankWording(const ListingAlphabet &alphabet, const QLocale &numbers, WordingFormat format,
+                bool shapedMarks = false);
 
-    // A whole grouping: "BDF", or for colours "white yellow red".
-    QString grouping(const GroupingValues &grouping) const;
-    // A grouping shown in part, a blank for each place left open: "B D _".
-    QString partial(const GroupingValues &shown) const;
+    // A whole entry: "BDF", or for colours "white yellow red".
+    QString entry(const SymbolString &entry) const;
+    // An entry shown in part, a blank for each open place: "B D _".
+    QString partial(const SymbolString &shown) const;
     QString number(std::int64_t value) const;
 
-    QStringList explanation(const RankExplanation &explanation, const GroupingValues &grouping) const;
+    QStringList explanation(const PlaceReasons &reasons, const SymbolString &entry) const;
     // Empty for the kinds that are not combinations.
     QStringList orderings(Kind kind, const GroupingValues &grouping) const;
 
 private:
     QString words(const QString &text) const;
-    QString symbol(int value) const;
-    QString stepLine(const RankStep &step) const;
+    QString symbol(std::uint8_t symbolNumber) const;
+    QString stepLine(const std::vector<PlaceBranch> &branches) const;
     QString orderList(const GroupingValues &grouping) const;
 
-    ElementSet m_elements;
+    ListingAlphabet m_alphabet;
     QLocale m_numbers;
     WordingFormat m_format;
     bool m_shapedMarks;

@@ -77,15 +77,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Position or grouping:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Position, from 1 to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grouping, in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -94,6 +86,29 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupingSource</name>
+    <message>
+        <source>Position or grouping:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -106,18 +121,6 @@
     </message>
     <message>
         <source>the initials %1 or the numbers 1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type a position or a grouping.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A position is written in digits only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The positions run from 1 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -77,16 +77,8 @@
         <translation>Aller à</translation>
     </message>
     <message>
-        <source>Position or grouping:</source>
-        <translation>Position ou groupement :</translation>
-    </message>
-    <message>
         <source>Position, from 1 to %1</source>
         <translation>Position, de 1 à %1</translation>
-    </message>
-    <message>
-        <source>Grouping, in %1</source>
-        <translation>Groupement, avec %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -95,6 +87,29 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation>Une position s&apos;écrit seulement avec des chiffres.</translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation>Les positions vont de 1 à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupingSource</name>
+    <message>
+        <source>Position or grouping:</source>
+        <translation>Position ou groupement :</translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation>Groupement, avec %1</translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
+        <translation>Tapez une position ou un groupement.</translation>
     </message>
     <message>
         <source>the letters A to %1</source>
@@ -107,18 +122,6 @@
     <message>
         <source>the initials %1 or the numbers 1 to %2</source>
         <translation>les initiales %1 ou les numéros de 1 à %2</translation>
-    </message>
-    <message>
-        <source>Type a position or a grouping.</source>
-        <translation>Tapez une position ou un groupement.</translation>
-    </message>
-    <message>
-        <source>A position is written in digits only.</source>
-        <translation>Une position s&apos;écrit seulement avec des chiffres.</translation>
-    </message>
-    <message>
-        <source>The positions run from 1 to %1.</source>
-        <translation>Les positions vont de 1 à %1.</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>

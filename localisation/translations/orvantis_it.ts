@@ -77,16 +77,8 @@
         <translation>Vai a</translation>
     </message>
     <message>
-        <source>Position or grouping:</source>
-        <translation>Posizione o raggruppamento:</translation>
-    </message>
-    <message>
         <source>Position, from 1 to %1</source>
         <translation>Posizione, da 1 a %1</translation>
-    </message>
-    <message>
-        <source>Grouping, in %1</source>
-        <translation>Raggruppamento, con %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -95,6 +87,29 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>A position is written in digits only.</source>
+        <translation>Una posizione si scrive solo con cifre.</translation>
+    </message>
+    <message>
+        <source>The positions run from 1 to %1.</source>
+        <translation>Le posizioni vanno da 1 a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupingSource</name>
+    <message>
+        <source>Position or grouping:</source>
+        <translation>Posizione o raggruppamento:</translation>
+    </message>
+    <message>
+        <source>Grouping, in %1</source>
+        <translation>Raggruppamento, con %1</translation>
+    </message>
+    <message>
+        <source>Type a position or a grouping.</source>
+        <translation>Scrivi una posizione o un raggruppamento.</translation>
     </message>
     <message>
         <source>the letters A to %1</source>
@@ -107,18 +122,6 @@
     <message>
         <source>the initials %1 or the numbers 1 to %2</source>
         <translation>le iniziali %1 o i numeri da 1 a %2</translation>
-    </message>
-    <message>
-        <source>Type a position or a grouping.</source>
-        <translation>Scrivi una posizione o un raggruppamento.</translation>
-    </message>
-    <message>
-        <source>A position is written in digits only.</source>
-        <translation>Una posizione si scrive solo con cifre.</translation>
-    </message>
-    <message>
-        <source>The positions run from 1 to %1.</source>
-        <translation>Le posizioni vanno da 1 a %1.</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>

@@ -11,6 +11,8 @@ class TestListingLayout : public QObject
 private slots:
     void cellWidth_data();
     void cellWidth();
+    void listingRoom_data();
+    void listingRoom();
     void listingLimit_data();
     void listingLimit();
     void listingTop_data();
@@ -34,12 +36,39 @@ void TestListingLayout::cellWidth_data()
     const int widths[] = {4, 4, 4, 5, 8, 8, 8, 10, 10};
     for (int k = 1; k <= 9; ++k)
         QTest::addRow("class %d", k) << k << widths[k - 1];
+    // Words are longer than any class: one unit stays free after them.
+    QTest::newRow("a word of 10 letters") << 10 << 11;
+    QTest::newRow("a word of 12 letters") << 12 << 13;
 }
 
 void TestListingLayout::cellWidth()
 {
     QFETCH(int, k);
     QTEST(CellWidth(k), "width");
+}
+
+void TestListingLayout::listingRoom_data()
+{
+    QTest::addColumn<int>("entryWidth");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<int>("maxEntries");
+    // 126 columns, as in the worked example.
+    QTest::newRow("class 2: 18 a row, capped at 190") << 2 << false << 4 << 18 << 190;
+    QTest::newRow("class 6: 8 a row, 13 rows") << 6 << false << 8 << 8 << 104;
+    QTest::newRow("11 units: 126 / 23 = 5 a row") << 11 << false << 12 << 5 << 65;
+    QTest::newRow("12 units on a small screen: 9 rows of 5") << 12 << true << 13 << 5 << 45;
+}
+
+void TestListingLayout::listingRoom()
+{
+    QFETCH(int, entryWidth);
+    QFETCH(bool, narrow);
+    const ListingRoom room = PlanRoom(entryWidth, 126, narrow);
+    QTEST(room.cellWidth, "cellWidth");
+    QTEST(room.entriesPerRow, "perRow");
+    QTEST(room.maxEntries, "maxEntries");
 }
 
 void TestListingLayout::listingLimit_data()

@@ -144,6 +144,8 @@ private slots:
     void counts();
     void formulaOfMississippi();
     void formulaOfCountedSymbolsFollowsTheControls();
+    void factorialsText_data();
+    void factorialsText();
     void listingOfAabb();
     void listingCap_data();
     void listingCap();
@@ -204,6 +206,25 @@ void TestMultiset::formulaOfCountedSymbolsFollowsTheControls()
     QCOMPARE(formula.n, 6);
     QCOMPARE(formula.factorials, (std::vector<int> {1, 3, 2}));
     QCOMPARE(formula.count, std::int64_t(60));
+}
+
+void TestMultiset::factorialsText_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("MISSISSIPPI, its letters as the word first uses them")
+        << "MISSISSIPPI" << QStringLiteral("11! / (1! \u00B7 4! \u00B7 4! \u00B7 2!)");
+    QTest::newRow("BABA, two letters twice each") << "BABA" << QStringLiteral("4! / (2! \u00B7 2!)");
+    QTest::newRow("a letter that occurs once keeps its 1!") << "ABC" << QStringLiteral("3! / (1! \u00B7 1! \u00B7 1!)");
+    QTest::newRow("one factorial below the bar needs no brackets") << "AAAA" << QStringLiteral("4! / 4!");
+}
+
+void TestMultiset::factorialsText()
+{
+    QFETCH(QString, word);
+    const TypedWord typed = wordOf(word);
+    const MultisetFormula formula = FormulaOf(typed.multiset, typed.formulaOrder());
+    QTEST(QString::fromStdString(FactorialsText(formula)), "text");
 }
 
 void TestMultiset::listingOfAabb()

@@ -1,0 +1,86 @@
+#include "groupingsource.h"
+
+#include "colournames.h"
+
+GroupingSource::GroupingSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers)
+    : m_ranker(kind, n, k)
+    , m_setup {kind, elements, n, k}
+    , m_alphabet(ElementAlphabet(elements))
+    , m_numbers(numbers)
+{
+}
+
+SymbolString GroupingSource::entry(std::int64_t position) const
+{
+    return SymbolsOf(m_ranker.unrank(position));
+}
+
+PlaceReasons GroupingSource::reasons(std::int64_t position) const
+{
+    return ReasonsOf(m_ranker.explain(m_ranker.unrank(position)));
+}
+
+QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &wording) const
+{
+    return wording.orderings(m_setup.kind, m_ranker.unrank(position));
+}
+
+GoToWords GroupingSource::goToWords() const
+{
+    return {tr("Position or grouping:"), tr("Grouping, in %1").arg(symbolsText()),
+            tr("Type a position or a grouping.")};
+}
+
+std::optional<GoToMode> GroupingSource::impliedGoToMode(std::u32string_view typed) const
+{
+    return ImpliedGoToMode(typed, m_setup.elements);
+}
+
+TypedEntry GroupingSource::readEntry(std::u32string_view typed) const
+{
+    const ParsedGrouping parsed = ParseGrouping(typed, m_setup, ColourNames::initials());
+    if (!parsed.ok())
+        return {0, faultText(parsed)};
+    return {m_ranker.rank(parsed.grouping), {}};
+}
+
+// "the letters A to D", "the digits 1 to 4", "the initials W Y F G or the
+// numbers 1 to 4".
+QString GroupingSource::symbolsText() const
+{
+    switch (m_setup.elements) {
+    case ElementSet::Letters:
+        return tr("the letters A to %1").arg(QLatin1Char(ElementSymbol(ElementSet::Letters, m_setup.n)));
+    case ElementSet::Numbers:
+        return tr("the digits 1 to %1").arg(m_setup.n);
+    case ElementSet::Colours:
+        return tr("the initials %1 or the numbers 1 to %2").arg(ColourNames::initialsText(m_setup.n)).arg(m_setup.n);
+    }
+    return {};
+}
+
+QString GroupingSource::faultText(const ParsedGrouping &parsed) const
+{
+    const QString symbol = QString::fromUcs4(&parsed.symbol, 1);
+    switch (parsed.fault) {
+    case GroupingFault::Empty:
+        return tr("Type a position or a grouping.");
+    case GroupingFault::UnknownSymbol:
+        return tr("“%1” is not one of the symbols: use %2.").arg(symbol, symbolsText());
+    case GroupingFault::BeyondElements:
+        return tr("“%1” lies beyond the %2 elements: use %3.").arg(symbol, QString::number(m_setup.n), symbolsText());
+    case GroupingFault::WrongLength:
+        return tr("A grouping of this kind holds %n element(s), not %1.", nullptr, parsed.expectedLength)
+            .arg(parsed.typedLength);
+    case GroupingFault::Repeated:
+        return tr("“%1” comes twice, and this kind takes each element at most once.").arg(symbol);
+    case GroupingFault::OutOfOrder: {
+        const RankWording wording(m_alphabet, m_numbers, WordingFormat::Plain);
+        return tr("A combination is written with its elements in order: %1.")
+            .arg(wording.entry(SymbolsOf(parsed.inOrder)));
+    }
+    case GroupingFault::None:
+        break;
+    }
+    return {};
+}

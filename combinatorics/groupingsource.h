@@ -1,0 +1,38 @@
+#pragma once
+
+#include "listingsource.h"
+#include "ranking.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+// The groupings of one of the six kinds, in one element set, as a whole
+// list: ranked and explained by GroupingRanker, typed as ParseGrouping
+// reads them, and a combination followed by the arrangements it stands for.
+class GroupingSource : public ListingSource
+{
+    Q_DECLARE_TR_FUNCTIONS(GroupingSource)
+
+public:
+    // n and k within their bounds, k already n for the permutations.
+    GroupingSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers);
+
+    std::int64_t count() const override { return m_ranker.count(); }
+    const ListingAlphabet &alphabet() const override { return m_alphabet; }
+    SymbolString entry(std::int64_t position) const override;
+    PlaceReasons reasons(std::int64_t position) const override;
+    QStringList moreAbout(std::int64_t position, const RankWording &wording) const override;
+
+    GoToWords goToWords() const override;
+    std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
+    TypedEntry readEntry(std::u32string_view typed) const override;
+
+private:
+    QString symbolsText() const;
+    QString faultText(const ParsedGrouping &parsed) const;
+
+    GroupingRanker m_ranker;
+    GenerationSetup m_setup;
+    ListingAlphabet m_alphabet;
+    QLocale m_numbers;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "generation.h"
+#include "multiset.h"
+#include "multisetranking.h"
+#include "ranking.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The entries of a listing as its picture and its words take them: strings
+// of symbol numbers, each number standing for one character of the
+// listing's alphabet. The six kinds write the element values 1..6 as the
+// symbols 0..5 of their element set; the arrangements of a word use the
+// multiset's own symbols, its letters in alphabetical order.
+
+// The longest entry: a word of twelve letters, longer than any class.
+constexpr int MaxEntryLength = MaxMultisetSize;
+static_assert(MaxEntryLength >= MaxClass);
+
+// A place left open where an entry is shown in part: "B D _".
+constexpr std::uint8_t OpenPlace = 0xFF;
+
+struct SymbolString
+{
+    std::array<std::uint8_t, MaxEntryLength> symbols {};
+    std::uint8_t length = 0;
+
+    std::span<const std::uint8_t> view() const { return {symbols.data(), length}; }
+    bool operator==(const SymbolString &) const = default;
+};
+
+// What the symbols of a listing look like. Symbol i is characters[i]: a
+// letter or digit written in the listing's yellow, or, with the colour
+// set, the letter A to F whose colour (ColourOf) and shape (ShapeOf) its
+// mark takes and whose colour names it.
+struct ListingAlphabet
+{
+    ElementSet elements = ElementSet::Letters;
+    std::u32string characters;
+
+    bool marks() const { return elements == ElementSet::Colours; }
+};
+
+// The six symbols of an element set, for the element values 1..6.
+ListingAlphabet ElementAlphabet(ElementSet elements);
+
+// A grouping's element values as symbols; a value 0 is an open place.
+SymbolString SymbolsOf(const GroupingValues &grouping);
+// A grouping as the generation writes it, in the characters of its set.
+SymbolString SymbolsOf(const Grouping &grouping, ElementSet elements);
+// An arrangement of a multiset, or its first places followed by open ones
+// up to `length`.
+SymbolString SymbolsOf(const MultisetArrangement &arrangement, int length);
+
+// Why an entry stands where it does, whatever listing it belongs to: at
+// each place where entries come before it, the beginnings they have (the
+// entry's places to the left, a smaller symbol, open places after it) and
+// how many entries begin so.
+struct PlaceBranch
+{
+    SymbolString shown;
+    std::int64_t before = 0;
+};
+
+struct PlaceReasons
+{
+    std::vector<std::vector<PlaceBranch>> steps;
+    std::int64_t position = 0;
+    std::int64_t count = 0;
+};
+
+PlaceReasons ReasonsOf(const RankExplanation &explanation);
+PlaceReasons ReasonsOf(const MultisetExplanation &explanation, int length);
