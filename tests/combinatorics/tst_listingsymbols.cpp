@@ -116,7 +116,8 @@ void TestListingSymbols::groupingsAsSymbols()
         values.values[values.length++] = std::uint8_t(c.toLatin1() - first + 1);
     }
     QStringList numbers;
-    for (const std::uint8_t symbol : SymbolsOf(grouping, ElementSet(elements)).view())
+    const SymbolString asSymbols = SymbolsOf(grouping, ElementSet(elements));
+    for (const std::uint8_t symbol : asSymbols.view())
         numbers.append(QString::number(symbol));
     QCOMPARE(numbers.join(QLatin1Char(' ')), symbols);
     QCOMPARE(SymbolsOf(values), SymbolsOf(grouping, ElementSet(elements)));
