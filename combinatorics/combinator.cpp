@@ -6,7 +6,6 @@
 #include "common/focusframe.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
-#include "common/plaintext.h"
 #include "common/translations.h"
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
@@ -16,10 +15,9 @@
 #include "listinglayout.h"
 #include "listingview.h"
 #include "statustext.h"
+#include "windowparts.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,47 +54,16 @@ constexpr int ElementSetCount = 3;
 
 const QColor PanelBlue(0, 0, 255);
 
-QFont boldFont()
-{
-    return Fonts::dialog(11, Fonts::Bold);
-}
-
-// The lists and edits of the tool bar: white bold text on black.
-template <typename Control>
-Control *toolBarControl(QWidget *toolBar, const char *name, int left, int width, int height)
-{
-    auto *control = new Control(toolBar);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, 0, width, height);
-    control->setPalette(ChildToolBar::colouredPalette(control->palette(), Qt::black, Qt::white));
-    control->setFont(boldFont());
-    control->setFocusPolicy(Qt::ClickFocus);
-    return control;
-}
-
 // A number box with its arrows, in the bold tool-bar font.
 ChildToolBar::NumberBox spinner(QWidget *toolBar, const char *boxName, const char *arrowsName, int left,
                                 int minimum, int maximum, int position)
 {
     const ChildToolBar::NumberBox number = ChildToolBar::addNumberBox(toolBar, boxName, arrowsName, left);
-    number.box->setFont(boldFont());
+    number.box->setFont(WindowParts::boldFont());
     number.box->setFocusPolicy(Qt::ClickFocus);
     number.arrows->setRange(minimum, maximum);
     number.arrows->setPosition(position);
     return number;
-}
-
-QLabel *statusPanel(QWidget *bar, const char *name, const QColor &background)
-{
-    auto *panel = new QLabel(bar);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setTextFormat(Qt::PlainText);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(boldFont());
-    panel->setPalette(ChildToolBar::colouredPalette(panel->palette(), background, Qt::white));
-    panel->setAutoFillBackground(true);
-    return panel;
 }
 
 } // namespace
@@ -106,6 +73,7 @@ Tcombina::Tcombina(ChildHost &host)
     , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("combina"));
+    m_hints = new WindowParts::Hints(this);
     setFont(m_drawingFont);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Colours::Silver);
@@ -133,12 +101,7 @@ Tcombina::Tcombina(ChildHost &host)
     new FocusFrame(this);
 }
 
-Tcombina::~Tcombina()
-{
-    // A window closed between the press and the listing must not leave the
-    // hour-glass behind.
-    setWaitCursor(false);
-}
+Tcombina::~Tcombina() = default;
 
 void Tcombina::createToolBar()
 {
@@ -155,9 +118,9 @@ void Tcombina::createToolBar()
     ToolBar1->setGeometry(11, 2, 490, ChildToolBar::Height);
 
     const ImageList &images = host().imageList();
-    tipo = toolBarControl<QComboBox>(ToolBar1, "tipo", 0, 246, 21);
+    tipo = WindowParts::addList(ToolBar1, "tipo", 0, 246);
     ChildToolBar::addSeparator(ToolBar1, "ToolButton1", 246, 10);
-    telementi = toolBarControl<QComboBox>(ToolBar1, "telementi", 256, 77, 21);
+    telementi = WindowParts::addList(ToolBar1, "telementi", 256, 77);
     ChildToolBar::addSeparator(ToolBar1, "ToolButton2", 333, 8);
     const ChildToolBar::NumberBox elements = spinner(ToolBar1, "elementi", "pelementi", 341, MinElements, MaxElements, 3);
     elementi = elements.box;
@@ -233,7 +196,7 @@ void Tcombina::createLabels()
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(boldFont());
+        label->setFont(WindowParts::boldFont());
         label->move(places[i]);
         *labels[i] = label;
     }
@@ -246,9 +209,9 @@ void Tcombina::createStatusBar()
     barrastato->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // An opaque silver bar over the bottom of the black listing area.
     barrastato->setAutoFillBackground(true);
-    Panel1 = statusPanel(barrastato, "Panel1", Qt::black);
+    Panel1 = WindowParts::addStatusPanel(barrastato, "Panel1", Qt::black);
     Panel1->hide();
-    Panel2 = statusPanel(barrastato, "Panel2", PanelBlue);
+    Panel2 = WindowParts::addStatusPanel(barrastato, "Panel2", PanelBlue);
 }
 
 void Tcombina::FormCreate()
@@ -302,17 +265,7 @@ void Tcombina::FormCreate()
 
 void Tcombina::setHint(QWidget *control, const QString &text)
 {
-    control->setToolTip(PlainText::toolTip(text));
-    control->installEventFilter(this);
-}
-
-// The window's own tool-tip switch: the controls keep their tips and the
-// window holds them back while the switch is off.
-bool Tcombina::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip && !showsHints())
-        return true;
-    return ChildForm::eventFilter(watched, event);
+    m_hints->set(control, text);
 }
 
 Kind Tcombina::kind() const
@@ -425,7 +378,7 @@ void Tcombina::aggiornaClick()
                             {generation.maxEntries, m_plan.entriesPerRow, generation.k});
 
     Timer1->start();
-    setWaitCursor(true);
+    m_waitCursor.set(true);
 }
 
 void Tcombina::Timer1Timer()
@@ -453,28 +406,12 @@ void Tcombina::Timer1Timer()
         showShownCount(QString::fromStdString(text));
     }
     m_browser->listingDrawn(style, ShownCount);
-    setWaitCursor(false);
+    m_waitCursor.set(false);
 }
 
-// The panel keeps its width unless the text needs more: the free face that
-// stands for the small dialog face is wider, and French texts run long.
 void Tcombina::showShownCount(const QString &text)
 {
-    const int textWidth = QFontMetrics(Panel1->font()).horizontalAdvance(text) + 2 * Panel1->frameWidth() + 6;
-    Panel1->resize(std::max(ShownCountPanelWidth, textWidth), Panel1->height());
-    Panel1->setText(text);
-    Panel1->show();
-}
-
-void Tcombina::setWaitCursor(bool on)
-{
-    if (on == m_waitCursor)
-        return;
-    m_waitCursor = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    WindowParts::showInPanel(Panel1, text, ShownCountPanelWidth);
 }
 
 void Tcombina::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 #include "common/childform.h"
 #include "listingpicture.h"
 #include "listingplan.h"
+#include "windowparts.h"
 
 #include <QFont>
 #include <QStringList>
@@ -42,7 +43,6 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createToolBar();
@@ -55,7 +55,6 @@ private:
     void setHint(QWidget *control, const QString &text);
     void updateClassControls();
     void updateKindPanel();
-    void setWaitCursor(bool on);
     void showShownCount(const QString &text);
 
     Kind kind() const;
@@ -96,5 +95,6 @@ private:
     ListingPicture m_picture;
     // Pages, the marked entry and its explanation, once a listing is drawn.
     ListingBrowser *m_browser = nullptr;
-    bool m_waitCursor = false;
+    WindowParts::Hints *m_hints = nullptr;
+    WindowParts::WaitCursor m_waitCursor;
 };

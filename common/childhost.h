@@ -7,8 +7,9 @@ class ImageList;
 class QCursor;
 class QWidget;
 
-// The two kinds of child window the frame can hold, at most one of each.
-enum class ChildKind { Combinatorics = 0, Binomial = 1 };
+// The kinds of child window the frame can hold, at most one of each.
+enum class ChildKind { Combinatorics = 0, Binomial = 1, Anagrams = 2 };
+constexpr int ChildKindCount = 3;
 
 // The sizes the frame gives its child windows, in pixels. The frame takes
 // them once, when it is maximised at the end of its title sequence.

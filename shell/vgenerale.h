@@ -5,6 +5,7 @@
 #include "localisation/languagetexts.h"
 #include "localisation/texttables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +23,10 @@ struct SharedState
     // True while no window of that kind exists.
     bool childClosed(ChildKind kind) const { return ChildClosed[std::size_t(kind)]; }
     void setChildClosed(ChildKind kind, bool closed) { ChildClosed[std::size_t(kind)] = closed; }
-    bool noChildren() const { return ChildClosed[0] && ChildClosed[1]; }
+    bool noChildren() const { return std::all_of(ChildClosed.begin(), ChildClosed.end(), [](bool closed) { return closed; }); }
 
 private:
-    std::array<bool, 2> ChildClosed {true, true};
+    std::array<bool, ChildKindCount> ChildClosed {true, true, true};
 };
 
 // The program's one instance of each. Tests of the frame start afresh by

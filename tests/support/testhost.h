@@ -43,7 +43,7 @@ public:
 
     int hideRequests = 0;
     int showRequests = 0;
-    std::array<bool, 2> childClosed {true, true};
+    std::array<bool, ChildKindCount> childClosed {true, true, true};
 
 private:
     QCursor m_hand;

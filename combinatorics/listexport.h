@@ -1,0 +1,103 @@
+#pragma once
+
+#include "counting.h"
+#include "generation.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The two forms of an exported list. Lines end in "\n" alone, whatever the
+// platform, so that the same list gives the same bytes everywhere.
+enum class ExportForm {
+    // One grouping a line, nothing else: "AB\nAC\n...".
+    Text,
+    // A header line "position,grouping", then the position (1 to the count,
+    // as Go to numbers the groupings) and the grouping: "1,AB\n2,AC\n...".
+    // No field needs quotes: positions are digits, groupings letters or
+    // the digits 1 to 6.
+    Csv,
+};
+
+struct ExportSetup
+{
+    Kind kind = Kind::SimpleArrangements;
+    // Colours are written as the letters A to F that stand for them, the
+    // same in every language.
+    ElementSet elements = ElementSet::Letters;
+    int n = 3;
+    // Not read for the permutations, whose class is n.
+    int k = 2;
+    ExportForm form = ExportForm::Text;
+};
+
+// The whole list of groupings of a kind, n and k as the bytes of a file,
+// written piece by piece into buffers the caller owns, in the listing's
+// order. Nothing is kept but the line being written, so the memory does not
+// grow with the list (up to 10,077,696 groupings, 100 MB of text).
+//
+// The caller decides how much to produce at a time: a worker thread or a
+// timer calls writeChunk() with a buffer of a megabyte or so, writes what it
+// returns, reads the progress and may stop between two calls. A megabyte
+// takes well under a millisecond to produce.
+//
+// Expects n and k within the bounds of UpdateClassLimit(). Not thread-safe:
+// one thread at a time.
+class ListExport
+{
+public:
+    // writeChunk() needs room for the header and a line at least.
+    static constexpr std::size_t MinimumBuffer = 64;
+    static constexpr const char *CsvHeader = "position,grouping\n";
+
+    explicit ListExport(const ExportSetup &setup);
+
+    // How many groupings the file holds, and its exact size in bytes.
+    std::int64_t count() const { return m_count; }
+    std::int64_t totalBytes() const { return m_totalBytes; }
+
+    std::int64_t groupingsWritten() const { return m_written; }
+    std::int64_t bytesWritten() const { return m_bytesWritten; }
+    bool finished() const { return m_written == m_count && m_headerWritten; }
+
+    // Fills the start of `buffer` with the next whole lines, as many as it
+    // holds, and returns how many bytes they took: 0 once the list is
+    // finished. Expects buffer.size() >= MinimumBuffer.
+    std::size_t writeChunk(std::span<char> buffer);
+
+    // The size of the file for a setup, without producing it.
+    static std::int64_t fileSize(const ExportSetup &setup);
+
+private:
+    // The longest line (an eight-digit position, a comma, nine symbols and
+    // the line end) fits, so that every line can be copied whole at a
+    // fixed size and the length added afterwards.
+    static constexpr std::size_t LineCapacity = 32;
+
+    void firstGrouping();
+    void nextGrouping();
+    void nextPosition();
+
+    ExportSetup m_setup;
+    int m_k;
+    std::int64_t m_count;
+    std::int64_t m_totalBytes;
+    // The kinds with repetition take every sequence and step through them
+    // in place, as an odometer; the others come from the generator.
+    bool m_odometer;
+    char m_firstSymbol;
+    char m_lastSymbol;
+    std::optional<ArrangementGenerator> m_generator;
+
+    // The line to write next: the CSV position and its comma, the grouping
+    // at m_groupingStart, the line end.
+    std::array<char, LineCapacity> m_line {};
+    std::size_t m_lineLength = 0;
+    std::size_t m_groupingStart = 0;
+
+    std::int64_t m_written = 0;
+    std::int64_t m_bytesWritten = 0;
+    bool m_headerWritten;
+};

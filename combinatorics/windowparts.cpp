@@ -1,0 +1,85 @@
+#include "windowparts.h"
+
+#include "common/childform.h"
+#include "common/childtoolbar.h"
+#include "common/fonts.h"
+#include "common/plaintext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace WindowParts {
+
+QFont boldFont()
+{
+    return Fonts::dialog(11, Fonts::Bold);
+}
+
+QComboBox *addList(QWidget *toolBar, const char *name, int left, int width)
+{
+    auto *list = new QComboBox(toolBar);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(left, 0, width, 21);
+    list->setPalette(ChildToolBar::colouredPalette(list->palette(), Qt::black, Qt::white));
+    list->setFont(boldFont());
+    list->setFocusPolicy(Qt::ClickFocus);
+    return list;
+}
+
+QLabel *addStatusPanel(QWidget *bar, const char *name, const QColor &background)
+{
+    auto *panel = new QLabel(bar);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(boldFont());
+    panel->setPalette(ChildToolBar::colouredPalette(panel->palette(), background, Qt::white));
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void showInPanel(QLabel *panel, const QString &text, int width)
+{
+    const int textWidth = QFontMetrics(panel->font()).horizontalAdvance(text) + 2 * panel->frameWidth() + 6;
+    panel->resize(std::max(width, textWidth), panel->height());
+    panel->setText(text);
+    panel->show();
+}
+
+Hints::Hints(ChildForm *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+void Hints::set(QWidget *control, const QString &text)
+{
+    control->setToolTip(PlainText::toolTip(text));
+    control->installEventFilter(this);
+}
+
+// The controls keep their tips and the window holds them back while its
+// switch is off.
+bool Hints::eventFilter(QObject *, QEvent *event)
+{
+    return event->type() == QEvent::ToolTip && !m_window->showsHints();
+}
+
+void WaitCursor::set(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace WindowParts
