@@ -5,7 +5,7 @@ set(ORV_LAYERS
     "localisation_core pictures common_core combinatorics_core binomial_core calculator_core"
     "shell_core guide_core"
     "common_ui"
-    "combinatorics_ui binomial_ui calculator_ui"
+    "combinatorics_ui binomial_ui calculator_ui guide_ui"
     "shell_ui"
     "orvantis"
 )

@@ -2,11 +2,13 @@
 
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
+#include "combinatorics/anagramwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/platform.h"
 #include "common/translations.h"
+#include "guide/guidewindow.h"
 #include "languageloader.h"
 #include "links.h"
 #include "localisation/authorinfo.h"
@@ -168,6 +170,14 @@ void Tmatematica::createMenus()
     separator(N1, "N3");
     Informazioni1 = menuItem(N1, "Informazioni1");
 
+    // After the five menus of every language, so that they keep their places
+    // and their items.
+    m_countingMenu = subMenu(nullptr, "countingMenu");
+    m_anagramsCommand = menuItem(m_countingMenu, "anagramsCommand", AnagramWindow::HelpTopic);
+    m_anagramsCommand->setShortcut(QKeySequence(Qt::Key_F3));
+    m_whichKind = menuItem(m_countingMenu, "whichKind", GuideWindow::HelpTopic);
+    m_whichKind->setShortcut(QKeySequence(Qt::Key_F2));
+
     connect(Calcolatrice1, &QAction::triggered, this, &Tmatematica::Calcolatrice1Click);
     connect(Mostrasuggerimenti1, &QAction::triggered, this, &Tmatematica::Mostrasuggerimenti1Click);
     connect(Francese1, &QAction::triggered, this, &Tmatematica::Francese1Click);
@@ -179,6 +189,7 @@ void Tmatematica::createMenus()
     connect(Uscita1, &QAction::triggered, this, &Tmatematica::Uscita1Click);
     connect(Esempi1, &QAction::triggered, this, &Tmatematica::Esempi1Click);
     connect(Binomio1, &QAction::triggered, this, &Tmatematica::Binomio1Click);
+    connect(m_anagramsCommand, &QAction::triggered, this, &Tmatematica::openAnagrams);
     connect(Precedente1, &QAction::triggered, this, &Tmatematica::Precedente1Click);
     connect(Successiva1, &QAction::triggered, this, &Tmatematica::Successiva1Click);
     connect(Chiudetutte1, &QAction::triggered, this, &Tmatematica::Chiudetutte1Click);
@@ -186,6 +197,7 @@ void Tmatematica::createMenus()
     connect(email1, &QAction::triggered, this, &Tmatematica::email1Click);
     connect(Sito1, &QAction::triggered, this, &Tmatematica::Sito1Click);
     connect(Informazioni1, &QAction::triggered, this, &Tmatematica::Informazioni1Click);
+    connect(m_whichKind, &QAction::triggered, this, &Tmatematica::openGuide);
 
     // No command can be reached before the title has ended.
     for (QAction *top : menuBar()->actions())
@@ -486,6 +498,46 @@ void Tmatematica::Binomio1Click()
     openChild<Tbinomio>(ChildKind::Binomial, m_binomio);
 }
 
+// The guide stays open beside the list, a window of its own: the frame
+// lists, and the student keeps the question in view.
+void Tmatematica::openGuide()
+{
+    if (!m_guide) {
+        m_guide = new GuideWindow(*this, this);
+        m_guide->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
+}
+
+void Tmatematica::listGroupings(const Guide::KindCase &listed)
+{
+    Esempi1Click();
+    if (auto *window = qobject_cast<Tcombina *>(m_combina.data()))
+        window->listGroupings(listed.kind, listed.n, listed.k);
+    activateWindow();
+}
+
+void Tmatematica::openAnagrams()
+{
+    openChild<AnagramWindow>(ChildKind::Anagrams, m_anagrams);
+}
+
+void Tmatematica::listAnagramsOfWord(const QString &word)
+{
+    openAnagrams();
+    if (auto *window = qobject_cast<AnagramWindow *>(m_anagrams.data()))
+        window->listWord(word);
+}
+
+void Tmatematica::listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts)
+{
+    openAnagrams();
+    if (auto *window = qobject_cast<AnagramWindow *>(m_anagrams.data()))
+        window->listCounts(elements, counts);
+}
+
 void Tmatematica::Precedente1Click()
 {
     m_area->activatePreviousSubWindow();
@@ -635,4 +687,7 @@ void Tmatematica::ApplyLanguage()
     };
     for (const auto &[item, row] : captions)
         item->setText(texts.menu(row));
+    m_countingMenu->setTitle(tr("&Counting"));
+    m_anagramsCommand->setText(tr("&Anagrams"));
+    m_whichKind->setText(tr("&Which kind is it?"));
 }

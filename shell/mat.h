@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calculator/calcsession.h"
+#include "combinatorics/generation.h"
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
 #include "commandline.h"
+#include "guide/guidehost.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -12,8 +14,10 @@
 #include <QTranslator>
 
 #include <cstdint>
+#include <vector>
 
 class QAction;
+class GuideWindow;
 class QDialog;
 class QLabel;
 class QMdiArea;
@@ -24,7 +28,7 @@ class QTimer;
 // The main window. It opens as a small borderless title, plays its title
 // sequence and then becomes the maximised frame that holds the child windows
 // and carries the menus.
-class Tmatematica : public QMainWindow, public ChildHost
+class Tmatematica : public QMainWindow, public ChildHost, public GuideHost
 {
     Q_OBJECT
 
@@ -44,7 +48,16 @@ public:
     const ImageList &imageList() const override { return m_imageList; }
     Help &help() override { return m_help; }
 
+    // GuideHost; texts() and help() serve it too.
+    void listGroupings(const Guide::KindCase &listed) override;
+
     void ApplyLanguage();
+
+    // Open the anagrams window, or bring it to the front, set to a word or to
+    // counted symbols as the user would set it, and start its listing; the
+    // counts are per element of the set, in the order of its controls.
+    void listAnagramsOfWord(const QString &word);
+    void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts);
 
     // True once the title has ended and the frame is laid out.
     bool isFrameReady() const { return m_frameReady; }
@@ -56,6 +69,7 @@ public slots:
 
     void Esempi1Click();
     void Binomio1Click();
+    void openAnagrams();
     void Calcolatrice1Click();
     void Informazioni1Click();
     void Mostrasuggerimenti1Click();
@@ -72,6 +86,8 @@ public slots:
     void Guida1Click();
     void email1Click();
     void Sito1Click();
+    // "Which kind is it?": opens the guide, or brings it forward.
+    void openGuide();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -145,7 +161,12 @@ private:
     QAction *email1 = nullptr;
     QAction *Sito1 = nullptr;
     QAction *Informazioni1 = nullptr;
+    QMenu *m_countingMenu = nullptr;
+    QAction *m_anagramsCommand = nullptr;
+    QAction *m_whichKind = nullptr;
 
     QPointer<QWidget> m_combina;
     QPointer<QWidget> m_binomio;
+    QPointer<QWidget> m_anagrams;
+    QPointer<GuideWindow> m_guide;
 };

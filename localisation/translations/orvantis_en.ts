@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AnagramSource</name>
+    <message>
+        <source>Position or anagram:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagram, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a position or an anagram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the letters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n letter(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n symbol(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” comes at most %n time(s) in an anagram.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnagramWindow</name>
+    <message>
+        <source>What to arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagrams listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the marked anagram stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counted symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. MISSISSIPPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word, or symbols each counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word of 2 to 12 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how many times the symbol occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrangements of a word with repeated letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change how many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to 12 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a digit: a word has letters only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has no blanks in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has 2 to 12 letters, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counts add up to %1: they must add up to 2 to 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n anagram(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -148,6 +314,356 @@
     </message>
 </context>
 <context>
+    <name>GuideTexts</name>
+    <message>
+        <source>Does each answer fill one place for each of the n elements, or some other number p of places?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does the order matter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May an element be used more than once in the same answer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are some of the elements alike, so that swapping them changes nothing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alike elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The swap test: swap two elements of one answer. AB and BA: the same answer or two?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n places, one for each element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p places, another number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two answers: the order matters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same answer: the order does not matter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, an element may come back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, each element at most once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, some are alike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, each can be told apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: 5 people on 5 seats in a row; a die rolled 6 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: a podium of 3 steps for 8 runners; a PIN of 4 digits, each from 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: gold for Ann and silver for Ben is not silver for Ann and gold for Ben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Ann shaking hands with Ben is Ben shaking hands with Ann.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: the digits of a PIN, 7 0 7 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: a runner stands on one step of the podium only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: the four S of MISSISSIPPI; 3 red flags that look the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: 8 different books on a shelf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple arrangements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrangements with repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permutations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permutations with repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations with repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations with repetition of class n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagrams: the orders of a word with alike letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One way only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside these kinds: rows of alike elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside these kinds: choices among alike elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the second any of the n − 1 left, and so on for p places: n · (n − 1) · … · (n − p + 1), which is n!/(n − p)!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each of the p places can take any of the n elements, whatever the other places hold: n multiplied by itself p times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the next any of the n − 1 left, down to the last place, which takes the one element left: n!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each of the n places can take any of the n elements: n multiplied by itself n times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The n!/(n − p)! arrangements of p elements hold each choice once in each of its p! orders; dividing by p! leaves each choice once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A choice says how many times each element is taken, p in all: write p marks and n − 1 bars between the elements in a row of n + p − 1 places, and choose the p places of the marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the combinations with repetition with p = n: n marks and n − 1 bars in a row of 2n − 1 places, and the n places of the marks chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The n! orders of the letters hold each word n₁!·n₂!·…·nᵣ! times, once for each way of swapping alike letters among themselves; dividing leaves each word once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every element is taken and the order does not matter, so there is one answer only: the whole set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements, go case by case over how many of each kind are taken, and add up the orders of each case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements a choice only says how many of each kind are taken: count those choices case by case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medals of a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>President and secretary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coin tosses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats in a row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books on a shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls of a die</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers to a quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handshakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A team from a squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoops of ice cream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three dice together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters of MISSISSIPPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags in a row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 runners run a race. In how many ways can the gold, silver and bronze medals go?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A club of 5 members elects a president and a secretary, two different people. How many outcomes can the vote have?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many PIN codes of 4 digits are there, each digit from 0 to 9?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coin is tossed 5 times. How many sequences of heads and tails can come up?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In how many ways can 5 people sit on 5 seats in a row?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In how many orders can 8 different books stand on a shelf?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A die is rolled 6 times. How many sequences of results can come up?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quiz has 4 questions, each answered with one of the 4 letters A to D. In how many ways can the answer sheet be filled in?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 people meet and each shakes hands once with each of the others. How many handshakes are there?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coach picks a team of 5 players from a squad of 12. How many different teams can she pick?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cup holds 3 scoops of ice cream from 4 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three dice are thrown together. How many results are there if only the numbers shown count, not which die shows which?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many different words can be written with all the letters of MISSISSIPPI?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 flags hang in a row: 3 red ones, all alike, and 2 white ones, also alike. How many different rows are there?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Which kind is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Worked problem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worked problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answers so far:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -205,6 +721,93 @@
     <name>ListingView</name>
     <message>
         <source>Groupings listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomePanel</name>
+    <message>
+        <source>Your answers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MISSISSIPPI or 3 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The anagrams window lists them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No window of the program lists these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”, with the class equal to n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word, or how many times each letter comes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type letters only, or whole numbers only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each letter comes at least once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide counts up to %1 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists the simple arrangements of all n elements as its permutations: the same list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 elements it lists classes up to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements and class %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;me the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;me the largest case</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -531,6 +1134,21 @@
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tmatematica</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

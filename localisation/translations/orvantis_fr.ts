@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnagramSource</name>
+    <message>
+        <source>Position or anagram:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagram, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a position or an anagram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the letters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation type="unfinished">« %1 » n&apos;est pas un des symboles : utilisez %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n letter(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n symbol(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” comes at most %n time(s) in an anagram.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnagramWindow</name>
+    <message>
+        <source>What to arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation type="unfinished">Ensemble des éléments</translation>
+    </message>
+    <message>
+        <source>List the anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Aide</translation>
+    </message>
+    <message>
+        <source>Anagrams listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the marked anagram stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counted symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. MISSISSIPPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word, or symbols each counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word of 2 to 12 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how many times the symbol occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrangements of a word with repeated letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change how many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to 12 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a digit: a word has letters only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has no blanks in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has 2 to 12 letters, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counts add up to %1: they must add up to 2 to 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n anagram(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -148,6 +314,356 @@
     </message>
 </context>
 <context>
+    <name>GuideTexts</name>
+    <message>
+        <source>Does each answer fill one place for each of the n elements, or some other number p of places?</source>
+        <translation>Chaque réponse a-t-elle une place pour chacun des n éléments, ou un autre nombre r de places ?</translation>
+    </message>
+    <message>
+        <source>Does the order matter?</source>
+        <translation>L&apos;ordre compte-t-il ?</translation>
+    </message>
+    <message>
+        <source>May an element be used more than once in the same answer?</source>
+        <translation>Un élément peut-il servir plus d&apos;une fois dans la même réponse ?</translation>
+    </message>
+    <message>
+        <source>Are some of the elements alike, so that swapping them changes nothing?</source>
+        <translation>Certains éléments sont-ils identiques, de sorte que les échanger ne change rien ?</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Repetition</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Alike elements</source>
+        <translation>Éléments identiques</translation>
+    </message>
+    <message>
+        <source>The swap test: swap two elements of one answer. AB and BA: the same answer or two?</source>
+        <translation>Le test de l&apos;échange : échangez deux éléments d&apos;une réponse. AB et BA : la même réponse ou deux ?</translation>
+    </message>
+    <message>
+        <source>n places, one for each element</source>
+        <translation>n places, une pour chaque élément</translation>
+    </message>
+    <message>
+        <source>p places, another number</source>
+        <translation>r places, un autre nombre</translation>
+    </message>
+    <message>
+        <source>Two answers: the order matters</source>
+        <translation>Deux réponses : l&apos;ordre compte</translation>
+    </message>
+    <message>
+        <source>The same answer: the order does not matter</source>
+        <translation>La même réponse : l&apos;ordre ne compte pas</translation>
+    </message>
+    <message>
+        <source>Yes, an element may come back</source>
+        <translation>Oui, un élément peut revenir</translation>
+    </message>
+    <message>
+        <source>No, each element at most once</source>
+        <translation>Non, chaque élément une fois au plus</translation>
+    </message>
+    <message>
+        <source>Yes, some are alike</source>
+        <translation>Oui, certains sont identiques</translation>
+    </message>
+    <message>
+        <source>No, each can be told apart</source>
+        <translation>Non, tous se distinguent</translation>
+    </message>
+    <message>
+        <source>For example: 5 people on 5 seats in a row; a die rolled 6 times.</source>
+        <translation>Par exemple : 5 personnes sur 5 chaises en rang ; un dé lancé 6 fois.</translation>
+    </message>
+    <message>
+        <source>For example: a podium of 3 steps for 8 runners; a PIN of 4 digits, each from 10.</source>
+        <translation>Par exemple : un podium de 3 marches pour 8 coureurs ; un code PIN de 4 chiffres, chacun parmi 10.</translation>
+    </message>
+    <message>
+        <source>For example: gold for Ann and silver for Ben is not silver for Ann and gold for Ben.</source>
+        <translation>Par exemple : l&apos;or pour Anne et l&apos;argent pour Bruno, ce n&apos;est pas l&apos;argent pour Anne et l&apos;or pour Bruno.</translation>
+    </message>
+    <message>
+        <source>For example: Ann shaking hands with Ben is Ben shaking hands with Ann.</source>
+        <translation>Par exemple : Anne qui serre la main de Bruno, c&apos;est Bruno qui serre la main d&apos;Anne.</translation>
+    </message>
+    <message>
+        <source>For example: the digits of a PIN, 7 0 7 7.</source>
+        <translation>Par exemple : les chiffres d&apos;un code PIN, 7 0 7 7.</translation>
+    </message>
+    <message>
+        <source>For example: a runner stands on one step of the podium only.</source>
+        <translation>Par exemple : un coureur ne monte que sur une marche du podium.</translation>
+    </message>
+    <message>
+        <source>For example: the four S of MISSISSIPPI; 3 red flags that look the same.</source>
+        <translation>Par exemple : les quatre S de MISSISSIPPI ; 3 drapeaux rouges qui se ressemblent.</translation>
+    </message>
+    <message>
+        <source>For example: 8 different books on a shelf.</source>
+        <translation>Par exemple : 8 livres différents sur une étagère.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Simple arrangements</source>
+        <translation>Arrangements sans répétition</translation>
+    </message>
+    <message>
+        <source>Arrangements with repetition</source>
+        <translation>Arrangements avec répétition</translation>
+    </message>
+    <message>
+        <source>Permutations</source>
+        <translation>Permutations</translation>
+    </message>
+    <message>
+        <source>Permutations with repetition</source>
+        <translation>Permutations avec répétition</translation>
+    </message>
+    <message>
+        <source>Simple combinations</source>
+        <translation>Combinaisons sans répétition</translation>
+    </message>
+    <message>
+        <source>Combinations with repetition</source>
+        <translation>Combinaisons avec répétition</translation>
+    </message>
+    <message>
+        <source>Combinations with repetition of class n</source>
+        <translation>Combinaisons avec répétition de classe n</translation>
+    </message>
+    <message>
+        <source>Anagrams: the orders of a word with alike letters</source>
+        <translation>Anagrammes : les ordres d&apos;un mot aux lettres identiques</translation>
+    </message>
+    <message>
+        <source>One way only</source>
+        <translation>Une seule façon</translation>
+    </message>
+    <message>
+        <source>Outside these kinds: rows of alike elements</source>
+        <translation>Hors de ces types : rangées d&apos;éléments identiques</translation>
+    </message>
+    <message>
+        <source>Outside these kinds: choices among alike elements</source>
+        <translation>Hors de ces types : choix parmi des éléments identiques</translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the second any of the n − 1 left, and so on for p places: n · (n − 1) · … · (n − p + 1), which is n!/(n − p)!.</source>
+        <translation>La première place peut prendre n&apos;importe lequel des n éléments, la deuxième l&apos;un des n − 1 restants, et ainsi de suite pour r places : n · (n − 1) · … · (n − r + 1), soit n!/(n − r)!.</translation>
+    </message>
+    <message>
+        <source>Each of the p places can take any of the n elements, whatever the other places hold: n multiplied by itself p times.</source>
+        <translation>Chacune des r places peut prendre n&apos;importe lequel des n éléments, quoi que contiennent les autres places : n multiplié par lui-même r fois.</translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the next any of the n − 1 left, down to the last place, which takes the one element left: n!.</source>
+        <translation>La première place peut prendre n&apos;importe lequel des n éléments, la suivante l&apos;un des n − 1 restants, jusqu&apos;à la dernière place, qui prend le seul élément restant : n!.</translation>
+    </message>
+    <message>
+        <source>Each of the n places can take any of the n elements: n multiplied by itself n times.</source>
+        <translation>Chacune des n places peut prendre n&apos;importe lequel des n éléments : n multiplié par lui-même n fois.</translation>
+    </message>
+    <message>
+        <source>The n!/(n − p)! arrangements of p elements hold each choice once in each of its p! orders; dividing by p! leaves each choice once.</source>
+        <translation>Les n!/(n − r)! arrangements de r éléments contiennent chaque choix une fois dans chacun de ses r! ordres ; diviser par r! laisse chaque choix une seule fois.</translation>
+    </message>
+    <message>
+        <source>A choice says how many times each element is taken, p in all: write p marks and n − 1 bars between the elements in a row of n + p − 1 places, and choose the p places of the marks.</source>
+        <translation>Un choix dit combien de fois chaque élément est pris, r en tout : écrivez r marques et n − 1 barres entre les éléments dans une rangée de n + r − 1 places, et choisissez les r places des marques.</translation>
+    </message>
+    <message>
+        <source>These are the combinations with repetition with p = n: n marks and n − 1 bars in a row of 2n − 1 places, and the n places of the marks chosen.</source>
+        <translation>Ce sont les combinaisons avec répétition avec r = n : n marques et n − 1 barres dans une rangée de 2n − 1 places, dont on choisit les n places des marques.</translation>
+    </message>
+    <message>
+        <source>The n! orders of the letters hold each word n₁!·n₂!·…·nᵣ! times, once for each way of swapping alike letters among themselves; dividing leaves each word once.</source>
+        <translation>Les n! ordres des lettres contiennent chaque mot n₁!·n₂!·…·nᵣ! fois, une pour chaque façon d&apos;échanger entre elles les lettres identiques ; diviser laisse chaque mot une seule fois.</translation>
+    </message>
+    <message>
+        <source>Every element is taken and the order does not matter, so there is one answer only: the whole set.</source>
+        <translation>Tous les éléments sont pris et l&apos;ordre ne compte pas : il n&apos;y a qu&apos;une réponse, l&apos;ensemble entier.</translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements, go case by case over how many of each kind are taken, and add up the orders of each case.</source>
+        <translation>Les formules comptent des éléments qui se distinguent tous. Avec des éléments identiques, on procède cas par cas selon combien on en prend de chaque sorte, et on additionne les ordres de chaque cas.</translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements a choice only says how many of each kind are taken: count those choices case by case.</source>
+        <translation>Les formules comptent des éléments qui se distinguent tous. Avec des éléments identiques, un choix dit seulement combien on en prend de chaque sorte : on compte ces choix cas par cas.</translation>
+    </message>
+    <message>
+        <source>Medals of a race</source>
+        <translation>Médailles d&apos;une course</translation>
+    </message>
+    <message>
+        <source>President and secretary</source>
+        <translation>Président et secrétaire</translation>
+    </message>
+    <message>
+        <source>PIN codes</source>
+        <translation>Codes PIN</translation>
+    </message>
+    <message>
+        <source>Coin tosses</source>
+        <translation>Lancers d&apos;une pièce</translation>
+    </message>
+    <message>
+        <source>Seats in a row</source>
+        <translation>Chaises en rang</translation>
+    </message>
+    <message>
+        <source>Books on a shelf</source>
+        <translation>Livres sur une étagère</translation>
+    </message>
+    <message>
+        <source>Rolls of a die</source>
+        <translation>Lancers d&apos;un dé</translation>
+    </message>
+    <message>
+        <source>Answers to a quiz</source>
+        <translation>Réponses à un quiz</translation>
+    </message>
+    <message>
+        <source>Handshakes</source>
+        <translation>Poignées de main</translation>
+    </message>
+    <message>
+        <source>A team from a squad</source>
+        <translation>Une équipe tirée d&apos;un effectif</translation>
+    </message>
+    <message>
+        <source>Scoops of ice cream</source>
+        <translation>Boules de glace</translation>
+    </message>
+    <message>
+        <source>Three dice together</source>
+        <translation>Trois dés ensemble</translation>
+    </message>
+    <message>
+        <source>The letters of MISSISSIPPI</source>
+        <translation>Les lettres de MISSISSIPPI</translation>
+    </message>
+    <message>
+        <source>Flags in a row</source>
+        <translation>Drapeaux en rang</translation>
+    </message>
+    <message>
+        <source>8 runners run a race. In how many ways can the gold, silver and bronze medals go?</source>
+        <translation>8 coureurs disputent une course. De combien de façons les médailles d&apos;or, d&apos;argent et de bronze peuvent-elles être attribuées ?</translation>
+    </message>
+    <message>
+        <source>A club of 5 members elects a president and a secretary, two different people. How many outcomes can the vote have?</source>
+        <translation>Un club de 5 membres élit un président et un secrétaire, deux personnes différentes. Combien de résultats le vote peut-il avoir ?</translation>
+    </message>
+    <message>
+        <source>How many PIN codes of 4 digits are there, each digit from 0 to 9?</source>
+        <translation>Combien y a-t-il de codes PIN de 4 chiffres, chaque chiffre de 0 à 9 ?</translation>
+    </message>
+    <message>
+        <source>A coin is tossed 5 times. How many sequences of heads and tails can come up?</source>
+        <translation>On lance une pièce 5 fois. Combien de suites de piles et de faces peuvent sortir ?</translation>
+    </message>
+    <message>
+        <source>In how many ways can 5 people sit on 5 seats in a row?</source>
+        <translation>De combien de façons 5 personnes peuvent-elles s&apos;asseoir sur 5 chaises en rang ?</translation>
+    </message>
+    <message>
+        <source>In how many orders can 8 different books stand on a shelf?</source>
+        <translation>Dans combien d&apos;ordres 8 livres différents peuvent-ils être rangés sur une étagère ?</translation>
+    </message>
+    <message>
+        <source>A die is rolled 6 times. How many sequences of results can come up?</source>
+        <translation>On lance un dé 6 fois. Combien de suites de résultats peuvent sortir ?</translation>
+    </message>
+    <message>
+        <source>A quiz has 4 questions, each answered with one of the 4 letters A to D. In how many ways can the answer sheet be filled in?</source>
+        <translation>Un quiz a 4 questions ; on répond à chacune par l&apos;une des 4 lettres A à D. De combien de façons peut-on remplir la feuille de réponses ?</translation>
+    </message>
+    <message>
+        <source>6 people meet and each shakes hands once with each of the others. How many handshakes are there?</source>
+        <translation>6 personnes se rencontrent et chacune serre une fois la main de chacune des autres. Combien y a-t-il de poignées de main ?</translation>
+    </message>
+    <message>
+        <source>A coach picks a team of 5 players from a squad of 12. How many different teams can she pick?</source>
+        <translation>Une entraîneuse choisit une équipe de 5 joueurs dans un effectif de 12. Combien d&apos;équipes différentes peut-elle choisir ?</translation>
+    </message>
+    <message>
+        <source>A cup holds 3 scoops of ice cream from 4 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation>Une coupe contient 3 boules de glace parmi 4 parfums, et un parfum peut revenir. Combien y a-t-il de coupes différentes ?</translation>
+    </message>
+    <message>
+        <source>Three dice are thrown together. How many results are there if only the numbers shown count, not which die shows which?</source>
+        <translation>On lance trois dés ensemble. Combien y a-t-il de résultats si seuls comptent les nombres obtenus, et non quel dé montre quoi ?</translation>
+    </message>
+    <message>
+        <source>How many different words can be written with all the letters of MISSISSIPPI?</source>
+        <translation>Combien de mots différents peut-on écrire avec toutes les lettres de MISSISSIPPI ?</translation>
+    </message>
+    <message>
+        <source>5 flags hang in a row: 3 red ones, all alike, and 2 white ones, also alike. How many different rows are there?</source>
+        <translation>5 drapeaux sont suspendus en rang : 3 rouges, tous identiques, et 2 blancs, identiques eux aussi. Combien y a-t-il de rangées différentes ?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Which kind is it?</source>
+        <translation>Quel type est-ce ?</translation>
+    </message>
+    <message>
+        <source>&amp;Worked problem:</source>
+        <translation>&amp;Problème résolu :</translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation>Votre propre problème</translation>
+    </message>
+    <message>
+        <source>Worked problem</source>
+        <translation>Problème résolu</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <translation>Re&amp;commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Your answers so far:</source>
+        <translation>Vos réponses jusqu&apos;ici :</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -206,6 +722,93 @@
     <message>
         <source>Groupings listed</source>
         <translation>Groupements listés</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomePanel</name>
+    <message>
+        <source>Your answers:</source>
+        <translation>Vos réponses :</translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter:</source>
+        <translation>Mot, ou combien de lettres identiques de chaque sorte :</translation>
+    </message>
+    <message>
+        <source>MISSISSIPPI or 3 2</source>
+        <translation>MISSISSIPPI ou 3 2</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Nombre d&apos;éléments n</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter</source>
+        <translation>Mot, ou combien de lettres identiques de chaque sorte</translation>
+    </message>
+    <message>
+        <source>The anagrams window lists them.</source>
+        <translation>La fenêtre des anagrammes les énumère.</translation>
+    </message>
+    <message>
+        <source>No window of the program lists these.</source>
+        <translation>Aucune fenêtre du programme ne les énumère.</translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”, with the class equal to n.</source>
+        <translation>Dans la fenêtre d&apos;analyse combinatoire : type %1, «&#xa0;%2&#xa0;», avec la classe égale à n.</translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”.</source>
+        <translation>Dans la fenêtre d&apos;analyse combinatoire : type %1, «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Type a word, or how many times each letter comes.</source>
+        <translation>Tapez un mot, ou combien de fois vient chaque lettre.</translation>
+    </message>
+    <message>
+        <source>Type letters only, or whole numbers only.</source>
+        <translation>Tapez seulement des lettres, ou seulement des nombres entiers.</translation>
+    </message>
+    <message>
+        <source>Each letter comes at least once.</source>
+        <translation>Chaque lettre vient au moins une fois.</translation>
+    </message>
+    <message>
+        <source>The guide counts up to %1 letters.</source>
+        <translation>Le guide compte jusqu&apos;à %1 lettres.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists the simple arrangements of all n elements as its permutations: the same list.</source>
+        <translation>La fenêtre d&apos;analyse combinatoire énumère les arrangements sans répétition de tous les n éléments comme ses permutations : la même liste.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements.</source>
+        <translation>La fenêtre d&apos;analyse combinatoire énumère au plus %1 éléments.</translation>
+    </message>
+    <message>
+        <source>With %1 elements it lists classes up to %2.</source>
+        <translation>Avec %1 éléments, elle énumère les classes jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements and class %2.</source>
+        <translation>Le plus grand cas qu&apos;elle peut énumérer a %1 éléments et la classe %2.</translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements.</source>
+        <translation>Le plus grand cas qu&apos;elle peut énumérer a %1 éléments.</translation>
+    </message>
+    <message>
+        <source>Show &amp;me the list</source>
+        <translation>&amp;Montrer la liste</translation>
+    </message>
+    <message>
+        <source>Show &amp;me the largest case</source>
+        <translation>&amp;Montrer le plus grand cas</translation>
     </message>
 </context>
 <context>
@@ -532,6 +1135,21 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Tmatematica</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Quel type est-ce ?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrammes</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Dénombrement</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnagramSource</name>
+    <message>
+        <source>Position or anagram:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagram, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a position or an anagram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the letters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the initials %1 or the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the symbols: use %2.</source>
+        <translation type="unfinished">«%1» non è uno dei simboli: usa %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n letter(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An anagram holds %n symbol(s), not %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” comes at most %n time(s) in an anagram.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnagramWindow</name>
+    <message>
+        <source>What to arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation type="unfinished">Insieme degli elementi</translation>
+    </message>
+    <message>
+        <source>List the anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Guida</translation>
+    </message>
+    <message>
+        <source>Anagrams listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the marked anagram stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counted symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. MISSISSIPPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word, or symbols each counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word of 2 to 12 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how many times the symbol occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrangements of a word with repeated letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change how many times %1 occurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to 12 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a digit: a word has letters only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has no blanks in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word has 2 to 12 letters, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counts add up to %1: they must add up to 2 to 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n anagram(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -148,6 +314,356 @@
     </message>
 </context>
 <context>
+    <name>GuideTexts</name>
+    <message>
+        <source>Does each answer fill one place for each of the n elements, or some other number p of places?</source>
+        <translation>Ogni risposta ha un posto per ciascuno degli n elementi, o un altro numero k di posti?</translation>
+    </message>
+    <message>
+        <source>Does the order matter?</source>
+        <translation>Conta l&apos;ordine?</translation>
+    </message>
+    <message>
+        <source>May an element be used more than once in the same answer?</source>
+        <translation>Un elemento può comparire più di una volta nella stessa risposta?</translation>
+    </message>
+    <message>
+        <source>Are some of the elements alike, so that swapping them changes nothing?</source>
+        <translation>Alcuni elementi sono uguali, così che scambiarli non cambia nulla?</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Posti</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Repetition</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message>
+        <source>Alike elements</source>
+        <translation>Elementi uguali</translation>
+    </message>
+    <message>
+        <source>The swap test: swap two elements of one answer. AB and BA: the same answer or two?</source>
+        <translation>La prova dello scambio: scambia due elementi di una risposta. AB e BA: la stessa risposta o due?</translation>
+    </message>
+    <message>
+        <source>n places, one for each element</source>
+        <translation>n posti, uno per ogni elemento</translation>
+    </message>
+    <message>
+        <source>p places, another number</source>
+        <translation>k posti, un altro numero</translation>
+    </message>
+    <message>
+        <source>Two answers: the order matters</source>
+        <translation>Due risposte: l&apos;ordine conta</translation>
+    </message>
+    <message>
+        <source>The same answer: the order does not matter</source>
+        <translation>La stessa risposta: l&apos;ordine non conta</translation>
+    </message>
+    <message>
+        <source>Yes, an element may come back</source>
+        <translation>Sì, un elemento può ritornare</translation>
+    </message>
+    <message>
+        <source>No, each element at most once</source>
+        <translation>No, ogni elemento al più una volta</translation>
+    </message>
+    <message>
+        <source>Yes, some are alike</source>
+        <translation>Sì, alcuni sono uguali</translation>
+    </message>
+    <message>
+        <source>No, each can be told apart</source>
+        <translation>No, si distinguono tutti</translation>
+    </message>
+    <message>
+        <source>For example: 5 people on 5 seats in a row; a die rolled 6 times.</source>
+        <translation>Per esempio: 5 persone su 5 sedie in fila; un dado lanciato 6 volte.</translation>
+    </message>
+    <message>
+        <source>For example: a podium of 3 steps for 8 runners; a PIN of 4 digits, each from 10.</source>
+        <translation>Per esempio: un podio di 3 gradini per 8 corridori; un PIN di 4 cifre, ognuna fra 10.</translation>
+    </message>
+    <message>
+        <source>For example: gold for Ann and silver for Ben is not silver for Ann and gold for Ben.</source>
+        <translation>Per esempio: l&apos;oro ad Anna e l&apos;argento a Bruno non è l&apos;argento ad Anna e l&apos;oro a Bruno.</translation>
+    </message>
+    <message>
+        <source>For example: Ann shaking hands with Ben is Ben shaking hands with Ann.</source>
+        <translation>Per esempio: Anna che stringe la mano a Bruno è Bruno che stringe la mano ad Anna.</translation>
+    </message>
+    <message>
+        <source>For example: the digits of a PIN, 7 0 7 7.</source>
+        <translation>Per esempio: le cifre di un PIN, 7 0 7 7.</translation>
+    </message>
+    <message>
+        <source>For example: a runner stands on one step of the podium only.</source>
+        <translation>Per esempio: un corridore sale su un solo gradino del podio.</translation>
+    </message>
+    <message>
+        <source>For example: the four S of MISSISSIPPI; 3 red flags that look the same.</source>
+        <translation>Per esempio: le quattro S di MISSISSIPPI; 3 bandiere rosse identiche.</translation>
+    </message>
+    <message>
+        <source>For example: 8 different books on a shelf.</source>
+        <translation>Per esempio: 8 libri diversi su uno scaffale.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Simple arrangements</source>
+        <translation>Disposizioni semplici</translation>
+    </message>
+    <message>
+        <source>Arrangements with repetition</source>
+        <translation>Disposizioni con ripetizione</translation>
+    </message>
+    <message>
+        <source>Permutations</source>
+        <translation>Permutazioni</translation>
+    </message>
+    <message>
+        <source>Permutations with repetition</source>
+        <translation>Permutazioni con ripetizione</translation>
+    </message>
+    <message>
+        <source>Simple combinations</source>
+        <translation>Combinazioni semplici</translation>
+    </message>
+    <message>
+        <source>Combinations with repetition</source>
+        <translation>Combinazioni con ripetizione</translation>
+    </message>
+    <message>
+        <source>Combinations with repetition of class n</source>
+        <translation>Combinazioni con ripetizione di classe n</translation>
+    </message>
+    <message>
+        <source>Anagrams: the orders of a word with alike letters</source>
+        <translation>Anagrammi: gli ordinamenti di una parola con lettere uguali</translation>
+    </message>
+    <message>
+        <source>One way only</source>
+        <translation>Un solo modo</translation>
+    </message>
+    <message>
+        <source>Outside these kinds: rows of alike elements</source>
+        <translation>Fuori da questi tipi: file di elementi uguali</translation>
+    </message>
+    <message>
+        <source>Outside these kinds: choices among alike elements</source>
+        <translation>Fuori da questi tipi: scelte fra elementi uguali</translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the second any of the n − 1 left, and so on for p places: n · (n − 1) · … · (n − p + 1), which is n!/(n − p)!.</source>
+        <translation>Il primo posto può prendere uno qualsiasi degli n elementi, il secondo uno degli n − 1 rimasti, e così via per k posti: n · (n − 1) · … · (n − k + 1), cioè n!/(n − k)!.</translation>
+    </message>
+    <message>
+        <source>Each of the p places can take any of the n elements, whatever the other places hold: n multiplied by itself p times.</source>
+        <translation>Ciascuno dei k posti può prendere uno qualsiasi degli n elementi, qualunque cosa contengano gli altri posti: n moltiplicato per sé stesso k volte.</translation>
+    </message>
+    <message>
+        <source>The first place can take any of the n elements, the next any of the n − 1 left, down to the last place, which takes the one element left: n!.</source>
+        <translation>Il primo posto può prendere uno qualsiasi degli n elementi, il successivo uno degli n − 1 rimasti, fino all&apos;ultimo posto, che prende l&apos;unico elemento rimasto: n!.</translation>
+    </message>
+    <message>
+        <source>Each of the n places can take any of the n elements: n multiplied by itself n times.</source>
+        <translation>Ciascuno degli n posti può prendere uno qualsiasi degli n elementi: n moltiplicato per sé stesso n volte.</translation>
+    </message>
+    <message>
+        <source>The n!/(n − p)! arrangements of p elements hold each choice once in each of its p! orders; dividing by p! leaves each choice once.</source>
+        <translation>Le n!/(n − k)! disposizioni di k elementi contengono ogni scelta una volta in ciascuno dei suoi k! ordini; dividendo per k! resta ogni scelta una volta sola.</translation>
+    </message>
+    <message>
+        <source>A choice says how many times each element is taken, p in all: write p marks and n − 1 bars between the elements in a row of n + p − 1 places, and choose the p places of the marks.</source>
+        <translation>Una scelta dice quante volte si prende ogni elemento, k in tutto: scrivi k segni e n − 1 sbarre fra gli elementi in una fila di n + k − 1 posti, e scegli i k posti dei segni.</translation>
+    </message>
+    <message>
+        <source>These are the combinations with repetition with p = n: n marks and n − 1 bars in a row of 2n − 1 places, and the n places of the marks chosen.</source>
+        <translation>Sono le combinazioni con ripetizione con k = n: n segni e n − 1 sbarre in una fila di 2n − 1 posti, e si scelgono gli n posti dei segni.</translation>
+    </message>
+    <message>
+        <source>The n! orders of the letters hold each word n₁!·n₂!·…·nᵣ! times, once for each way of swapping alike letters among themselves; dividing leaves each word once.</source>
+        <translation>Gli n! ordinamenti delle lettere contengono ogni parola n₁!·n₂!·…·nᵣ! volte, una per ogni modo di scambiare fra loro le lettere uguali; dividendo resta ogni parola una volta sola.</translation>
+    </message>
+    <message>
+        <source>Every element is taken and the order does not matter, so there is one answer only: the whole set.</source>
+        <translation>Si prendono tutti gli elementi e l&apos;ordine non conta, quindi c&apos;è una sola risposta: l&apos;insieme intero.</translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements, go case by case over how many of each kind are taken, and add up the orders of each case.</source>
+        <translation>Le formule contano elementi che si distinguono tutti. Con elementi uguali si procede caso per caso secondo quanti se ne prendono di ogni tipo, e si sommano gli ordinamenti di ogni caso.</translation>
+    </message>
+    <message>
+        <source>The formulas count elements that can all be told apart. With alike elements a choice only says how many of each kind are taken: count those choices case by case.</source>
+        <translation>Le formule contano elementi che si distinguono tutti. Con elementi uguali una scelta dice solo quanti se ne prendono di ogni tipo: si contano queste scelte caso per caso.</translation>
+    </message>
+    <message>
+        <source>Medals of a race</source>
+        <translation>Medaglie di una gara</translation>
+    </message>
+    <message>
+        <source>President and secretary</source>
+        <translation>Presidente e segretario</translation>
+    </message>
+    <message>
+        <source>PIN codes</source>
+        <translation>Codici PIN</translation>
+    </message>
+    <message>
+        <source>Coin tosses</source>
+        <translation>Lanci di una moneta</translation>
+    </message>
+    <message>
+        <source>Seats in a row</source>
+        <translation>Sedie in fila</translation>
+    </message>
+    <message>
+        <source>Books on a shelf</source>
+        <translation>Libri su uno scaffale</translation>
+    </message>
+    <message>
+        <source>Rolls of a die</source>
+        <translation>Lanci di un dado</translation>
+    </message>
+    <message>
+        <source>Answers to a quiz</source>
+        <translation>Risposte a un quiz</translation>
+    </message>
+    <message>
+        <source>Handshakes</source>
+        <translation>Strette di mano</translation>
+    </message>
+    <message>
+        <source>A team from a squad</source>
+        <translation>Una squadra da una rosa</translation>
+    </message>
+    <message>
+        <source>Scoops of ice cream</source>
+        <translation>Palline di gelato</translation>
+    </message>
+    <message>
+        <source>Three dice together</source>
+        <translation>Tre dadi insieme</translation>
+    </message>
+    <message>
+        <source>The letters of MISSISSIPPI</source>
+        <translation>Le lettere di MISSISSIPPI</translation>
+    </message>
+    <message>
+        <source>Flags in a row</source>
+        <translation>Bandiere in fila</translation>
+    </message>
+    <message>
+        <source>8 runners run a race. In how many ways can the gold, silver and bronze medals go?</source>
+        <translation>8 corridori fanno una gara. In quanti modi possono andare le medaglie d&apos;oro, d&apos;argento e di bronzo?</translation>
+    </message>
+    <message>
+        <source>A club of 5 members elects a president and a secretary, two different people. How many outcomes can the vote have?</source>
+        <translation>Un circolo di 5 soci elegge un presidente e un segretario, due persone diverse. Quanti esiti può avere il voto?</translation>
+    </message>
+    <message>
+        <source>How many PIN codes of 4 digits are there, each digit from 0 to 9?</source>
+        <translation>Quanti codici PIN di 4 cifre ci sono, ogni cifra da 0 a 9?</translation>
+    </message>
+    <message>
+        <source>A coin is tossed 5 times. How many sequences of heads and tails can come up?</source>
+        <translation>Una moneta viene lanciata 5 volte. Quante sequenze di teste e croci possono uscire?</translation>
+    </message>
+    <message>
+        <source>In how many ways can 5 people sit on 5 seats in a row?</source>
+        <translation>In quanti modi 5 persone possono sedersi su 5 sedie in fila?</translation>
+    </message>
+    <message>
+        <source>In how many orders can 8 different books stand on a shelf?</source>
+        <translation>In quanti ordini possono stare 8 libri diversi su uno scaffale?</translation>
+    </message>
+    <message>
+        <source>A die is rolled 6 times. How many sequences of results can come up?</source>
+        <translation>Un dado viene lanciato 6 volte. Quante sequenze di risultati possono uscire?</translation>
+    </message>
+    <message>
+        <source>A quiz has 4 questions, each answered with one of the 4 letters A to D. In how many ways can the answer sheet be filled in?</source>
+        <translation>Un quiz ha 4 domande, e a ciascuna si risponde con una delle 4 lettere da A a D. In quanti modi si può compilare il foglio delle risposte?</translation>
+    </message>
+    <message>
+        <source>6 people meet and each shakes hands once with each of the others. How many handshakes are there?</source>
+        <translation>6 persone si incontrano e ognuna stringe la mano una volta a ciascuna delle altre. Quante strette di mano ci sono?</translation>
+    </message>
+    <message>
+        <source>A coach picks a team of 5 players from a squad of 12. How many different teams can she pick?</source>
+        <translation>Un&apos;allenatrice sceglie una squadra di 5 giocatori da una rosa di 12. Quante squadre diverse può scegliere?</translation>
+    </message>
+    <message>
+        <source>A cup holds 3 scoops of ice cream from 4 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation>Una coppetta contiene 3 palline di gelato scelte fra 4 gusti, e un gusto può ripetersi. Quante coppette diverse ci sono?</translation>
+    </message>
+    <message>
+        <source>Three dice are thrown together. How many results are there if only the numbers shown count, not which die shows which?</source>
+        <translation>Si lanciano tre dadi insieme. Quanti risultati ci sono se contano solo i numeri usciti, non quale dado mostra quale?</translation>
+    </message>
+    <message>
+        <source>How many different words can be written with all the letters of MISSISSIPPI?</source>
+        <translation>Quante parole diverse si possono scrivere con tutte le lettere di MISSISSIPPI?</translation>
+    </message>
+    <message>
+        <source>5 flags hang in a row: 3 red ones, all alike, and 2 white ones, also alike. How many different rows are there?</source>
+        <translation>5 bandiere sono appese in fila: 3 rosse, tutte uguali, e 2 bianche, anch&apos;esse uguali. Quante file diverse ci sono?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Which kind is it?</source>
+        <translation>Quale tipo è?</translation>
+    </message>
+    <message>
+        <source>&amp;Worked problem:</source>
+        <translation>&amp;Problema svolto:</translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation>Un problema tuo</translation>
+    </message>
+    <message>
+        <source>Worked problem</source>
+        <translation>Problema svolto</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Domanda %1</translation>
+    </message>
+    <message>
+        <source>Your answers so far:</source>
+        <translation>Le tue risposte finora:</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -206,6 +722,93 @@
     <message>
         <source>Groupings listed</source>
         <translation>Raggruppamenti elencati</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomePanel</name>
+    <message>
+        <source>Your answers:</source>
+        <translation>Le tue risposte:</translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter:</source>
+        <translation>Parola, o quante lettere uguali di ogni tipo:</translation>
+    </message>
+    <message>
+        <source>MISSISSIPPI or 3 2</source>
+        <translation>MISSISSIPPI o 3 2</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Numero di elementi n</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Word, or how many of each alike letter</source>
+        <translation>Parola, o quante lettere uguali di ogni tipo</translation>
+    </message>
+    <message>
+        <source>The anagrams window lists them.</source>
+        <translation>Li elenca la finestra degli anagrammi.</translation>
+    </message>
+    <message>
+        <source>No window of the program lists these.</source>
+        <translation>Nessuna finestra del programma li elenca.</translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”, with the class equal to n.</source>
+        <translation>Nella finestra del calcolo combinatorio: tipo %1, «%2», con la classe uguale a n.</translation>
+    </message>
+    <message>
+        <source>In the combinatorics window: kind %1, “%2”.</source>
+        <translation>Nella finestra del calcolo combinatorio: tipo %1, «%2».</translation>
+    </message>
+    <message>
+        <source>Type a word, or how many times each letter comes.</source>
+        <translation>Scrivi una parola, o quante volte compare ogni lettera.</translation>
+    </message>
+    <message>
+        <source>Type letters only, or whole numbers only.</source>
+        <translation>Scrivi solo lettere, o solo numeri interi.</translation>
+    </message>
+    <message>
+        <source>Each letter comes at least once.</source>
+        <translation>Ogni lettera compare almeno una volta.</translation>
+    </message>
+    <message>
+        <source>The guide counts up to %1 letters.</source>
+        <translation>La guida conta fino a %1 lettere.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists the simple arrangements of all n elements as its permutations: the same list.</source>
+        <translation>La finestra del calcolo combinatorio elenca le disposizioni semplici di tutti gli n elementi come sue permutazioni: la stessa lista.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements.</source>
+        <translation>La finestra del calcolo combinatorio elenca al più %1 elementi.</translation>
+    </message>
+    <message>
+        <source>With %1 elements it lists classes up to %2.</source>
+        <translation>Con %1 elementi elenca classi fino a %2.</translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements and class %2.</source>
+        <translation>Il caso più grande che può elencare ha %1 elementi e classe %2.</translation>
+    </message>
+    <message>
+        <source>The largest case it can list has %1 elements.</source>
+        <translation>Il caso più grande che può elencare ha %1 elementi.</translation>
+    </message>
+    <message>
+        <source>Show &amp;me the list</source>
+        <translation>&amp;Mostrami la lista</translation>
+    </message>
+    <message>
+        <source>Show &amp;me the largest case</source>
+        <translation>&amp;Mostrami il caso più grande</translation>
     </message>
 </context>
 <context>
@@ -532,6 +1135,21 @@
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>Tmatematica</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Quale tipo è?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrammi</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Conteggio</translation>
     </message>
 </context>
 </TS>

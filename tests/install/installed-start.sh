@@ -59,6 +59,17 @@ export QT_QPA_PLATFORM=xcb
 # record HINTS LANGUAGE: a settings record with no language file.
 record() { printf "\\x$(printf %02x "$1")\\x$(printf %02x "$2")\\x00"; head -c 200 /dev/zero; }
 
+# wait_title TITLE: waits up to a minute for a window titled TITLE. A search
+# can die of an X error when a window goes away while it walks the tree, so
+# it is asked again rather than trusted once.
+wait_title() {
+    for _ in $(seq 600); do
+        xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # start FOLDER TITLE ARGUMENTS...: starts the program in FOLDER and waits for
 # its window to show TITLE; the process in $pid.
 start() {
@@ -66,7 +77,7 @@ start() {
     shift 2
     (cd "$folder" && exec "$program" "$@" 2>>"$tmp/program.log") &
     pid=$!
-    timeout 60 xdotool search --sync --name "^$title\$" >/dev/null || fail "no window \"$title\" (started with: $*)"
+    wait_title "$title" || fail "no window \"$title\" (started with: $*)"
     window=
 }
 
@@ -152,7 +163,7 @@ start "$tmp/empty" "Orvantis analysis"
 wait_frame "Orvantis analysis"
 open_menu f
 xdotool key F1
-timeout 60 xdotool search --sync --name "^$page\$" >/dev/null || fail "no help page \"$page\""
+wait_title "$page" || fail "no help page \"$page\""
 stop
 echo "PASS: help from the prefix"
 

@@ -67,10 +67,11 @@ namespace {
 constexpr int ChildWidth = 792;
 constexpr int ChildHeight = 774;
 
+// The five menus of each language, then the program's own counting menu.
 const QStringList EnglishMenuBar {u"&File"_qs, u"&Examples"_qs, u"&Newton's binomial"_qs, u"&Windows"_qs,
-                                  u"   ?   "_qs};
+                                  u"   ?   "_qs, u"&Counting"_qs};
 const QStringList FrenchMenuBar {u"&Fichier"_qs, u"&Exemples"_qs, u"&Binôme de Newton"_qs, u"F&enêtres"_qs,
-                                 u"   ?   "_qs};
+                                 u"   ?   "_qs, u"&Dénombrement"_qs};
 
 QMdiArea *area(Tmatematica &frame)
 {
@@ -278,7 +279,8 @@ void TestFrame::menuCaptionsFollowTheLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("French") << "Francese1Click" << FrenchMenuBar << u"Calcul orvantis"_qs;
     QTest::newRow("Italian") << "Italiano1Click"
-        << QStringList {u"&Archivio"_qs, u"&Esempi"_qs, u"&Binomio di Newton"_qs, u"&Finestre"_qs, u"   ?   "_qs}
+        << QStringList {u"&Archivio"_qs, u"&Esempi"_qs, u"&Binomio di Newton"_qs, u"&Finestre"_qs, u"   ?   "_qs,
+                        u"&Conteggio"_qs}
         << u"Calcolo orvantis"_qs;
     QTest::newRow("English") << "Inglese1Click" << EnglishMenuBar << u"Orvantis analysis"_qs;
 }

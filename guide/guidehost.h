@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exactcount.h"
+#include "localisation/languagetexts.h"
+
+class Help;
+
+// What the "Which kind is it?" guide asks of the frame that opens it. The
+// guide is a window of the windows' layer: it reaches the windows it lists
+// in only through here.
+class GuideHost
+{
+public:
+    // The texts of the current language: the guide quotes the combinatorics
+    // window's kind names, formulas and the names of n and the class.
+    virtual LanguageTexts texts() const = 0;
+    virtual Help &help() = 0;
+
+    // Opens the combinatorics window, or brings it forward, with the case's
+    // kind, n and class chosen as the user would choose them, and starts its
+    // listing. The case lies within the window's limits (listingOffer).
+    virtual void listGroupings(const Guide::KindCase &listed) = 0;
+
+protected:
+    ~GuideHost() = default;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "common/help.h"
+#include "common/translations.h"
+#include "guide/guidehost.h"
+#include "guide/guidetexts.h"
+#include "guide/guidewindow.h"
+#include "localisation/texttables.h"
+
+#include <QApplication>
+#include <QCommandLinkButton>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+// Holds the guide as the frame would, with the built-in texts of one
+// language, and keeps the listings the guide asks for.
+class RecordingGuideHost : public GuideHost
+{
+public:
+    explicit RecordingGuideHost(std::uint8_t language = Language::English)
+        : language(language)
+    {
+    }
+
+    LanguageTexts texts() const override { return LanguageTexts(tables, language); }
+    Help &help() override { return m_help; }
+    void listGroupings(const Guide::KindCase &listed) override { listings.append(listed); }
+
+    std::uint8_t language;
+    TextTables tables = TextTables::builtIn();
+    QList<Guide::KindCase> listings;
+
+private:
+    Help m_help;
+};
+
+// The guide shown and active, in the translation of its host's language,
+// and the moves the tests make on it.
+class GuideUnderTest
+{
+public:
+    explicit GuideUnderTest(RecordingGuideHost &host)
+    {
+        if (Translations::load(m_translator, host.language))
+            QCoreApplication::installTranslator(&m_translator);
+        m_window = new GuideWindow(host, nullptr);
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        if (!QTest::qWaitForWindowActive(m_window))
+            qFatal("the guide did not become active");
+    }
+
+    ~GuideUnderTest()
+    {
+        delete m_window;
+        QCoreApplication::removeTranslator(&m_translator);
+    }
+
+    GuideUnderTest(const GuideUnderTest &) = delete;
+    GuideUnderTest &operator=(const GuideUnderTest &) = delete;
+
+    GuideWindow *window() const { return m_window; }
+
+    template <typename T = QWidget>
+    T *part(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+
+    QString text(const char *label) const { return part<QLabel>(label)->text(); }
+
+    // "questionPage" or "outcomePage".
+    QString page() const { return part<QStackedWidget>("pages")->currentWidget()->objectName(); }
+
+    // The count as it reads, without the breaks that let it wrap.
+    QString countText() const { return GuideTexts::plainCount(text("count")); }
+
+    // Clicks the answer button that offers `answer`; false when neither does.
+    bool click(Guide::Answer answer) const
+    {
+        for (const char *name : {"firstAnswer", "secondAnswer"}) {
+            auto *button = part<QCommandLinkButton>(name);
+            if (button->isVisible() && button->property("answer").toInt() == int(answer)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool answer(const QList<Guide::Answer> &answers) const
+    {
+        for (const Guide::Answer given : answers) {
+            if (!click(given))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QTranslator m_translator;
+    QPointer<GuideWindow> m_window;
+};
