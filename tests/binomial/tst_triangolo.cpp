@@ -573,7 +573,7 @@ void TestTriangolo::controlsHaveAccessibleNames_data()
     QTest::newRow("picture") << "picture" << int(QAccessible::Graphic) << "Drawing" << "";
 }
 
-// Names in the reader's language; the tool-tips, the design's texts, are the
+// Names in the reader's language; the tool-tips, as the window has always shown them, are the
 // descriptions.
 void TestTriangolo::controlsHaveAccessibleNames()
 {
