@@ -44,6 +44,16 @@ TypedEntry GroupingSource::readEntry(std::u32string_view typed) const
     return {m_ranker.rank(parsed.grouping), {}};
 }
 
+std::unique_ptr<ChunkedList> GroupingSource::exportList(ExportForm form) const
+{
+    return std::make_unique<ListExport>(ExportSetup {m_setup.kind, m_setup.elements, m_setup.n, m_setup.k, form});
+}
+
+QString GroupingSource::exportName() const
+{
+    return tr("groupings-%1-%2-%3").arg(int(m_setup.kind)).arg(m_setup.n).arg(m_setup.k);
+}
+
 // "the letters A to D", "the digits 1 to 4", "the initials W Y F G or the
 // numbers 1 to 4".
 QString GroupingSource::symbolsText() const

@@ -27,6 +27,13 @@ public:
     std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
     TypedEntry readEntry(std::u32string_view typed) const override;
 
+    // The groupings straight from their generation, as the command line
+    // writes them.
+    std::unique_ptr<ChunkedList> exportList(ExportForm form) const override;
+    // "groupings-4-6-3": the kind's number, n and k, as the command line
+    // takes them.
+    QString exportName() const override;
+
 private:
     QString symbolsText() const;
     QString faultText(const ParsedGrouping &parsed) const;

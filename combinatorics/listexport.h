@@ -21,6 +21,23 @@ enum class ExportForm {
     Csv,
 };
 
+// A whole list written as the bytes of a file, piece by piece into buffers
+// the caller owns: a file writer drives any list the same way, whether it
+// comes from the fast path below or from entries one at a time.
+class ChunkedList
+{
+public:
+    virtual ~ChunkedList() = default;
+
+    // How many entries, a line each, the file holds.
+    virtual std::int64_t count() const = 0;
+    virtual std::int64_t entriesWritten() const = 0;
+    // Fills the start of `buffer` with the next whole lines and returns how
+    // many bytes they took: 0 once the list is finished. Expects a buffer
+    // of a kilobyte at least.
+    virtual std::size_t writeChunk(std::span<char> buffer) = 0;
+};
+
 struct ExportSetup
 {
     Kind kind = Kind::SimpleArrangements;
@@ -45,7 +62,7 @@ struct ExportSetup
 //
 // Expects n and k within the bounds of UpdateClassLimit(). Not thread-safe:
 // one thread at a time.
-class ListExport
+class ListExport : public ChunkedList
 {
 public:
     // writeChunk() needs room for the header and a line at least.
@@ -55,17 +72,17 @@ public:
     explicit ListExport(const ExportSetup &setup);
 
     // How many groupings the file holds, and its exact size in bytes.
-    std::int64_t count() const { return m_count; }
+    std::int64_t count() const override { return m_count; }
     std::int64_t totalBytes() const { return m_totalBytes; }
 
-    std::int64_t groupingsWritten() const { return m_written; }
+    std::int64_t entriesWritten() const override { return m_written; }
     std::int64_t bytesWritten() const { return m_bytesWritten; }
     bool finished() const { return m_written == m_count && m_headerWritten; }
 
     // Fills the start of `buffer` with the next whole lines, as many as it
     // holds, and returns how many bytes they took: 0 once the list is
     // finished. Expects buffer.size() >= MinimumBuffer.
-    std::size_t writeChunk(std::span<char> buffer);
+    std::size_t writeChunk(std::span<char> buffer) override;
 
     // The size of the file for a setup, without producing it.
     static std::int64_t fileSize(const ExportSetup &setup);

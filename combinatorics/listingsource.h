@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listexport.h"
 #include "listingsymbols.h"
 #include "rankwording.h"
 #include "typedinput.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -57,4 +59,10 @@ public:
     virtual std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const = 0;
     // The position of an entry typed in upper case.
     virtual TypedEntry readEntry(std::u32string_view typed) const = 0;
+
+    // The whole list as the bytes of a file, for the export; by default
+    // entry by entry (SourceExport), which needs this source to outlive it.
+    virtual std::unique_ptr<ChunkedList> exportList(ExportForm form) const;
+    // The name the export offers for the file, without its extension.
+    virtual QString exportName() const;
 };

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "combinatorics/listfile.h"
 #include "common/platform.h"
 #include "common/translations.h"
 #include "localisation/localemap.h"
@@ -35,6 +36,7 @@ struct Options
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption language;
+    QCommandLineOption exportList;
 };
 
 Options declare(QCommandLineParser &parser)
@@ -50,8 +52,16 @@ Options declare(QCommandLineParser &parser)
          QCoreApplication::translate("CommandLine", "Starts in LANGUAGE, whatever the locale and the settings say: "
                                                     "it (Italian), en (English) or fr (French)."),
          QCoreApplication::translate("CommandLine", "LANGUAGE")},
+        {QStringLiteral("export"),
+         QCoreApplication::translate("CommandLine",
+                                     "Followed by KIND N K FILE: writes every grouping of kind KIND with N "
+                                     "elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending "
+                                     "in .csv gets their positions too. The kinds: 0 simple arrangements, "
+                                     "1 arrangements with repetition, 2 permutations (K = N), 3 permutations with "
+                                     "repetition (K = N), 4 simple combinations, 5 combinations with "
+                                     "repetition.")},
     };
-    parser.addOptions({options.help, options.version, options.language});
+    parser.addOptions({options.help, options.version, options.language, options.exportList});
     return options;
 }
 
@@ -70,9 +80,65 @@ struct Reading
 {
     CommandLine::Request request = CommandLine::Request::Start;
     StartOptions options;
+    ExportRequest exportRequest;
     QString mistake;
     bool unknownOptions = false;
 };
+
+std::optional<int> numberIn(const QString &text, int lowest, int highest)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
+}
+
+// KIND N K FILE, within the bounds of the combinatorics window; the
+// mistake says which of them breaks its rule.
+void readExport(const QStringList &values, Reading &reading)
+{
+    const auto refuse = [&reading](const QString &mistake) {
+        reading.request = CommandLine::Request::Mistake;
+        reading.mistake = mistake;
+    };
+    if (values.size() != 4)
+        return refuse(QCoreApplication::translate("CommandLine", "--export takes four arguments: KIND N K FILE."));
+    const std::optional<int> kind = numberIn(values[0], 0, KindCount - 1);
+    if (!kind)
+        return refuse(QCoreApplication::translate("CommandLine", "KIND is the number of a kind, from 0 to 5, not \"%1\".")
+                          .arg(values[0]));
+    const std::optional<int> n = numberIn(values[1], MinElements, MaxElements);
+    if (!n)
+        return refuse(QCoreApplication::translate("CommandLine", "N is the number of elements, from 1 to 6, not \"%1\".")
+                          .arg(values[1]));
+    ExportSetup &setup = reading.exportRequest.setup;
+    setup.kind = Kind(*kind);
+    setup.n = *n;
+    if (!hasOwnClass(setup.kind)) {
+        if (values[2] != QString::number(*n))
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "A permutation takes all N elements: K is %1, not \"%2\".")
+                              .arg(*n)
+                              .arg(values[2]));
+        setup.k = *n;
+    } else {
+        const int maximum = UpdateClassLimit(setup.kind, *n, 1).maximum;
+        const std::optional<int> k = numberIn(values[2], 1, maximum);
+        if (!k)
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "K is the class, from 1 to %1 for this kind and N = %2, "
+                                                      "not \"%3\".")
+                              .arg(maximum)
+                              .arg(*n)
+                              .arg(values[2]));
+        setup.k = *k;
+    }
+    if (values[3].isEmpty())
+        return refuse(QCoreApplication::translate("CommandLine", "FILE is empty: name the file to write."));
+    const bool csv = QFileInfo(values[3]).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    setup.form = csv ? ExportForm::Csv : ExportForm::Text;
+    reading.exportRequest.fileName = values[3];
+    reading.request = CommandLine::Request::Export;
+}
 
 Reading read(const QStringList &arguments)
 {
@@ -87,6 +153,8 @@ Reading read(const QStringList &arguments)
         reading.request = CommandLine::Request::Help;
     } else if (parser.isSet(options.version)) {
         reading.request = CommandLine::Request::Version;
+    } else if (parser.isSet(options.exportList)) {
+        readExport(parser.positionalArguments(), reading);
     } else if (!parser.positionalArguments().isEmpty()) {
         reading.request = CommandLine::Request::Mistake;
         reading.mistake = QCoreApplication::translate("CommandLine", "The program takes no argument \"%1\".")
@@ -141,8 +209,14 @@ CommandLine::CommandLine(const QStringList &arguments)
     const Reading reading = read(arguments);
     m_request = reading.request;
     m_options = reading.options;
+    m_export = reading.exportRequest;
     m_mistake = reading.mistake;
     m_unknownOptions = reading.unknownOptions;
+}
+
+QString CommandLine::programName() const
+{
+    return QFileInfo(m_arguments.value(0, QStringLiteral("orvantis"))).fileName();
 }
 
 bool CommandLine::standsWithoutDisplay() const
@@ -164,13 +238,18 @@ int CommandLine::answer() const
     case Request::Version:
         print(stdout, QStringLiteral("orvantis " ORV_VERSION "\n"));
         break;
-    case Request::Mistake: {
-        const QString program = QFileInfo(m_arguments.value(0, QStringLiteral("orvantis"))).fileName();
-        print(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, read(m_arguments).mistake,
-            QCoreApplication::translate("CommandLine", "\"%1 --help\" lists the options.").arg(program)));
+    case Request::Export:
+        if (const std::optional<QString> failure =
+                ListFile::write(std::make_unique<ListExport>(m_export.setup), m_export.fileName)) {
+            print(stderr, QStringLiteral("%1: %2\n").arg(programName(), *failure));
+            code = 1;
+        }
+        break;
+    case Request::Mistake:
+        print(stderr, QStringLiteral("%1: %2\n%3\n").arg(programName(), read(m_arguments).mistake,
+            QCoreApplication::translate("CommandLine", "\"%1 --help\" lists the options.").arg(programName())));
         code = 1;
         break;
-    }
     case Request::Start:
         break;
     }

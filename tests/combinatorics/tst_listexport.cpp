@@ -223,12 +223,12 @@ void TestListExport::progressCountsTheLinesWritten()
     // left: after the header's 18 bytes, three lines of 6.
     const std::size_t first = list.writeChunk(buffer);
     QCOMPARE(QByteArray(buffer.data(), qsizetype(first)), QByteArray("position,grouping\n1,ABC\n2,ABD\n3,ABE\n"));
-    QCOMPARE(list.groupingsWritten(), 3);
+    QCOMPARE(list.entriesWritten(), 3);
     QCOMPARE(list.bytesWritten(), qint64(first));
     while (list.writeChunk(buffer) > 0) {
     }
     QVERIFY(list.finished());
-    QCOMPARE(list.groupingsWritten(), 20);
+    QCOMPARE(list.entriesWritten(), 20);
     QCOMPARE(list.bytesWritten(), list.totalBytes());
     QCOMPARE(list.writeChunk(buffer), std::size_t(0));
 }

@@ -1,13 +1,16 @@
-// The command line: what each form of it asks for, and the start in the
-// language it names, which the settings treat as a choice from the menu.
+// The command line: what each form of it asks for, the start in the
+// language it names, which the settings treat as a choice from the menu,
+// and the export of a whole list with no window.
 
 #include "support/framefixture.h"
+#include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 
 #include "shell/commandline.h"
 
 #include <QAction>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -25,6 +28,15 @@ private slots:
     void mistakeNamesTheUnknownLanguage();
     void startLanguageCountsAsChosenFromTheMenu_data();
     void startLanguageCountsAsChosenFromTheMenu();
+    void exportReadsKindNKAndFile_data();
+    void exportReadsKindNKAndFile();
+    void exportRefusesWhatBreaksARule_data();
+    void exportRefusesWhatBreaksARule();
+    void exportWritesTheWholeList_data();
+    void exportWritesTheWholeList();
+    void exportToAnUnwritableFolderFailsAndLeavesNoFile();
+    void theProgramExportsWithoutAWindow();
+    void theProgramRefusesABadExportWithoutAFile();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -80,6 +92,15 @@ void TestCommandLine::requests_data()
                                                    << NoLanguage << true;
     QTest::newRow("an argument the program does not take") << QStringList {"numbers.txt"} << int(Request::Mistake)
                                                            << NoLanguage << true;
+    QTest::newRow("--export KIND N K FILE") << QStringList {"--export", "4", "6", "3", "list.txt"}
+                                            << int(Request::Export) << NoLanguage << true;
+    QTest::newRow("--export with the language ignored")
+        << QStringList {"--language", "fr", "--export", "1", "2", "3", "list.txt"} << int(Request::Export)
+        << NoLanguage << true;
+    QTest::newRow("help wins over an export") << QStringList {"--export", "4", "6", "3", "list.txt", "--help"}
+                                              << int(Request::Help) << NoLanguage << true;
+    QTest::newRow("--export with an argument short") << QStringList {"--export", "4", "6", "3"}
+                                                     << int(Request::Mistake) << NoLanguage << true;
     // Qt's own options are known only once the application object has
     // taken them out.
     QTest::newRow("an option of the windowing system") << QStringList {"-platform", "offscreen", "--version"}
@@ -159,6 +180,152 @@ void TestCommandLine::startLanguageCountsAsChosenFromTheMenu()
     QFile settings(QStringLiteral("Orvantis.cfg"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), saved);
+}
+
+void TestCommandLine::exportReadsKindNKAndFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("the largest list, as text") << QStringList {"1", "6", "9", "all.txt"} << 1 << 6 << 9 << false;
+    QTest::newRow("simple combinations, as CSV") << QStringList {"4", "6", "3", "pairs.csv"} << 4 << 6 << 3 << true;
+    QTest::newRow("CSV in capitals") << QStringList {"0", "3", "2", "LIST.CSV"} << 0 << 3 << 2 << true;
+    QTest::newRow("another extension is text") << QStringList {"5", "2", "9", "list.csv.txt"} << 5 << 2 << 9 << false;
+    QTest::newRow("no extension is text") << QStringList {"5", "1", "1", "list"} << 5 << 1 << 1 << false;
+    QTest::newRow("permutations, K = N") << QStringList {"2", "6", "6", "orders.txt"} << 2 << 6 << 6 << false;
+    QTest::newRow("permutations with repetition of one element") << QStringList {"3", "1", "1", "a.txt"} << 3 << 1
+                                                                 << 1 << false;
+    QTest::newRow("simple arrangements of one element, class 1") << QStringList {"0", "1", "1", "a.txt"} << 0 << 1
+                                                                 << 1 << false;
+}
+
+void TestCommandLine::exportReadsKindNKAndFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(bool, csv);
+    const CommandLine command(QStringList {"orvantis", "--export"} + arguments);
+    QCOMPARE(int(command.request()), int(CommandLine::Request::Export));
+    const ExportRequest request = command.exportRequest();
+    QCOMPARE(int(request.setup.kind), kind);
+    QCOMPARE(request.setup.n, n);
+    QCOMPARE(request.setup.k, k);
+    QCOMPARE(int(request.setup.elements), int(ElementSet::Letters));
+    QCOMPARE(request.setup.form == ExportForm::Csv, csv);
+    QCOMPARE(request.fileName, arguments.last());
+}
+
+void TestCommandLine::exportRefusesWhatBreaksARule_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mistake");
+    QTest::newRow("three arguments") << QStringList {"4", "6", "3"} << "--export takes four arguments: KIND N K FILE.";
+    QTest::newRow("five arguments") << QStringList {"4", "6", "3", "a.txt", "b.txt"}
+                                    << "--export takes four arguments: KIND N K FILE.";
+    QTest::newRow("kind 6") << QStringList {"6", "3", "2", "a.txt"}
+                            << "KIND is the number of a kind, from 0 to 5, not \"6\".";
+    QTest::newRow("a kind by name") << QStringList {"combinations", "3", "2", "a.txt"}
+                                    << "KIND is the number of a kind, from 0 to 5, not \"combinations\".";
+    QTest::newRow("n 0") << QStringList {"1", "0", "2", "a.txt"}
+                         << "N is the number of elements, from 1 to 6, not \"0\".";
+    QTest::newRow("n 7") << QStringList {"1", "7", "2", "a.txt"}
+                         << "N is the number of elements, from 1 to 6, not \"7\".";
+    QTest::newRow("class 10 with repetition") << QStringList {"1", "6", "10", "a.txt"}
+                                              << "K is the class, from 1 to 9 for this kind and N = 6, not \"10\".";
+    QTest::newRow("class n of simple combinations") << QStringList {"4", "6", "6", "a.txt"}
+                                                    << "K is the class, from 1 to 5 for this kind and N = 6, not \"6\".";
+    QTest::newRow("class 0") << QStringList {"0", "4", "0", "a.txt"}
+                             << "K is the class, from 1 to 3 for this kind and N = 4, not \"0\".";
+    QTest::newRow("permutations with K other than N") << QStringList {"2", "4", "3", "a.txt"}
+                                                      << "A permutation takes all N elements: K is 4, not \"3\".";
+    QTest::newRow("an empty file name") << QStringList {"4", "6", "3", ""} << "FILE is empty: name the file to write.";
+}
+
+void TestCommandLine::exportRefusesWhatBreaksARule()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mistake);
+    const CommandLine command(QStringList {"orvantis", "--export"} + arguments);
+    QCOMPARE(int(command.request()), int(CommandLine::Request::Mistake));
+    QCOMPARE(command.mistake(), mistake);
+    QVERIFY(command.standsWithoutDisplay());
+}
+
+void TestCommandLine::exportWritesTheWholeList_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("simple combinations of 4 in class 2, as text")
+        << QStringList {"4", "4", "2", "pairs.txt"} << QByteArray("AB\nAC\nAD\nBC\nBD\nCD\n");
+    QTest::newRow("simple arrangements of 3 in class 2, as CSV")
+        << QStringList {"0", "3", "2", "pairs.csv"}
+        << QByteArray("position,grouping\n1,AB\n2,AC\n3,BA\n4,BC\n5,CA\n6,CB\n");
+    QTest::newRow("permutations of 3") << QStringList {"2", "3", "3", "orders.txt"}
+                                       << QByteArray("ABC\nACB\nBAC\nBCA\nCAB\nCBA\n");
+    QTest::newRow("combinations with repetition of 3 in class 2")
+        << QStringList {"5", "3", "2", "multisets.txt"} << QByteArray("AA\nAB\nAC\nBB\nBC\nCC\n");
+}
+
+void TestCommandLine::exportWritesTheWholeList()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, contents);
+    const CommandLine command(QStringList {"orvantis", "--export"} + arguments);
+    QCOMPARE(command.answer(), 0);
+    QFile file(arguments.last());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), contents);
+}
+
+void TestCommandLine::exportToAnUnwritableFolderFailsAndLeavesNoFile()
+{
+    const ReadOnlyFolder folder;
+    if (!folder.isReady())
+        QSKIP(qPrintable(folder.error()));
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    const CommandLine command({"orvantis", "--export", "1", "6", "9", path});
+    QCOMPARE(command.answer(), 1);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The program itself, as a script runs it: no display is needed.
+void TestCommandLine::theProgramExportsWithoutAWindow()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_PROGRAM), {"--export", "1", "6", "9", "all.csv"});
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QFile file(QStringLiteral("all.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The header, then 10,077,696 lines: positions of up to 8 digits, a
+    // comma, nine letters and the line end.
+    QCOMPARE(file.size(), 18 + 69'510'465 + 10'077'696 * 11);
+    QCOMPARE(file.read(42), QByteArray("position,grouping\n1,AAAAAAAAA\n2,AAAAAAAAB\n"));
+    QVERIFY(file.seek(file.size() - 20));
+    QCOMPARE(file.read(20), QByteArray("\n10077696,FFFFFFFFF\n"));
+}
+
+void TestCommandLine::theProgramRefusesABadExportWithoutAFile()
+{
+    QProcess program;
+    program.start(QStringLiteral(ORV_PROGRAM), {"--export", "4", "6", "6", "pairs.txt"});
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("orvantis: K is the class, from 1 to 5 for this kind and N = 6, not \"6\".\n"
+                            "\"orvantis --help\" lists the options.\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("pairs.txt")));
 }
 
 QTEST_MAIN(TestCommandLine)

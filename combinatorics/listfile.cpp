@@ -1,0 +1,85 @@
+#include "listfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace {
+
+// Large enough that the writes cost little each, small enough to stay in
+// the processor's cache and to keep a slice short.
+constexpr std::size_t ChunkBytes = std::size_t(1) << 20;
+
+QString nativeName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+ListFile::ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName)
+    : m_list(std::move(list))
+    , m_fileName(QFileInfo(fileName).absoluteFilePath())
+    , m_file(m_fileName)
+{
+}
+
+std::optional<QString> ListFile::open()
+{
+    const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
+    // Checked first so that the message can name the folder, which is what
+    // the user has to change.
+    if (!folder.isDir() || !folder.isWritable())
+        return tr("The folder %1 cannot be written, so the list was not exported. Choose another folder.")
+            .arg(nativeName(folder.absoluteFilePath()));
+    if (!m_file.open())
+        return writeFailure();
+    m_buffer.resize(ChunkBytes);
+    return std::nullopt;
+}
+
+std::optional<QString> ListFile::writeFor(std::chrono::milliseconds slice)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const std::size_t used = m_list->writeChunk(m_buffer);
+        if (used == 0) {
+            m_finished = true;
+            break;
+        }
+        if (!m_file.write(QByteArrayView(m_buffer.data(), qsizetype(used))))
+            return writeFailure();
+    } while (clock.elapsed() < slice.count());
+    return std::nullopt;
+}
+
+std::optional<QString> ListFile::commit()
+{
+    if (!m_file.commit())
+        return writeFailure();
+    return std::nullopt;
+}
+
+void ListFile::cancel()
+{
+    m_file.cancel();
+}
+
+std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName)
+{
+    ListFile file(std::move(list), fileName);
+    if (std::optional<QString> error = file.open())
+        return error;
+    while (!file.finished()) {
+        if (std::optional<QString> error = file.writeFor(std::chrono::milliseconds::max()))
+            return error;
+    }
+    return file.commit();
+}
+
+QString ListFile::writeFailure() const
+{
+    return tr("The list could not be written to %1: %2. An earlier file of that name is left as it was.")
+        .arg(nativeName(m_fileName), m_file.errorString());
+}
