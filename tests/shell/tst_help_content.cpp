@@ -17,6 +17,11 @@
 #include "combinatorics/typedinput.h"
 #include "common/helpdocument.h"
 #include "common/zoom.h"
+#include "guide/exactcount.h"
+#include "guide/listingoffer.h"
+#include "guide/outcome.h"
+#include "guide/problems.h"
+#include "guide/questions.h"
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
 
@@ -222,6 +227,73 @@ GroupingFault faultNamed(const QString &name)
     return GroupingFault::Empty;
 }
 
+// The guide's answers as the help's markup names them.
+std::optional<std::vector<Guide::Answer>> guideAnswers(const QString &names)
+{
+    using enum Guide::Answer;
+    const std::pair<const char *, Guide::Answer> answers[] = {
+        {"all", AllElements},      {"some", OnlySome},        {"ordered", OrderMatters}, {"unordered", OrderDoesNotMatter},
+        {"repeats", RepetitionAllowed}, {"once", NoRepetition}, {"alike", SomeAlike},     {"different", AllDifferent},
+    };
+    std::vector<Guide::Answer> path;
+    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto named = std::find_if(std::begin(answers), std::end(answers),
+                                        [&name](const auto &entry) { return name == QLatin1String(entry.first); });
+        if (named == std::end(answers))
+            return std::nullopt;
+        path.push_back(named->second);
+    }
+    return path;
+}
+
+// "MISSISSIPPI": how many times each letter comes, in the order the letters
+// first come; "3 2": the counts themselves.
+std::vector<int> letterCounts(const QString &letters)
+{
+    std::vector<int> counts;
+    if (!letters.isEmpty() && letters.at(0).isDigit()) {
+        for (const QString &count : letters.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            counts.push_back(count.toInt());
+        return counts;
+    }
+    QString seen;
+    for (const QChar letter : letters) {
+        const qsizetype at = seen.indexOf(letter);
+        if (at < 0) {
+            seen += letter;
+            counts.push_back(1);
+        } else {
+            ++counts[std::size_t(at)];
+        }
+    }
+    return counts;
+}
+
+// The digits of a count of any length grouped as a reader of the language
+// writes them: "50,445,672,272,782,096,667,406,248,628".
+QString readersDigits(const std::string &digits, std::uint8_t language)
+{
+    const QLocale::Language locales[] = {QLocale::Italian, QLocale::English, QLocale::French};
+    const QString separator = QLocale(locales[language]).groupSeparator();
+    QString grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += QLatin1Char(digits[i]);
+    }
+    return blanksAsSpaces(grouped);
+}
+
+// Where the guide's answers lead, as the markup names it: the combinatorics
+// window's kind "0" to "5", "anagrams", or "none" for the outcomes that no
+// window lists.
+QString guideEnd(Guide::Outcome outcome)
+{
+    if (const auto kind = Guide::kindOf(outcome))
+        return QString::number(int(*kind));
+    return outcome == Guide::Outcome::Anagrams ? QStringLiteral("anagrams") : QStringLiteral("none");
+}
+
 } // namespace
 
 class TestHelpContent : public QObject
@@ -262,6 +334,12 @@ private slots:
     void markShapesAreTheListingsShapes();
     void everyFileShowsTheSixMarks_data();
     void everyFileShowsTheSixMarks();
+    void guideExamplesLeadToTheirKindAndCount_data();
+    void guideExamplesLeadToTheirKindAndCount();
+    void guideProblemsAreTheProgramsProblems_data();
+    void guideProblemsAreTheProgramsProblems();
+    void everyFileListsTheGuidesProblems_data();
+    void everyFileListsTheGuidesProblems();
 
 private:
     void addFileRows();
@@ -746,6 +824,134 @@ void TestHelpContent::everyFileShowsTheSixMarks()
     for (const Marked &mark : markedElements(text, QStringLiteral("data-mark-letter")))
         letters.append(mark["data-mark-letter"]);
     QCOMPARE(letters, (QStringList {"A", "B", "C", "D", "E", "F"}));
+}
+
+// `<p data-guide-answers="some unordered once different" data-guide-kind="4"
+// data-guide-n="6" data-guide-k="2" data-guide-count="15">`: the guide's
+// answers lead to the kind, which counts the case; the text shows the count
+// the language's way. `data-guide-letters` gives the anagrams' word or
+// counts, and `data-guide-listed="0 6 3"` the kind, n and class that "Show
+// me" lists in the combinatorics window.
+void TestHelpContent::guideExamplesLeadToTheirKindAndCount_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-guide-answers"))) {
+            const QString numbers = example.has("data-guide-letters")
+                                        ? example["data-guide-letters"]
+                                        : QStringLiteral("n %1, k %2").arg(example["data-guide-n"], example["data-guide-k"]);
+            QTest::addRow("%s, %s: %s, %s", file.name, qPrintable(page), qPrintable(example["data-guide-answers"]),
+                          qPrintable(numbers))
+                << example["data-guide-answers"] << example["data-guide-kind"] << example["data-guide-n"].toInt()
+                << example["data-guide-k"].toInt() << example["data-guide-letters"] << example["data-guide-count"]
+                << example["data-guide-listed"] << blanksAsSpaces(example.shown().simplified()) << int(file.language);
+        }
+    }
+}
+
+void TestHelpContent::guideExamplesLeadToTheirKindAndCount()
+{
+    QFETCH(QString, answers);
+    QFETCH(QString, end);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, letters);
+    QFETCH(QString, count);
+    QFETCH(QString, listed);
+    QFETCH(QString, shown);
+    QFETCH(int, language);
+    const auto path = guideAnswers(answers);
+    QVERIFY2(path && Guide::isValidPath(*path), qPrintable(answers));
+    const Guide::Next next = Guide::after(*path);
+    QVERIFY2(std::holds_alternative<Guide::Outcome>(next), qPrintable(answers + QLatin1String(" asks more")));
+    const Guide::Outcome outcome = std::get<Guide::Outcome>(next);
+    QCOMPARE(guideEnd(outcome), end);
+
+    std::optional<std::string> counted = Guide::fixedCount(outcome);
+    if (const auto kindCase = Guide::kindCaseOf(outcome, n, k))
+        counted = Guide::exactCount(*kindCase);
+    else if (outcome == Guide::Outcome::Anagrams)
+        counted = Guide::exactAnagramCount(letterCounts(letters));
+    QCOMPARE(QString::fromStdString(counted.value_or(std::string())), count);
+    if (!count.isEmpty()) {
+        const QString written = readersDigits(count.toStdString(), std::uint8_t(language));
+        // A whole number, not the beginning or end of a longer one.
+        const QRegularExpression number(QStringLiteral("(?<![\\d.,])%1(?![\\d]|[.,]\\d)")
+                                            .arg(QRegularExpression::escape(written)));
+        QVERIFY2(shown.contains(number), qPrintable(shown + QLatin1String(" lacks ") + written));
+    }
+    if (!listed.isEmpty()) {
+        const auto kindCase = Guide::kindCaseOf(outcome, n, k);
+        QVERIFY(kindCase);
+        const Guide::KindCase offered = Guide::listingOffer(*kindCase).listed;
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(int(offered.kind)).arg(offered.n).arg(offered.k), listed);
+    }
+}
+
+// `<tr data-guide-problem="9" ...>`: the row of the table of worked problems
+// gives the answers, the numbers and the count of the program's problem in
+// that place of the guide's list.
+void TestHelpContent::guideProblemsAreTheProgramsProblems_data()
+{
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("count");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, row] : markedInFile(file.name, QStringLiteral("data-guide-problem"))) {
+            QTest::addRow("%s, %s: problem %s", file.name, qPrintable(page), qPrintable(row["data-guide-problem"]))
+                << row["data-guide-problem"].toInt() << row["data-guide-answers"] << row["data-guide-n"].toInt()
+                << row["data-guide-k"].toInt() << row["data-guide-letters"] << row["data-guide-count"];
+        }
+    }
+}
+
+void TestHelpContent::guideProblemsAreTheProgramsProblems()
+{
+    QFETCH(int, problem);
+    QFETCH(QString, answers);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, letters);
+    QFETCH(QString, count);
+    const auto &problems = Guide::workedProblems();
+    QVERIFY(problem >= 1 && problem <= int(problems.size()));
+    const Guide::Problem &program = problems.at(std::size_t(problem - 1));
+    QCOMPARE(guideAnswers(answers), std::optional(program.answers));
+    QCOMPARE(QString::fromUtf8(program.count.data(), qsizetype(program.count.size())), count);
+    if (program.multiplicities.empty()) {
+        QCOMPARE(n, program.n);
+        QCOMPARE(k, program.k);
+    } else {
+        QCOMPARE(letterCounts(letters), program.multiplicities);
+    }
+}
+
+void TestHelpContent::everyFileListsTheGuidesProblems_data()
+{
+    addFileRows();
+}
+
+void TestHelpContent::everyFileListsTheGuidesProblems()
+{
+    QFETCH(QString, text);
+    QList<int> listed;
+    for (const Marked &row : markedElements(text, QStringLiteral("data-guide-problem")))
+        listed.append(row["data-guide-problem"].toInt());
+    QList<int> all;
+    for (int problem = 1; problem <= int(Guide::workedProblems().size()); ++problem)
+        all.append(problem);
+    QCOMPARE(listed, all);
 }
 
 QTEST_MAIN(TestHelpContent)
