@@ -228,6 +228,34 @@
         <source>&quot;%1 --help&quot; lists the options.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Followed by KIND N K FILE: writes every grouping of kind KIND with N elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending in .csv gets their positions too. The kinds: 0 simple arrangements, 1 arrangements with repetition, 2 permutations (K = N), 3 permutations with repetition (K = N), 4 simple combinations, 5 combinations with repetition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export takes four arguments: KIND N K FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND is the number of a kind, from 0 to 5, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N is the number of elements, from 1 to 6, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A permutation takes all N elements: K is %1, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K is the class, from 1 to %1 for this kind and N = %2, not &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE is empty: name the file to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>
@@ -310,6 +338,10 @@
     </message>
     <message>
         <source>A combination is written with its elements in order: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groupings-%1-%2-%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,6 +707,17 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <source>The folder %1 cannot be written, so the list was not exported. Choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>
@@ -714,6 +757,13 @@
     </message>
     <message>
         <source>Shapes in the colour marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListingSource</name>
+    <message>
+        <source>list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -808,6 +858,18 @@
     </message>
     <message>
         <source>Show &amp;me the largest case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The anagrams window lists words of %1 to %2 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list has the counts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list is %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

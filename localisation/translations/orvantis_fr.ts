@@ -228,6 +228,34 @@
         <source>&quot;%1 --help&quot; lists the options.</source>
         <translation>« %1 --help » énumère les options.</translation>
     </message>
+    <message>
+        <source>Followed by KIND N K FILE: writes every grouping of kind KIND with N elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending in .csv gets their positions too. The kinds: 0 simple arrangements, 1 arrangements with repetition, 2 permutations (K = N), 3 permutations with repetition (K = N), 4 simple combinations, 5 combinations with repetition.</source>
+        <translation>Suivi de KIND N K FILE : écrit dans FILE tous les groupements du type KIND de N éléments (de 1 à 6) de classe K, un par ligne, et termine ; un FILE qui finit par .csv reçoit aussi leurs positions. Les types : 0 arrangements simples, 1 arrangements avec répétition, 2 permutations (K = N), 3 permutations avec répétition (K = N), 4 combinaisons simples, 5 combinaisons avec répétition.</translation>
+    </message>
+    <message>
+        <source>--export takes four arguments: KIND N K FILE.</source>
+        <translation>--export demande quatre arguments : KIND N K FILE.</translation>
+    </message>
+    <message>
+        <source>KIND is the number of a kind, from 0 to 5, not &quot;%1&quot;.</source>
+        <translation>KIND est le numéro d&apos;un type, de 0 à 5, et non &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>N is the number of elements, from 1 to 6, not &quot;%1&quot;.</source>
+        <translation>N est le nombre d&apos;éléments, de 1 à 6, et non &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A permutation takes all N elements: K is %1, not &quot;%2&quot;.</source>
+        <translation>Une permutation prend les N éléments : K vaut %1, et non &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>K is the class, from 1 to %1 for this kind and N = %2, not &quot;%3&quot;.</source>
+        <translation>K est la classe, de 1 à %1 pour ce type et N = %2, et non &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>FILE is empty: name the file to write.</source>
+        <translation>FILE est vide : nommez le fichier à écrire.</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>
@@ -311,6 +339,10 @@
     <message>
         <source>A combination is written with its elements in order: %1.</source>
         <translation>Une combinaison s&apos;écrit avec ses éléments dans l&apos;ordre : %1.</translation>
+    </message>
+    <message>
+        <source>groupings-%1-%2-%3</source>
+        <translation>groupements-%1-%2-%3</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,17 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <source>The folder %1 cannot be written, so the list was not exported. Choose another folder.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture, la liste n&apos;a donc pas été exportée. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>La liste n&apos;a pas pu être écrite dans %1 : %2. Un fichier antérieur de ce nom reste tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>
@@ -715,6 +758,13 @@
     <message>
         <source>Shapes in the colour marks</source>
         <translation>Formes dans les marques de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ListingSource</name>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
     </message>
 </context>
 <context>
@@ -809,6 +859,18 @@
     <message>
         <source>Show &amp;me the largest case</source>
         <translation>&amp;Montrer le plus grand cas</translation>
+    </message>
+    <message>
+        <source>The anagrams window lists words of %1 to %2 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list has the counts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list is %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,34 @@
         <source>&quot;%1 --help&quot; lists the options.</source>
         <translation>«%1 --help» elenca le opzioni.</translation>
     </message>
+    <message>
+        <source>Followed by KIND N K FILE: writes every grouping of kind KIND with N elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending in .csv gets their positions too. The kinds: 0 simple arrangements, 1 arrangements with repetition, 2 permutations (K = N), 3 permutations with repetition (K = N), 4 simple combinations, 5 combinations with repetition.</source>
+        <translation>Seguito da KIND N K FILE: scrive in FILE tutti i raggruppamenti del tipo KIND di N elementi (da 1 a 6) di classe K, uno per riga, e termina; un FILE che finisce in .csv riceve anche le loro posizioni. I tipi: 0 disposizioni semplici, 1 disposizioni con ripetizione, 2 permutazioni (K = N), 3 permutazioni con ripetizione (K = N), 4 combinazioni semplici, 5 combinazioni con ripetizione.</translation>
+    </message>
+    <message>
+        <source>--export takes four arguments: KIND N K FILE.</source>
+        <translation>--export vuole quattro argomenti: KIND N K FILE.</translation>
+    </message>
+    <message>
+        <source>KIND is the number of a kind, from 0 to 5, not &quot;%1&quot;.</source>
+        <translation>KIND è il numero di un tipo, da 0 a 5, non &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>N is the number of elements, from 1 to 6, not &quot;%1&quot;.</source>
+        <translation>N è il numero di elementi, da 1 a 6, non &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A permutation takes all N elements: K is %1, not &quot;%2&quot;.</source>
+        <translation>Una permutazione prende tutti gli N elementi: K è %1, non &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>K is the class, from 1 to %1 for this kind and N = %2, not &quot;%3&quot;.</source>
+        <translation>K è la classe, da 1 a %1 per questo tipo e N = %2, non &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>FILE is empty: name the file to write.</source>
+        <translation>FILE è vuoto: indica il file da scrivere.</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>
@@ -311,6 +339,10 @@
     <message>
         <source>A combination is written with its elements in order: %1.</source>
         <translation>Una combinazione si scrive con gli elementi in ordine: %1.</translation>
+    </message>
+    <message>
+        <source>groupings-%1-%2-%3</source>
+        <translation>raggruppamenti-%1-%2-%3</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,17 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <source>The folder %1 cannot be written, so the list was not exported. Choose another folder.</source>
+        <translation>Nella cartella %1 non si può scrivere, perciò l&apos;elenco non è stato esportato. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile scrivere l&apos;elenco in %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
+    </message>
+</context>
+<context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>
@@ -715,6 +758,13 @@
     <message>
         <source>Shapes in the colour marks</source>
         <translation>Forme nei segni colorati</translation>
+    </message>
+</context>
+<context>
+    <name>ListingSource</name>
+    <message>
+        <source>list</source>
+        <translation>elenco</translation>
     </message>
 </context>
 <context>
@@ -809,6 +859,18 @@
     <message>
         <source>Show &amp;me the largest case</source>
         <translation>&amp;Mostrami il caso più grande</translation>
+    </message>
+    <message>
+        <source>The anagrams window lists words of %1 to %2 letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list has the counts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest case it can list is %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
