@@ -862,15 +862,15 @@
     </message>
     <message>
         <source>The anagrams window lists words of %1 to %2 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des anagrammes énumère des mots de %1 à %2 lettres.</translation>
     </message>
     <message>
         <source>The largest case it can list has the counts %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand cas qu&apos;elle peut énumérer a les nombres %1.</translation>
     </message>
     <message>
         <source>The largest case it can list is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand cas qu&apos;elle peut énumérer est %1.</translation>
     </message>
 </context>
 <context>

@@ -862,15 +862,15 @@
     </message>
     <message>
         <source>The anagrams window lists words of %1 to %2 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra degli anagrammi elenca parole da %1 a %2 lettere.</translation>
     </message>
     <message>
         <source>The largest case it can list has the counts %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caso più grande che può elencare ha i conteggi %1.</translation>
     </message>
     <message>
         <source>The largest case it can list is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caso più grande che può elencare è %1.</translation>
     </message>
 </context>
 <context>
