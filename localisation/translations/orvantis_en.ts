@@ -33,23 +33,23 @@
     </message>
     <message numerus="yes">
         <source>An anagram holds %n letter(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An anagram holds %n letter, not %1.</numerusform>
+            <numerusform>An anagram holds %n letters, not %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n symbol(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An anagram holds %n symbol, not %1.</numerusform>
+            <numerusform>An anagram holds %n symbols, not %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” comes at most %n time(s) in an anagram.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” comes at most %n time in an anagram.</numerusform>
+            <numerusform>“%1” comes at most %n times in an anagram.</numerusform>
         </translation>
     </message>
 </context>
@@ -161,9 +161,9 @@
     </message>
     <message numerus="yes">
         <source>the first %n anagram(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the first anagram</numerusform>
+            <numerusform>the first %n anagrams</numerusform>
         </translation>
     </message>
 </context>

@@ -5,51 +5,51 @@
     <name>AnagramSource</name>
     <message>
         <source>Position or anagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position ou anagramme :</translation>
     </message>
     <message>
         <source>Anagram, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagramme, avec %1</translation>
     </message>
     <message>
         <source>Type a position or an anagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une position ou une anagramme.</translation>
     </message>
     <message>
         <source>the letters %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les lettres %1</translation>
     </message>
     <message>
         <source>the digits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les chiffres %1</translation>
     </message>
     <message>
         <source>the initials %1 or the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les initiales %1 ou les numéros %2</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>
-        <translation type="unfinished">« %1 » n&apos;est pas un des symboles : utilisez %2.</translation>
+        <translation>« %1 » n&apos;est pas un des symboles : utilisez %2.</translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n letter(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une anagramme a %n lettre, pas %1.</numerusform>
+            <numerusform>Une anagramme a %n lettres, pas %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n symbol(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une anagramme a %n symbole, pas %1.</numerusform>
+            <numerusform>Une anagramme a %n symboles, pas %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” comes at most %n time(s) in an anagram.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>« %1 » figure au plus %n fois dans une anagramme.</numerusform>
+            <numerusform>« %1 » figure au plus %n fois dans une anagramme.</numerusform>
         </translation>
     </message>
 </context>
@@ -57,113 +57,113 @@
     <name>AnagramWindow</name>
     <message>
         <source>What to arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;on arrange</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Element set</source>
-        <translation type="unfinished">Ensemble des éléments</translation>
+        <translation>Ensemble des éléments</translation>
     </message>
     <message>
         <source>List the anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les anagrammes</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Anagrams listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrammes listées</translation>
     </message>
     <message>
         <source>Where the marked anagram stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Où se trouve l&apos;anagramme marquée</translation>
     </message>
     <message>
         <source>Anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrammes</translation>
     </message>
     <message>
         <source>a word</source>
-        <translation type="unfinished"></translation>
+        <translation>un mot</translation>
     </message>
     <message>
         <source>counted symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>symboles comptés</translation>
     </message>
     <message>
         <source>e.g. MISSISSIPPI</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. MISSISSIPPI</translation>
     </message>
     <message>
         <source>a word, or symbols each counted</source>
-        <translation type="unfinished"></translation>
+        <translation>un mot, ou des symboles comptés chacun</translation>
     </message>
     <message>
         <source>a word of 2 to 12 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>un mot de 2 à 12 lettres</translation>
     </message>
     <message>
         <source>how many times the symbol occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>combien de fois figure le symbole</translation>
     </message>
     <message>
         <source>The arrangements of a word with repeated letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Les permutations d&apos;un mot aux lettres répétées</translation>
     </message>
     <message>
         <source>anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>anagrammes</translation>
     </message>
     <message>
         <source>How many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois figure %1</translation>
     </message>
     <message>
         <source>Change how many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer combien de fois figure %1</translation>
     </message>
     <message>
         <source>Type a word of 2 to 12 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot de 2 à 12 lettres.</translation>
     </message>
     <message>
         <source>“%1” is a digit: a word has letters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est un chiffre : un mot n&apos;a que des lettres.</translation>
     </message>
     <message>
         <source>A word has no blanks in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot n&apos;a pas d&apos;espaces.</translation>
     </message>
     <message>
         <source>“%1” is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une lettre.</translation>
     </message>
     <message>
         <source>A word has 2 to 12 letters, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot a de 2 à 12 lettres, pas %1.</translation>
     </message>
     <message>
         <source>The counts add up to %1: they must add up to 2 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres font %1 en tout : ils doivent faire de 2 à 12.</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot : %1</translation>
     </message>
     <message>
         <source>Symbols: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles : %1</translation>
     </message>
     <message numerus="yes">
         <source>the first %n anagram(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la première anagramme</numerusform>
+            <numerusform>les %n premières anagrammes</numerusform>
         </translation>
     </message>
 </context>

@@ -5,51 +5,51 @@
     <name>AnagramSource</name>
     <message>
         <source>Position or anagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione o anagramma:</translation>
     </message>
     <message>
         <source>Anagram, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagramma, con %1</translation>
     </message>
     <message>
         <source>Type a position or an anagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una posizione o un anagramma.</translation>
     </message>
     <message>
         <source>the letters %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le lettere %1</translation>
     </message>
     <message>
         <source>the digits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le cifre %1</translation>
     </message>
     <message>
         <source>the initials %1 or the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le iniziali %1 o i numeri %2</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>
-        <translation type="unfinished">«%1» non è uno dei simboli: usa %2.</translation>
+        <translation>«%1» non è uno dei simboli: usa %2.</translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n letter(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un anagramma ha %n lettera, non %1.</numerusform>
+            <numerusform>Un anagramma ha %n lettere, non %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n symbol(s), not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un anagramma ha %n simbolo, non %1.</numerusform>
+            <numerusform>Un anagramma ha %n simboli, non %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” comes at most %n time(s) in an anagram.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«%1» compare al più %n volta in un anagramma.</numerusform>
+            <numerusform>«%1» compare al più %n volte in un anagramma.</numerusform>
         </translation>
     </message>
 </context>
@@ -57,113 +57,113 @@
     <name>AnagramWindow</name>
     <message>
         <source>What to arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Che cosa ordinare</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Element set</source>
-        <translation type="unfinished">Insieme degli elementi</translation>
+        <translation>Insieme degli elementi</translation>
     </message>
     <message>
         <source>List the anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca gli anagrammi</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Guida</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Anagrams listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrammi elencati</translation>
     </message>
     <message>
         <source>Where the marked anagram stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove si trova l&apos;anagramma segnato</translation>
     </message>
     <message>
         <source>Anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrammi</translation>
     </message>
     <message>
         <source>a word</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola</translation>
     </message>
     <message>
         <source>counted symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>simboli contati</translation>
     </message>
     <message>
         <source>e.g. MISSISSIPPI</source>
-        <translation type="unfinished"></translation>
+        <translation>es. MISSISSIPPI</translation>
     </message>
     <message>
         <source>a word, or symbols each counted</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola, o simboli ciascuno contato</translation>
     </message>
     <message>
         <source>a word of 2 to 12 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola da 2 a 12 lettere</translation>
     </message>
     <message>
         <source>how many times the symbol occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>quante volte compare il simbolo</translation>
     </message>
     <message>
         <source>The arrangements of a word with repeated letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le permutazioni di una parola con lettere ripetute</translation>
     </message>
     <message>
         <source>anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>anagrammi</translation>
     </message>
     <message>
         <source>How many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte compare %1</translation>
     </message>
     <message>
         <source>Change how many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia quante volte compare %1</translation>
     </message>
     <message>
         <source>Type a word of 2 to 12 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una parola da 2 a 12 lettere.</translation>
     </message>
     <message>
         <source>“%1” is a digit: a word has letters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è una cifra: una parola ha solo lettere.</translation>
     </message>
     <message>
         <source>A word has no blanks in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parola non ha spazi.</translation>
     </message>
     <message>
         <source>“%1” is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una lettera.</translation>
     </message>
     <message>
         <source>A word has 2 to 12 letters, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parola ha da 2 a 12 lettere, non %1.</translation>
     </message>
     <message>
         <source>The counts add up to %1: they must add up to 2 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>I conteggi fanno %1 in tutto: devono fare da 2 a 12.</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola: %1</translation>
     </message>
     <message>
         <source>Symbols: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli: %1</translation>
     </message>
     <message numerus="yes">
         <source>the first %n anagram(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il primo anagramma</numerusform>
+            <numerusform>i primi %n anagrammi</numerusform>
         </translation>
     </message>
 </context>
