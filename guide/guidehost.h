@@ -1,7 +1,12 @@
 #pragma once
 
+#include "combinatorics/generation.h"
 #include "exactcount.h"
 #include "localisation/languagetexts.h"
+
+#include <QString>
+
+#include <vector>
 
 class Help;
 
@@ -20,6 +25,12 @@ public:
     // kind, n and class chosen as the user would choose them, and starts its
     // listing. The case lies within the window's limits (listingOffer).
     virtual void listGroupings(const Guide::KindCase &listed) = 0;
+
+    // Opens the anagrams window, or brings it forward, set to a word or to
+    // how many times each element of the set occurs, and starts its listing.
+    // The word or the counts lie within the window's limits (anagramOffer).
+    virtual void listAnagramsOfWord(const QString &word) = 0;
+    virtual void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) = 0;
 
 protected:
     ~GuideHost() = default;

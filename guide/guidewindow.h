@@ -26,7 +26,7 @@ class GuideWindow : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int HelpTopic = 703;
+    static constexpr int HelpTopic = 704;
 
     GuideWindow(GuideHost &host, QWidget *owner);
 

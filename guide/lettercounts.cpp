@@ -79,3 +79,16 @@ QString countsText(const std::vector<int> &multiplicities)
         numbers.append(QString::number(count));
     return numbers.join(QLatin1Char(' '));
 }
+
+QString lettersCounted(const QString &word, const std::vector<int> &counts)
+{
+    QString distinct;
+    for (const QChar letter : word) {
+        if (!distinct.contains(letter))
+            distinct += letter;
+    }
+    QString letters;
+    for (std::size_t i = 0; i < counts.size() && i < std::size_t(distinct.size()); ++i)
+        letters += QString(counts[i], distinct.at(qsizetype(i)));
+    return letters;
+}

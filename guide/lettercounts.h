@@ -33,3 +33,9 @@ LetterCounts readLetterCounts(const QString &text);
 
 // The counts as the field shows them: "1 4 4 2".
 QString countsText(const std::vector<int> &multiplicities);
+
+// A word's letters in the order they first come, each as many times as
+// counted: the word for fewer copies of its letters, as the anagrams window
+// can list it (MISSISSIPPI with 1 3 3 2: MIIISSSPP). Letters past the counts
+// are left out.
+QString lettersCounted(const QString &word, const std::vector<int> &counts);

@@ -1,5 +1,6 @@
 #include "outcomepanel.h"
 
+#include "combinatorics/multisetinput.h"
 #include "common/translations.h"
 #include "guidehost.h"
 #include "guidetexts.h"
@@ -38,6 +39,18 @@ QLabel *wrappedLabel(QWidget *parent, const char *name)
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The word the anagrams window is given: the word as typed where nothing is
+// taken off, otherwise its letters as the offer counts them. Empty for
+// counts, and for letters the window does not read as a word (its alphabet
+// is the Latin letters of the three languages), which go as counts.
+QString wordToList(const LetterCounts &read, const Guide::AnagramOffer &offer)
+{
+    if (read.word.isEmpty())
+        return {};
+    const QString word = offer.asAsked ? read.word : lettersCounted(read.word, offer.listed);
+    return ReadWord(word.toStdU32String()).ok() ? word : QString();
 }
 
 } // namespace
@@ -263,21 +276,57 @@ QString OutcomePanel::listingNote(const Guide::ListingOffer &offer) const
     return sentences.join(QLatin1Char(' '));
 }
 
+QString OutcomePanel::anagramNote(const LetterCounts &read, const std::optional<Guide::AnagramOffer> &offer) const
+{
+    if (offer && offer->asAsked)
+        return {};
+    const QString limits =
+        tr("The anagrams window lists words of %1 to %2 letters.").arg(MinMultisetSize).arg(MaxMultisetSize);
+    if (!offer)
+        return limits;
+    const QString word = wordToList(read, *offer);
+    return limits + QLatin1Char(' ')
+        + (word.isEmpty() ? tr("The largest case it can list has the counts %1.").arg(countsText(offer->listed))
+                          : tr("The largest case it can list is %1.").arg(word));
+}
+
 void OutcomePanel::updateListing()
 {
-    const auto counted = kindCase();
-    m_showMe->setVisible(counted.has_value());
-    m_note->clear();
-    if (counted) {
+    QString note;
+    // None where there is nothing to list.
+    std::optional<bool> asAsked;
+    if (const auto counted = kindCase()) {
         const Guide::ListingOffer offer = Guide::listingOffer(*counted);
-        m_note->setText(listingNote(offer));
-        m_showMe->setText(offer.asAsked ? tr("Show &me the list") : tr("Show &me the largest case"));
+        note = listingNote(offer);
+        asAsked = offer.asAsked;
+    } else if (const LetterCounts read = readLetterCounts(m_letters->text());
+               m_outcome == Outcome::Anagrams && read.ok()) {
+        const auto offer = Guide::anagramOffer(read.multiplicities);
+        note = anagramNote(read, offer);
+        if (offer)
+            asAsked = offer->asAsked;
     }
-    m_note->setVisible(!m_note->text().isEmpty());
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    m_showMe->setVisible(asAsked.has_value());
+    if (asAsked)
+        m_showMe->setText(*asAsked ? tr("Show &me the list") : tr("Show &me the largest case"));
 }
 
 void OutcomePanel::showMe()
 {
-    if (const auto counted = kindCase())
+    if (const auto counted = kindCase()) {
         m_host.listGroupings(Guide::listingOffer(*counted).listed);
+        return;
+    }
+    const LetterCounts read = readLetterCounts(m_letters->text());
+    if (m_outcome != Outcome::Anagrams || !read.ok())
+        return;
+    const auto offer = Guide::anagramOffer(read.multiplicities);
+    if (!offer)
+        return;
+    if (const QString word = wordToList(read, *offer); !word.isEmpty())
+        m_host.listAnagramsOfWord(word);
+    else
+        m_host.listAnagramsOfCounts(ElementSet::Letters, offer->listed);
 }

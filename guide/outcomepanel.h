@@ -10,6 +10,7 @@
 #include <vector>
 
 class GuideHost;
+struct LetterCounts;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,7 +38,8 @@ public:
     void retranslate();
 
 public slots:
-    // Lists the case asked for, or the largest the window can list.
+    // Lists the case asked for, or the largest the window can list, in the
+    // combinatorics window or the anagrams window.
     void showMe();
 
 private:
@@ -49,6 +51,7 @@ private:
     QString kindFormula(const Guide::KindCase &kindCase) const;
     QString anagramFormula() const;
     QString listingNote(const Guide::ListingOffer &offer) const;
+    QString anagramNote(const LetterCounts &read, const std::optional<Guide::AnagramOffer> &offer) const;
     QString groupedCount(const std::string &digits) const;
     std::optional<Guide::KindCase> kindCase() const;
 

@@ -48,16 +48,14 @@ public:
     const ImageList &imageList() const override { return m_imageList; }
     Help &help() override { return m_help; }
 
-    // GuideHost; texts() and help() serve it too.
+    // GuideHost; texts() and help() serve it too. The anagrams are opened
+    // set to a word or to counted symbols as the user would set them; the
+    // counts are per element of the set, in the order of its controls.
     void listGroupings(const Guide::KindCase &listed) override;
+    void listAnagramsOfWord(const QString &word) override;
+    void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override;
 
     void ApplyLanguage();
-
-    // Open the anagrams window, or bring it to the front, set to a word or to
-    // counted symbols as the user would set it, and start its listing; the
-    // counts are per element of the set, in the order of its controls.
-    void listAnagramsOfWord(const QString &word);
-    void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts);
 
     // True once the title has ended and the frame is laid out.
     bool isFrameReady() const { return m_frameReady; }

@@ -11,6 +11,7 @@
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -29,10 +30,21 @@ public:
     LanguageTexts texts() const override { return LanguageTexts(tables, language); }
     Help &help() override { return m_help; }
     void listGroupings(const Guide::KindCase &listed) override { listings.append(listed); }
+    void listAnagramsOfWord(const QString &word) override { anagramListings.append(QStringLiteral("word ") + word); }
+    void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override
+    {
+        QStringList numbers;
+        for (const int count : counts)
+            numbers << QString::number(count);
+        const char *set = elements == ElementSet::Letters ? "letters" : "other";
+        anagramListings.append(QStringLiteral("%1 counted ").arg(QLatin1String(set)) + numbers.join(QLatin1Char(' ')));
+    }
 
     std::uint8_t language;
     TextTables tables = TextTables::builtIn();
     QList<Guide::KindCase> listings;
+    // "word MISSISSIPPI" or "letters counted 3 2".
+    QStringList anagramListings;
 
 private:
     Help m_help;

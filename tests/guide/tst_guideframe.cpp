@@ -1,9 +1,13 @@
+#include "combinatorics/anagramwindow.h"
 #include "combinatorics/combinator.h"
+#include "common/help.h"
+#include "common/helpviewer.h"
 #include "guide/guidewindow.h"
 #include "support/framefixture.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +43,15 @@ void chooseProblem(GuideWindow *guide, int index)
     emit problems->activated(index);
 }
 
+HelpViewer *helpViewer()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<HelpViewer *>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
 // Waits for the listing that the guide started.
 bool listed()
 {
@@ -60,7 +73,11 @@ private slots:
     void showMeListsInTheCombinatoricsWindow_data();
     void showMeListsInTheCombinatoricsWindow();
     void showMeKeepsTheElementSetOfAnOpenWindow();
+    void showMeListsInTheAnagramsWindow_data();
+    void showMeListsInTheAnagramsWindow();
     void languageSwitchRewordsTheGuide();
+    void helpOpensTheGuidesPage_data();
+    void helpOpensTheGuidesPage();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -188,6 +205,51 @@ void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 4);
 }
 
+void TestGuideFrame::showMeListsInTheAnagramsWindow_data()
+{
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QString>("formula");
+    // 11!/(1!·4!·4!·2!) = 39916800/(24·24·2) = 34650.
+    QTest::newRow("the letters of MISSISSIPPI: the word")
+        << 13 << int(AnagramWindow::Input::Word) << "MISSISSIPPI" << QStringList()
+        << "P = 11! / (1! · 4! · 4! · 2!) = 34,650";
+    // 3 red flags and 2 white: 5!/(3!·2!) = 10, as counts of A and B.
+    QTest::newRow("flags in a row: the counts")
+        << 14 << int(AnagramWindow::Input::Counts) << QString() << QStringList {"3", "2", "0", "0", "0", "0"}
+        << "P = 5! / (3! · 2!) = 10";
+}
+
+// Show me sets the anagrams window's input as the user would and starts its
+// listing, whose label shows the formula with the count.
+void TestGuideFrame::showMeListsInTheAnagramsWindow()
+{
+    QFETCH(int, problem);
+    QFETCH(int, input);
+    QFETCH(QString, word);
+    QFETCH(QStringList, counts);
+    QFETCH(QString, formula);
+    m_frame->openGuide();
+    GuideWindow *guide = shownGuide();
+    QVERIFY(guide);
+    chooseProblem(guide, problem);
+    QTest::mouseClick(part<QPushButton>(guide, "showMe"), Qt::LeftButton);
+
+    auto *window = m_frame->findChild<AnagramWindow *>();
+    QVERIFY(window);
+    QVERIFY(listed());
+    QCOMPARE(int(window->input()), input);
+    if (!word.isEmpty())
+        QCOMPARE(part<QLineEdit>(window, "word")->text(), word);
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        QCOMPARE(part<QLineEdit>(window, qPrintable(QStringLiteral("count%1").arg(i + 1)))->text(), counts.at(i));
+    QCOMPARE(part<QLabel>(window, "formulaLabel")->text(), formula);
+    QVERIFY(m_frame->findChildren<Tcombina *>().isEmpty());
+    QCOMPARE(shownGuide(), guide);
+}
+
 void TestGuideFrame::languageSwitchRewordsTheGuide()
 {
     m_frame->openGuide();
@@ -204,6 +266,52 @@ void TestGuideFrame::languageSwitchRewordsTheGuide()
     auto *menu = m_frame->findChild<QMenu *>(QStringLiteral("countingMenu"));
     QCOMPARE(menu->title(), QStringLiteral("&Conteggio"));
     QCOMPARE(menu->actions().last()->text(), QStringLiteral("&Quale tipo è?"));
+}
+
+void TestGuideFrame::helpOpensTheGuidesPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("how");
+    for (const char *language : {"Italiano1", "Inglese1", "Francese1"}) {
+        for (const char *how : {"F1 in the guide", "its Help button", "F1 on the menu command"})
+            QTest::addRow("%s, %s", language, how) << language << how;
+    }
+}
+
+// The guide's page of the help file of the language in use, and not the
+// anagrams' page beside it in the same menu.
+void TestGuideFrame::helpOpensTheGuidesPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, how);
+    for (const char *name : {"Calcolo orvantis.hlp", "Orvantis analysis.hlp", "Calcul orvantis.hlp"}) {
+        QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name),
+                            m_environment->filePath(QString::fromUtf8(name))));
+    }
+    QVERIFY(QMetaObject::invokeMethod(m_frame.get(), qPrintable(language + QStringLiteral("Click"))));
+    if (how == QLatin1String("F1 on the menu command")) {
+        auto *menu = m_frame->findChild<QMenu *>(QStringLiteral("countingMenu"));
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(m_frame->findChild<QAction *>(QStringLiteral("whichKind")));
+        QTest::keyClick(menu, Qt::Key_F1);
+        menu->close();
+    } else {
+        m_frame->openGuide();
+        GuideWindow *guide = shownGuide();
+        QVERIFY(guide);
+        if (how == QLatin1String("F1 in the guide")) {
+            // The guide shares its activation with the frame: make it the
+            // window that takes the keys.
+            QApplication::setActiveWindow(guide);
+            QTRY_COMPARE(QApplication::activeWindow(), guide);
+            QTest::keyClick(guide, Qt::Key_F1);
+        } else {
+            QTest::mouseClick(part<QPushButton>(guide, "help"), Qt::LeftButton);
+        }
+    }
+    QVERIFY(helpViewer());
+    QCOMPARE(helpViewer()->currentPageId(), QStringLiteral("guide"));
 }
 
 QTEST_MAIN(TestGuideFrame)

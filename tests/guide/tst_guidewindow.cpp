@@ -63,6 +63,8 @@ private slots:
     void lettersAreReadAsAWordOrCounts();
     void showMeListsTheCaseOrTheLargestThatCanBe_data();
     void showMeListsTheCaseOrTheLargestThatCanBe();
+    void showMeListsTheAnagramsOrTheLargestThatCanBe_data();
+    void showMeListsTheAnagramsOrTheLargestThatCanBe();
     void outcomesWithoutAListOfferNone_data();
     void outcomesWithoutAListOfferNone();
     void everyControlIsReachedWithTab_data();
@@ -492,6 +494,52 @@ void TestGuideWindow::showMeListsTheCaseOrTheLargestThatCanBe()
     QCOMPARE(caseText(m_host->listings.first()), listed);
 }
 
+void TestGuideWindow::showMeListsTheAnagramsOrTheLargestThatCanBe_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("button");
+    const QString limits = QStringLiteral("The anagrams window lists words of 2 to 12 letters.");
+    QTest::newRow("a word of 11 letters, as typed") << "Mississippi" << "word MISSISSIPPI" << QString() << "Show me the list";
+    QTest::newRow("counts, as letters") << "3 2" << "letters counted 3 2" << QString() << "Show me the list";
+    // H I P O T A M U S E, P 3 times and O and S twice: 14 letters. A P goes
+    // first (the most copies), then with P, O and S at 2 the first of them.
+    QTest::newRow("a word of 14 letters: copies off the most frequent")
+        << "hippopotamuses" << "word HIPOOTAMUSSE" << limits + " The largest case it can list is HIPOOTAMUSSE."
+        << "Show me the largest case";
+    QTest::newRow("counts of 14: copies off the most frequent in turn")
+        << "7 7" << "letters counted 6 6" << limits + " The largest case it can list has the counts 6 6."
+        << "Show me the largest case";
+    // Letters the anagrams window does not read as a word go as counts.
+    QTest::newRow("a Greek word: its letters counted") << QStringLiteral("ΑΒΑ") << "letters counted 2 1" << QString()
+                                                       << "Show me the list";
+    QTest::newRow("a single letter: nothing to list") << "a" << QString() << limits << QString();
+}
+
+// The anagrams go to their own window: a word as typed, counts as letters,
+// or the largest case the window can list, with the limit that was passed.
+void TestGuideWindow::showMeListsTheAnagramsOrTheLargestThatCanBe()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, listed);
+    QFETCH(QString, note);
+    QFETCH(QString, button);
+    GuideUnderTest &guide = open();
+    QVERIFY(guide.answer({AllElements, OrderMatters, NoRepetition, SomeAlike}));
+    guide.part<QLineEdit>("letters")->setText(typed);
+    QCOMPARE(guide.text("listingNote"), note);
+    QCOMPARE(guide.part<QLabel>("listingNote")->isVisible(), !note.isEmpty());
+    auto *showMe = guide.part<QPushButton>("showMe");
+    QCOMPARE(showMe->isVisible(), !button.isEmpty());
+    if (button.isEmpty())
+        return;
+    QCOMPARE(showMe->text().remove(QLatin1Char('&')), button);
+    QTest::mouseClick(showMe, Qt::LeftButton);
+    QCOMPARE(m_host->anagramListings, QStringList {listed});
+    QVERIFY(m_host->listings.isEmpty());
+}
+
 void TestGuideWindow::outcomesWithoutAListOfferNone_data()
 {
     QTest::addColumn<QList<Answer>>("answers");
@@ -519,7 +567,8 @@ void TestGuideWindow::everyControlIsReachedWithTab_data()
     QTest::newRow("first question") << 0 << QStringList {"firstAnswer", "secondAnswer", "help", "close", "problems"};
     QTest::newRow("an outcome with n and the class")
         << 9 << QStringList {"elements", "classSize", "showMe", "back", "startAgain", "help", "close", "problems"};
-    QTest::newRow("the anagrams") << 13 << QStringList {"letters", "back", "startAgain", "help", "close", "problems"};
+    QTest::newRow("the anagrams")
+        << 13 << QStringList {"letters", "showMe", "back", "startAgain", "help", "close", "problems"};
 }
 
 // Tab goes round every control once from the list of problems, and each
