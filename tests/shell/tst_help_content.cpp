@@ -12,6 +12,9 @@
 #include "combinatorics/generation.h"
 #include "combinatorics/listingpages.h"
 #include "combinatorics/markshapes.h"
+#include "combinatorics/multiset.h"
+#include "combinatorics/multisetinput.h"
+#include "combinatorics/multisetranking.h"
 #include "combinatorics/orderings.h"
 #include "combinatorics/ranking.h"
 #include "combinatorics/typedinput.h"
@@ -294,6 +297,61 @@ QString guideEnd(Guide::Outcome outcome)
     return outcome == Guide::Outcome::Anagrams ? QStringLiteral("anagrams") : QStringLiteral("none");
 }
 
+// A word of the anagrams window, read as the window reads it.
+TypedWord anagramWord(const QString &word)
+{
+    return ReadWord(word.toStdU32String());
+}
+
+// "0 0 0 2 1 3": how many times each element comes, A first.
+CountedSymbols anagramCounts(const QString &counts)
+{
+    std::vector<int> perElement;
+    for (const QString &count : counts.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        perElement.push_back(count.toInt());
+    return ReadCounts(perElement);
+}
+
+// An arrangement of a word's symbols in its letters, with `open` places
+// after it written as "_", a blank between places when `blanks`.
+QString anagramText(const TypedWord &word, std::span<const std::uint8_t> symbols, int open = 0, bool blanks = false)
+{
+    QStringList places;
+    for (const std::uint8_t symbol : symbols) {
+        const char32_t letter = word.letters[symbol];
+        places.append(QString::fromUcs4(&letter, 1));
+    }
+    for (int i = 0; i < open; ++i)
+        places.append(QStringLiteral("_"));
+    return places.join(blanks ? QStringLiteral(" ") : QString());
+}
+
+MultisetFault multisetFaultNamed(const QString &name)
+{
+    const std::pair<const char *, MultisetFault> faults[] = {
+        {"none", MultisetFault::None},   {"digit", MultisetFault::Digit}, {"letter", MultisetFault::NotALetter},
+        {"short", MultisetFault::TooShort}, {"long", MultisetFault::TooLong},
+    };
+    for (const auto &[text, fault] : faults) {
+        if (name == QLatin1String(text))
+            return fault;
+    }
+    return MultisetFault::Empty;
+}
+
+ArrangementFault arrangementFaultNamed(const QString &name)
+{
+    const std::pair<const char *, ArrangementFault> faults[] = {
+        {"none", ArrangementFault::None},         {"unknown", ArrangementFault::UnknownSymbol},
+        {"length", ArrangementFault::WrongLength}, {"often", ArrangementFault::TooOften},
+    };
+    for (const auto &[text, fault] : faults) {
+        if (name == QLatin1String(text))
+            return fault;
+    }
+    return ArrangementFault::Empty;
+}
+
 } // namespace
 
 class TestHelpContent : public QObject
@@ -334,6 +392,18 @@ private slots:
     void markShapesAreTheListingsShapes();
     void everyFileShowsTheSixMarks_data();
     void everyFileShowsTheSixMarks();
+    void anagramFormulasShowTheirCount_data();
+    void anagramFormulasShowTheirCount();
+    void anagramListsAreTheFirstArrangements_data();
+    void anagramListsAreTheFirstArrangements();
+    void anagramRanksStandWhereTheyAreSaidTo_data();
+    void anagramRanksStandWhereTheyAreSaidTo();
+    void anagramExplanationTablesCountTheWordsBefore_data();
+    void anagramExplanationTablesCountTheWordsBefore();
+    void anagramInputBreaksItsRule_data();
+    void anagramInputBreaksItsRule();
+    void everyFileWorksTheMississippiExample_data();
+    void everyFileWorksTheMississippiExample();
     void guideExamplesLeadToTheirKindAndCount_data();
     void guideExamplesLeadToTheirKindAndCount();
     void guideProblemsAreTheProgramsProblems_data();
@@ -952,6 +1022,199 @@ void TestHelpContent::everyFileListsTheGuidesProblems()
     for (int problem = 1; problem <= int(Guide::workedProblems().size()); ++problem)
         all.append(problem);
     QCOMPARE(listed, all);
+}
+
+// `<p data-anagram-formula="MISSISSIPPI">`, or `data-anagram-formula="counts"`
+// with `data-anagram-counts="0 0 0 2 1 3"`: the text holds the window's
+// formula line, "P = 11! / (1! · 4! · 4! · 2!) = 34,650", the count grouped
+// the language's way, and the word.
+void TestHelpContent::anagramFormulasShowTheirCount_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("word");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-anagram-formula"))) {
+            const QString input = example["data-anagram-formula"];
+            MultisetFormula formula;
+            QString word;
+            if (input == u"counts") {
+                const CountedSymbols counted = anagramCounts(example["data-anagram-counts"]);
+                QVERIFY2(counted.ok(), qPrintable(example["data-anagram-counts"]));
+                formula = FormulaOf(counted.multiset, counted.formulaOrder());
+            } else {
+                const TypedWord typed = anagramWord(input);
+                QVERIFY2(typed.ok(), qPrintable(input));
+                formula = FormulaOf(typed.multiset, typed.formulaOrder());
+                word = input.toUpper();
+            }
+            QTest::addRow("%s, %s: %s %s", file.name, qPrintable(page), qPrintable(input),
+                          qPrintable(example["data-anagram-counts"]))
+                << blanksAsSpaces(example.shown().simplified())
+                << QStringLiteral("P = %1 = %2")
+                       .arg(QString::fromStdString(FactorialsText(formula)), readersNumber(formula.count, file.language))
+                << word;
+        }
+    }
+}
+
+void TestHelpContent::anagramFormulasShowTheirCount()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, formula);
+    QFETCH(QString, word);
+    QVERIFY2(shown.contains(formula), qPrintable(shown + QLatin1String(" lacks ") + formula));
+    QVERIFY2(shown.contains(word), qPrintable(shown + QLatin1String(" lacks ") + word));
+}
+
+// `<span data-anagram-list="AABB">AABB ABAB ABBA ...</span>`: the first
+// arrangements of the word's letters, as many as shown, in the listing's
+// order.
+void TestHelpContent::anagramListsAreTheFirstArrangements_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-anagram-list"))) {
+            const TypedWord word = anagramWord(example["data-anagram-list"]);
+            const QString shown = example.shown().simplified();
+            MultisetGenerator generator(word.multiset, int(shown.split(QLatin1Char(' ')).size()));
+            QStringList arrangements;
+            while (const MultisetArrangement *arrangement = generator.next())
+                arrangements.append(anagramText(word, arrangement->view()));
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example["data-anagram-list"]))
+                << shown << arrangements.join(QLatin1Char(' '));
+        }
+    }
+}
+
+void TestHelpContent::anagramListsAreTheFirstArrangements()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+// `<span data-anagram-rank="MISSISSIPPI" data-anagram-position="13737">`:
+// the word stands at that position among the arrangements of its letters,
+// and the text shows the word, the position and the count.
+void TestHelpContent::anagramRanksStandWhereTheyAreSaidTo_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-anagram-rank"))) {
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example["data-anagram-rank"]))
+                << example["data-anagram-rank"] << example["data-anagram-position"].toLongLong()
+                << blanksAsSpaces(example.shown().simplified()) << int(file.language);
+        }
+    }
+}
+
+void TestHelpContent::anagramRanksStandWhereTheyAreSaidTo()
+{
+    QFETCH(QString, word);
+    QFETCH(qint64, position);
+    QFETCH(QString, shown);
+    QFETCH(int, language);
+    const TypedWord typed = anagramWord(word);
+    QVERIFY(typed.ok());
+    const MultisetRanker ranker(typed.multiset);
+    QCOMPARE(qint64(ranker.rank(typed.word)), position);
+    QCOMPARE(ranker.unrank(position), typed.word);
+    for (const QString &part : {word, readersNumber(position, std::uint8_t(language)),
+                                readersNumber(ranker.count(), std::uint8_t(language))}) {
+        const QRegularExpression whole(QStringLiteral("(?<![\\w.,])%1(?![\\w]|[.,]\\d)")
+                                           .arg(QRegularExpression::escape(part)));
+        QVERIFY2(shown.contains(whole), qPrintable(shown + QLatin1String(" lacks ") + part));
+    }
+}
+
+// `<table data-anagram-explain="MISSISSIPPI">` with rows
+// `<td>I _ _ _ _ _ _ _ _ _ _</td><td>12,600</td>`: a row for each beginning
+// of the words before it, with how many begin so.
+void TestHelpContent::anagramExplanationTablesCountTheWordsBefore_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, table] : markedInFile(file.name, QStringLiteral("data-anagram-explain"))) {
+            const TypedWord word = anagramWord(table["data-anagram-explain"]);
+            const MultisetRanker ranker(word.multiset);
+            QStringList expected;
+            for (const MultisetStep &step : ranker.explain(word.word).steps) {
+                for (const MultisetBranch &branch : step.branches) {
+                    const int open = ranker.length() - branch.prefix.length;
+                    expected.append(anagramText(word, branch.prefix.view(), open, true) + QLatin1Char(' ')
+                                    + readersNumber(branch.before, file.language));
+                }
+            }
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(table["data-anagram-explain"]))
+                << tableRows(table.inner) << expected;
+        }
+    }
+}
+
+void TestHelpContent::anagramExplanationTablesCountTheWordsBefore()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, expected);
+    QCOMPARE(shown, expected);
+}
+
+// What the help says the window refuses, it refuses for the reason given:
+// `<code data-anagram-fault="digit">MISS1SSIPPI</code>` a typed word,
+// `<td data-anagram-fault="long" data-anagram-counts="6 0 4 0 0 3">` counts
+// (`none`, `empty`, `digit`, `letter`, `short`, `long`), and
+// `<code data-anagram-goto="MISSISSIPPI" data-anagram-goto-fault="often">`
+// what Go to reads among the word's arrangements (`none`, `empty`,
+// `unknown`, `length`, `often`).
+void TestHelpContent::anagramInputBreaksItsRule_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-anagram-fault"))) {
+            const MultisetFault fault = example.has("data-anagram-counts")
+                                            ? anagramCounts(example["data-anagram-counts"]).fault
+                                            : anagramWord(example.shown()).fault;
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example.shown()))
+                << int(fault) << int(multisetFaultNamed(example["data-anagram-fault"]));
+        }
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-anagram-goto"))) {
+            const TypedWord word = anagramWord(example["data-anagram-goto"]);
+            const std::vector<SymbolKeys> keys = WordKeys(word);
+            const ParsedArrangement parsed = ParseArrangement(example.shown().toStdU32String(), word.multiset, keys);
+            QTest::addRow("%s, %s: Go to %s", file.name, qPrintable(page), qPrintable(example.shown()))
+                << int(parsed.fault) << int(arrangementFaultNamed(example["data-anagram-goto-fault"]));
+        }
+    }
+}
+
+void TestHelpContent::anagramInputBreaksItsRule()
+{
+    QFETCH(int, fault);
+    QTEST(fault, "expected");
+}
+
+void TestHelpContent::everyFileWorksTheMississippiExample_data()
+{
+    addFileRows();
+}
+
+// The anagrams page of each language counts, lists and explains
+// MISSISSIPPI, with checked examples.
+void TestHelpContent::everyFileWorksTheMississippiExample()
+{
+    QFETCH(QString, text);
+    for (const char *key : {"data-anagram-formula", "data-anagram-list", "data-anagram-rank", "data-anagram-explain"}) {
+        const QList<Marked> examples = markedElements(text, QString::fromLatin1(key));
+        QVERIFY2(std::any_of(examples.begin(), examples.end(),
+                             [key](const Marked &example) { return example[key] == u"MISSISSIPPI"; }),
+                 key);
+    }
 }
 
 QTEST_MAIN(TestHelpContent)
