@@ -576,7 +576,7 @@ void AnagramWindow::startListing()
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
     const QLocale numbers = Translations::numberLocale(texts().language());
-    m_browser->startListing(std::make_shared<AnagramSource>(m_setup, numbers),
+    m_room = m_browser->startListing(std::make_shared<AnagramSource>(m_setup, numbers),
                             {m_room.maxEntries, m_room.entriesPerRow, entryUnits});
 
     m_timer->start();

@@ -371,11 +371,14 @@ void Tcombina::aggiornaClick()
         label->adjustSize();
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
-    const GenerationSetup &generation = m_plan.generation;
-    m_browser->startListing(std::make_shared<GroupingSource>(generation.kind, generation.n, generation.k,
-                                                             generation.elements,
-                                                             Translations::numberLocale(texts().language())),
-                            {generation.maxEntries, m_plan.entriesPerRow, generation.k});
+    GenerationSetup &generation = m_plan.generation;
+    const ListingRoom room = m_browser->startListing(
+        std::make_shared<GroupingSource>(generation.kind, generation.n, generation.k, generation.elements,
+                                         Translations::numberLocale(texts().language())),
+        {generation.maxEntries, m_plan.entriesPerRow, generation.k});
+    // At another zoom than 100 % the area decides how many entries it shows.
+    m_plan.entriesPerRow = room.entriesPerRow;
+    generation.maxEntries = room.maxEntries;
 
     Timer1->start();
     m_waitCursor.set(true);

@@ -2,17 +2,22 @@
 
 #include "common/childform.h"
 #include "common/dialogs.h"
+#include "common/picturecommands.h"
 #include "common/translations.h"
 #include "explanationpanel.h"
 #include "gotodialog.h"
+#include "listingcommands.h"
 #include "listingsource.h"
 #include "listingview.h"
 #include "rankwording.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +25,9 @@ QSettings userSettings()
 {
     return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
 }
+
+// As the listing windows tell a small screen.
+constexpr int NarrowScreenWidth = 800;
 
 } // namespace
 
@@ -33,6 +41,11 @@ ListingBrowser::ListingBrowser(ChildForm &window, ListingPicture &picture, Style
     m_panel = new ExplanationPanel(&window);
     m_picture.setShapedMarks(userSettings().value(QLatin1String(ShapedMarksKey), false).toBool());
     createActions();
+    m_commands = new ListingCommands(window, *this);
+    m_commands->addTo(m_menu);
+    m_menu->addSeparator();
+    m_menu->addAction(m_shapes);
+    connect(m_commands->pictureCommands(), &PictureCommands::zoomChanged, this, &ListingBrowser::showZoom);
     connect(m_view, &ListingView::entryClicked, this,
             [this](int slot) { mark(m_pages.firstOf(m_page) + slot - 1); });
     connect(m_view, &ListingView::contextMenuWanted, this, &ListingBrowser::popupMenu);
@@ -89,8 +102,6 @@ void ListingBrowser::createActions()
     m_menu->addActions({m_next, m_previous, m_first, m_last});
     m_menu->addSeparator();
     m_menu->addAction(m_hide);
-    m_menu->addSeparator();
-    m_menu->addAction(m_shapes);
 }
 
 void ListingBrowser::popupMenu(int slot, const QPoint &globalPosition)
@@ -114,9 +125,16 @@ void ListingBrowser::updateActions()
     m_hide->setEnabled(m_marked > 0);
 }
 
+// At another zoom than 100 % the pages follow the area. The new layout
+// waits for the events of the moment: a window that sets its area before a
+// new listing starts it has nothing to lay out again.
 void ListingBrowser::setListingArea(const QRect &area)
 {
     m_view->setGeometry(area);
+    QTimer::singleShot(0, this, [this] {
+        if (ready() && !zoom().isDefault() && m_view->size() != m_laidOutSize)
+            layOutPages();
+    });
 }
 
 void ListingBrowser::setExplanationArea(const QRect &area)
@@ -124,7 +142,7 @@ void ListingBrowser::setExplanationArea(const QRect &area)
     m_panel->setGeometry(area);
 }
 
-void ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging)
+ListingRoom ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging)
 {
     m_source = std::move(source);
     m_paging = paging;
@@ -134,16 +152,98 @@ void ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, c
     m_menuSlot = 0;
     hidePanel();
     m_view->clearEntries();
+    m_room = roomAtZoom(paging);
+    m_laidOutSize = m_view->size();
+    m_picture.setZoom(zoom().factor());
+    m_view->setZoom(zoom().factor());
+    m_commands->setListingShown(false);
     updateActions();
+    return m_room;
 }
 
 void ListingBrowser::listingDrawn(const ListingStyle &style, int shown)
 {
     m_drawn = true;
-    m_pages = ListingPages(m_source->count(), m_paging.pageSize, m_paging.entriesPerRow);
+    m_pages = ListingPages(m_source->count(), m_room.maxEntries, m_room.entriesPerRow);
     m_style = style;
     showEntries(shown, shown > 0 ? rangeText(1, shown) : QString());
+    m_commands->setListingShown(true);
     updateActions();
+    // The zoom changed while the listing was drawn.
+    if (m_picture.zoom() != zoom().factor())
+        layOutPages();
+}
+
+Zoom ListingBrowser::zoom() const
+{
+    return m_commands->pictureCommands()->zoom();
+}
+
+// The window's own room at 100 %; at another zoom, what the area holds.
+ListingRoom ListingBrowser::roomAtZoom(const ListingPaging &paging) const
+{
+    if (zoom().isDefault())
+        return {CellWidth(paging.entryWidth), paging.entriesPerRow, paging.pageSize};
+    const ListingGeometry geometry = m_styleSource().geometry;
+    const ZoomedArea area {m_view->width(), visibleArea().height(),
+                           QFontMetrics(m_window.font()).horizontalAdvance(QLatin1Char('Q')), geometry.lineHeight,
+                           geometry.textHeight};
+    const bool narrowScreen = m_window.screen()->geometry().width() < NarrowScreenWidth;
+    return PlanZoomedRoom(paging.entryWidth, area, zoom().percent(), narrowScreen);
+}
+
+// The listing area above the status bar that covers its bottom.
+QRect ListingBrowser::visibleArea() const
+{
+    const QRect area = m_view->geometry();
+    return QRect(area.topLeft(), QSize(area.width(), std::max(0, area.height() - m_window.metrics().StatusBarHeight)));
+}
+
+void ListingBrowser::showZoom()
+{
+    if (ready())
+        layOutPages();
+}
+
+// Cuts the list into pages for the zoom and the area and shows the page
+// that holds the marked entry, or the first entry shown until now.
+void ListingBrowser::layOutPages()
+{
+    const std::int64_t kept = m_marked > 0 ? m_marked : (m_pages.pageCount() > 0 ? m_pages.firstOf(m_page) : 1);
+    m_room = roomAtZoom(m_paging);
+    m_laidOutSize = m_view->size();
+    m_pages = ListingPages(m_source->count(), m_room.maxEntries, m_room.entriesPerRow);
+    m_picture.setZoom(zoom().factor());
+    m_view->setZoom(zoom().factor());
+    if (m_pages.pageCount() == 0) {
+        // No entry fits the area at this zoom.
+        m_page = 0;
+        m_picture.clear(m_view->geometry(), m_window.devicePixelRatioF());
+        m_window.update(m_view->geometry());
+        m_view->clearEntries();
+        emit statusChanged(QString());
+        updateActions();
+        return;
+    }
+    showPage(m_pages.pageOf(kept));
+    if (m_marked > 0)
+        mark(m_marked);
+}
+
+Picture ListingBrowser::pagePicture() const
+{
+    const QRect area = visibleArea();
+    const qreal zoom = m_picture.zoom();
+    const std::int64_t first = m_pages.pageCount() > 0 ? m_pages.firstOf(m_page) : 1;
+    const int entries = m_view->entryCount();
+    return {area.size(), m_window.devicePixelRatioF(), m_window.windowTitle(),
+            [source = m_source, style = m_style, area, zoom, first, entries,
+             shaped = m_picture.shapedMarks()](QPainter &painter) {
+                painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::black);
+                painter.scale(zoom, zoom);
+                painter.translate(-area.topLeft());
+                ListingPicture::paintPage(painter, style, *source, first, entries, shaped);
+            }};
 }
 
 // The view learns the entries on the screen, for the clicks and for screen
@@ -175,6 +275,7 @@ void ListingBrowser::showPage(std::int64_t page)
 void ListingBrowser::drawPage(std::int64_t page)
 {
     m_style = m_styleSource();
+    m_style.geometry.entriesPerRow = m_room.entriesPerRow;
     const QRect area = m_view->geometry();
     m_picture.clear(area, m_window.devicePixelRatioF());
     m_picture.setStyle(m_style);

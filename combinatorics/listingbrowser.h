@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/picture.h"
+#include "common/zoom.h"
+#include "listinglayout.h"
 #include "listingpages.h"
 #include "listingpicture.h"
 
@@ -10,14 +13,15 @@
 
 class ChildForm;
 class ExplanationPanel;
+class ListingCommands;
 class ListingSource;
 class ListingView;
 class QAction;
 class QKeySequence;
 class QMenu;
 
-// How a whole list is cut into pages: what one listing shows, in rows of
-// entriesPerRow, each entry entryWidth character units wide.
+// How a whole list is cut into pages at 100 %: what one listing shows, in
+// rows of entriesPerRow, each entry entryWidth character units wide.
 struct ListingPaging
 {
     int pageSize = 0;
@@ -31,8 +35,10 @@ struct ListingPaging
 // window's own listing stays page 0 until another page is asked for; later
 // pages are drawn into the same picture, in the same places, from their
 // first position onwards. The context menu also holds the choice of shapes
-// for the coloured marks, kept in the user's settings. Which list it is,
-// the browser learns from its ListingSource.
+// for the coloured marks, kept in the user's settings, and the commands for
+// a class (ListingCommands): copy, export, save, print and zoom. At another
+// zoom than 100 % the pages follow the listing area: as many entries as it
+// shows whole. Which list it is, the browser learns from its ListingSource.
 class ListingBrowser : public QObject
 {
     Q_OBJECT
@@ -50,10 +56,18 @@ public:
     void setExplanationArea(const QRect &area);
 
     // A new listing of `source` has been asked for: nothing of the last one
-    // is kept, and the commands wait until it has been drawn.
-    void startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging);
+    // is kept, and the commands wait until it has been drawn. Returns the
+    // room the window's listing has at the zoom: the paging's at 100 %.
+    ListingRoom startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging);
     // The window's listing is on the screen, `shown` entries of it.
     void listingDrawn(const ListingStyle &style, int shown);
+
+    bool listingShown() const { return m_drawn; }
+    std::shared_ptr<const ListingSource> source() const { return m_source; }
+    // The page shown, drawn afresh at its zoom for a file or a printer: the
+    // listing area above the status bar.
+    Picture pagePicture() const;
+    ListingCommands *commands() const { return m_commands; }
 
     std::int64_t page() const { return m_page; }
     // The marked entry's position, 0 for none.
@@ -82,6 +96,11 @@ private:
     void createActions();
     QAction *addAction(const char *name, const QString &text, const QKeySequence &shortcut, QWidget *owner,
                        void (ListingBrowser::*slot)());
+    Zoom zoom() const;
+    ListingRoom roomAtZoom(const ListingPaging &paging) const;
+    QRect visibleArea() const;
+    void showZoom();
+    void layOutPages();
     void popupMenu(int slot, const QPoint &globalPosition);
     void updateActions();
     bool ready() const { return m_drawn; }
@@ -112,9 +131,13 @@ private:
     QAction *m_hide = nullptr;
     QAction *m_shapes = nullptr;
     int m_menuSlot = 0;
+    ListingCommands *m_commands = nullptr;
 
     std::shared_ptr<const ListingSource> m_source;
+    // The window's paging at 100 %, and the room at the zoom of the picture.
     ListingPaging m_paging;
+    ListingRoom m_room;
+    QSize m_laidOutSize;
     bool m_drawn = false;
     ListingPages m_pages;
     ListingStyle m_style;

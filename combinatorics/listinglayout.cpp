@@ -21,9 +21,14 @@ int EntriesPerRow(int charColumns, int cellWidth)
     return charColumns / (2 * cellWidth - 1);
 }
 
+int ListingRows(bool narrowScreen)
+{
+    return narrowScreen ? 9 : 13;
+}
+
 int ListingLimit(bool narrowScreen, int entriesPerRow)
 {
-    return (narrowScreen ? 9 : 13) * entriesPerRow;
+    return ListingRows(narrowScreen) * entriesPerRow;
 }
 
 ListingRoom PlanRoom(int entryWidth, int charColumns, bool narrowScreen)
@@ -32,6 +37,21 @@ ListingRoom PlanRoom(int entryWidth, int charColumns, bool narrowScreen)
     room.cellWidth = CellWidth(entryWidth);
     room.entriesPerRow = EntriesPerRow(charColumns, room.cellWidth);
     room.maxEntries = std::min(ListingLimit(narrowScreen, room.entriesPerRow), MaxListedEntries);
+    return room;
+}
+
+// Row r (from 0) lies (r + 1) line heights below the top and takes a text
+// height, all of it zoomed.
+ListingRoom PlanZoomedRoom(int entryWidth, const ZoomedArea &area, int zoomPercent, bool narrowScreen)
+{
+    ListingRoom room;
+    room.cellWidth = CellWidth(entryWidth);
+    const int columns = area.width * 100 / (zoomPercent * std::max(1, area.windowQ));
+    room.entriesPerRow = EntriesPerRow(columns, room.cellWidth);
+    const int unzoomedHeight = area.visibleHeight * 100 / zoomPercent;
+    const int rowsThatFit = area.lineHeight > 0 ? std::max(0, unzoomedHeight - area.textHeight) / area.lineHeight : 0;
+    const int rows = std::min(ListingRows(narrowScreen), rowsThatFit);
+    room.maxEntries = std::min(rows * room.entriesPerRow, MaxListedEntries);
     return room;
 }
 

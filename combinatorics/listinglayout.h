@@ -16,6 +16,9 @@ int CellWidth(int k);
 // The class needs k units; the rest of the cell keeps entries apart.
 int EntriesPerRow(int charColumns, int cellWidth);
 
+// How many rows the listing takes: 13, 9 on a small screen.
+int ListingRows(bool narrowScreen);
+
 // How many entries the listing area takes: 13 rows, 9 on a small screen.
 int ListingLimit(bool narrowScreen, int entriesPerRow);
 
@@ -29,6 +32,26 @@ struct ListingRoom
     int maxEntries = 0;
 };
 ListingRoom PlanRoom(int entryWidth, int charColumns, bool narrowScreen);
+
+// The listing area as the zoom sees it, in pixels.
+struct ZoomedArea
+{
+    int width = 0;
+    // From the area's top to the status bar that covers its bottom.
+    int visibleHeight = 0;
+    // Width of "Q" in the window font, the unit of the character columns.
+    int windowQ = 1;
+    int lineHeight = 0;
+    // Height of a line of the listing font.
+    int textHeight = 0;
+};
+
+// The room at a zoom other than 100 %, where a page follows the area: the
+// character columns the area's width gives once they are zoomed, and the
+// rows that the visible area holds whole, at most as many as at 100 %. At
+// 100 % the listing keeps PlanRoom's room, which the window's width at its
+// creation and a fixed number of rows give.
+ListingRoom PlanZoomedRoom(int entryWidth, const ZoomedArea &area, int zoomPercent, bool narrowScreen);
 
 // Top of the black listing area; a small screen lowers it by one line of
 // the drawing font.

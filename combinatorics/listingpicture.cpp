@@ -45,6 +45,11 @@ void drawShape(QPainter &painter, MarkShape shape, qreal size)
     }
 }
 
+MarkShape shapeOf(char letter, bool shapedMarks)
+{
+    return shapedMarks ? ShapeOf(letter) : MarkShape::Circle;
+}
+
 QImage colouredMark(MarkShape shape, int diameter, qreal devicePixelRatio, const QColor &colour)
 {
     const int pixels = qMax(1, qRound(diameter * devicePixelRatio));
@@ -94,6 +99,8 @@ void ListingPicture::setStyle(const ListingStyle &style)
     m_style = style;
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
+        // The zoom keeps the area's top-left corner in place.
+        m_painter.scale(m_zoom, m_zoom);
         m_painter.translate(-m_origin);
     }
     const std::u32string &characters = style.alphabet.characters;
@@ -102,8 +109,9 @@ void ListingPicture::setStyle(const ListingStyle &style)
         m_marks.clear();
         for (const char32_t character : characters) {
             const char letter = char(character);
-            const MarkShape shape = m_shapedMarks ? ShapeOf(letter) : MarkShape::Circle;
-            m_marks.push_back(colouredMark(shape, diameter, m_image.devicePixelRatio(), QColor::fromRgb(ColourOf(letter))));
+            // As many pixels as the mark takes on the screen once zoomed.
+            m_marks.push_back(colouredMark(shapeOf(letter, m_shapedMarks), diameter, m_image.devicePixelRatio() * m_zoom,
+                                           QColor::fromRgb(ColourOf(letter))));
         }
         return;
     }
@@ -124,8 +132,14 @@ QRect ListingPicture::drawEntry(int slot, std::span<const std::uint8_t> symbols)
 {
     const Point topLeft = m_style.geometry.entryTopLeft(slot);
     if (m_style.alphabet.marks())
-        return drawMarks(m_painter, slot, topLeft, symbols);
-    return drawText(m_painter, topLeft, symbols);
+        return zoomed(drawMarks(m_painter, slot, topLeft, symbols));
+    return zoomed(drawText(m_painter, topLeft, symbols));
+}
+
+QRect ListingPicture::zoomed(const QRect &rect) const
+{
+    const QRectF fromOrigin(QPointF(rect.topLeft() - m_origin) * m_zoom, QSizeF(rect.size()) * m_zoom);
+    return fromOrigin.translated(m_origin).toAlignedRect();
 }
 
 // On a cleared picture the entries of a page never meet: each keeps clear
@@ -210,6 +224,40 @@ QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, std:
         painter.drawImage(QPoint(mark.x, mark.y), m_marks.at(symbols[std::size_t(b - 1)]));
     }
     return box;
+}
+
+void ListingPicture::paintPage(QPainter &painter, const ListingStyle &style, const ListingSource &source,
+                               std::int64_t first, int entries, bool shapedMarks)
+{
+    const ListingGeometry &geometry = style.geometry;
+    const std::u32string &characters = style.alphabet.characters;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(style.font);
+    painter.setPen(EntryYellow);
+    const int ascent = QFontMetrics(style.font).ascent();
+    for (int slot = 1; slot <= entries; ++slot) {
+        const SymbolString entry = source.entry(first + slot - 1);
+        if (!style.alphabet.marks()) {
+            QString text;
+            for (const std::uint8_t symbol : entry.view())
+                text += QString::fromUcs4(&characters.at(symbol), 1);
+            const Point topLeft = geometry.entryTopLeft(slot);
+            painter.drawText(QPointF(topLeft.x, topLeft.y + ascent), text);
+            continue;
+        }
+        for (int b = 1; b <= int(entry.length); ++b) {
+            const char letter = char(characters.at(entry.symbols[std::size_t(b - 1)]));
+            const Rect mark = geometry.markRect(slot, b);
+            painter.save();
+            painter.translate(mark.x, mark.y);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(ColourOf(letter)));
+            drawShape(painter, shapeOf(letter, shapedMarks), mark.width);
+            painter.restore();
+        }
+    }
+    painter.restore();
 }
 
 void ListingPicture::paint(QPainter &painter, const QRect &area) const

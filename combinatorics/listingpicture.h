@@ -25,11 +25,21 @@ struct ListingStyle
 // The listing as drawn so far, kept so that the window can paint it again
 // whenever it is asked to. It covers the listing area that was there when
 // the listing started, in window coordinates.
+//
+// The entries are laid out at 100 % (ListingGeometry) and drawn through a
+// zoom about the area's top-left corner: at another zoom the glyphs and the
+// marks are drawn afresh at their zoomed size, at the screen's device pixel
+// ratio, never scaled as pixels.
 class ListingPicture
 {
 public:
     // An empty, black listing.
     void clear(const QRect &area, qreal devicePixelRatio);
+
+    // The zoom of the entries drawn from the next setStyle() on, 1 for
+    // 100 %.
+    void setZoom(qreal factor) { m_zoom = factor; }
+    qreal zoom() const { return m_zoom; }
 
     // Readies the drawing of a listing's entries: the glyphs of its symbols,
     // whatever characters they are, or their coloured marks, made once
@@ -42,7 +52,7 @@ public:
 
     // Draws the entry of a slot, its symbols in the style's alphabet, over
     // what is drawn already and returns the rectangle it touched, in window
-    // coordinates.
+    // coordinates, zoomed.
     QRect drawEntry(int slot, std::span<const std::uint8_t> symbols);
     // Draws the entries at positions first, first + 1, ... of a whole list
     // into slots 1 to `entries`, as the listing draws its own. Expects a
@@ -54,6 +64,13 @@ public:
     // Paints the kept entries that lie within the given listing area.
     void paint(QPainter &painter, const QRect &area) const;
 
+    // Paints the entries at positions first, first + 1, ... afresh, as the
+    // picture draws them, for a page saved or printed: the symbols as text
+    // in the style's font, the marks as shapes. The painter is in window
+    // coordinates at 100 %; it draws no background.
+    static void paintPage(QPainter &painter, const ListingStyle &style, const ListingSource &source,
+                          std::int64_t first, int entries, bool shapedMarks);
+
 private:
     qreal layOutGlyphs(Point topLeft, std::span<const std::uint8_t> symbols, QList<quint32> &glyphs,
                        QList<QPointF> &positions) const;
@@ -61,8 +78,12 @@ private:
     QRect drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols);
     QRect drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols);
 
+    // Where a point of the picture lies in the window once zoomed.
+    QRect zoomed(const QRect &rect) const;
+
     QImage m_image;
     QPoint m_origin;
+    qreal m_zoom = 1.0;
     ListingStyle m_style;
     QRawFont m_glyphFont;
     int m_ascent = 0;

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,21 @@ void ListingView::notifyFocus()
     QAccessible::updateAccessibility(&selection);
 }
 
+void ListingView::setZoom(qreal factor)
+{
+    m_zoom = factor;
+    update();
+}
+
+QString ListingView::rowsText() const
+{
+    const int perRow = std::max(1, m_geometry.entriesPerRow);
+    QStringList rows;
+    for (qsizetype first = 0; first < m_texts.size(); first += perRow)
+        rows.append(m_texts.mid(first, perRow).join(QLatin1Char('\t')));
+    return rows.join(QLatin1Char('\n'));
+}
+
 QString ListingView::entryText(int slot) const
 {
     return slot >= 1 && slot <= entryCount() ? m_texts.at(slot - 1) : QString();
@@ -79,13 +97,14 @@ QString ListingView::entryText(int slot) const
 QRect ListingView::entryFrame(int slot) const
 {
     const Rect frame = m_geometry.markFrame(slot, m_width);
-    return QRect(frame.x, frame.y, frame.width, frame.height).translated(-pos());
+    const QPointF fromTop = QPointF(frame.x - x(), frame.y - y()) * m_zoom;
+    return QRectF(fromTop, QSizeF(frame.width, frame.height) * m_zoom).toRect();
 }
 
 int ListingView::slotAt(const QPoint &point) const
 {
-    const QPoint inWindow = point + pos();
-    return m_geometry.slotAt({inWindow.x(), inWindow.y()}, entryCount());
+    const QPointF inWindow = QPointF(point) / m_zoom + pos();
+    return m_geometry.slotAt({qFloor(inWindow.x()), qFloor(inWindow.y())}, entryCount());
 }
 
 void ListingView::paintEvent(QPaintEvent *)
@@ -93,9 +112,13 @@ void ListingView::paintEvent(QPaintEvent *)
     if (m_marked == 0)
         return;
     QPainter painter(this);
+    // As thick as the zoom makes the entries, inside the frame.
+    const int thickness = std::max(1, qRound(m_zoom));
+    const QRect frame = entryFrame(m_marked);
     painter.setPen(QPen(MarkColour, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(entryFrame(m_marked).adjusted(0, 0, -1, -1));
+    for (int line = 0; line < thickness; ++line)
+        painter.drawRect(frame.adjusted(line, line, -1 - line, -1 - line));
 }
 
 void ListingView::mousePressEvent(QMouseEvent *event)

@@ -10,7 +10,8 @@
 // window paints, draws nothing but the frame of the marked entry, and turns
 // clicks, the context menu and the arrow keys into requests. It also holds
 // the texts of the entries shown, which its accessible interface gives to
-// screen readers.
+// screen readers and Copy puts on the clipboard. The entries are laid out at
+// 100 % and shown zoomed about the view's top-left corner.
 class ListingView : public QWidget
 {
     Q_OBJECT
@@ -25,11 +26,16 @@ public:
     void clearEntries();
     // The slot of the marked entry, 0 for none.
     void setMarked(int slot);
+    // The zoom the entries are shown at, 1 for 100 %.
+    void setZoom(qreal factor);
 
     int marked() const { return m_marked; }
     int entryCount() const { return int(m_texts.size()); }
     QString entryText(int slot) const;
     QString summary() const { return m_summary; }
+    // The entries shown, a row of the screen a line, the entries of a row
+    // apart by a tab, so that a spreadsheet or a table keeps the columns.
+    QString rowsText() const;
     // An entry's frame in this view's coordinates.
     QRect entryFrame(int slot) const;
     int slotAt(const QPoint &point) const;
@@ -54,4 +60,5 @@ private:
     QStringList m_texts;
     QString m_summary;
     int m_marked = 0;
+    qreal m_zoom = 1.0;
 };

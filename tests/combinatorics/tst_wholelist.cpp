@@ -682,7 +682,9 @@ void TestWholeList::contextMenuOffersTheCommands()
                                            : action->text() + QLatin1Char('\t') + action->shortcut().toString());
     QCOMPARE(items, (QStringList {"Where is it?\t", "Go to…\tCtrl+G", "-", "Next page\tPgDown", "Previous page\tPgUp",
                                   "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc", "-",
-                                  "Shapes in the colour marks\t"}));
+                                  "&Copy\tCtrl+C", "&Export the whole list...\tCtrl+Shift+S",
+                                  "&Save picture...\tCtrl+S", "&Print...\tCtrl+P", "-", "Zoom &in\tCtrl++",
+                                  "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0", "-", "Shapes in the colour marks\t"}));
     QVERIFY(part<QAction>("whereIsIt")->isEnabled());
     QVERIFY(!part<QAction>("previousPage")->isEnabled());
     QVERIFY(!part<QAction>("hideExplanation")->isEnabled());

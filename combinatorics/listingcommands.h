@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+
+class ChildForm;
+class ListingBrowser;
+class PictureCommands;
+class QAction;
+class QMenu;
+
+// The commands a listing window offers for a class, on the page shown and on
+// the whole list, from the keys anywhere in the window and from the listing
+// area's context menu:
+//
+//   copy                   Ctrl+C          the entries shown, as text
+//   export the whole list  Ctrl+Shift+S    every entry, into a text or CSV file
+//   save picture           Ctrl+S          the page as PNG, SVG or PDF
+//   print                  Ctrl+P          the page, with a preview
+//   zoom in, out, 100 %    Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel
+//
+// They wait for a listing to be drawn. The zoom is PictureCommands', one
+// value for every child window, kept in the user's settings; the browser
+// lays the pages out for it. The export writes through ListFile with a
+// progress dialog that answers between slices of a few milliseconds, so
+// that Cancel stops it at once and leaves no file.
+class ListingCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    ListingCommands(ChildForm &window, ListingBrowser &browser);
+
+    PictureCommands *pictureCommands() const { return m_commands; }
+    void setListingShown(bool shown);
+    // The commands, after a separator, at the end of the listing's menu.
+    void addTo(QMenu *menu) const;
+
+public slots:
+    void copy();
+    void exportList();
+    void savePicture();
+    void print();
+
+private:
+    QString askForExportFile(const QString &suggestedName) const;
+    void warn(const QString &message) const;
+
+    ChildForm &m_window;
+    ListingBrowser &m_browser;
+    PictureCommands *m_commands = nullptr;
+    QAction *m_export = nullptr;
+};
