@@ -761,6 +761,33 @@
     </message>
 </context>
 <context>
+    <name>ListingCommands</name>
+    <message>
+        <source>&amp;Export the whole list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1 entries to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the whole list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text, one entry a line (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV, with the positions (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListingSource</name>
     <message>
         <source>list</source>

@@ -761,6 +761,33 @@
     </message>
 </context>
 <context>
+    <name>ListingCommands</name>
+    <message>
+        <source>&amp;Export the whole list...</source>
+        <translation>E&amp;xporter toute la liste...</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries to %2</source>
+        <translation>Écriture de %1 entrées dans %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export the whole list</source>
+        <translation>Exporter toute la liste</translation>
+    </message>
+    <message>
+        <source>Text, one entry a line (*.txt)</source>
+        <translation>Texte, une entrée par ligne (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV, with the positions (*.csv)</source>
+        <translation>CSV, avec les positions (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>ListingSource</name>
     <message>
         <source>list</source>

@@ -761,6 +761,33 @@
     </message>
 </context>
 <context>
+    <name>ListingCommands</name>
+    <message>
+        <source>&amp;Export the whole list...</source>
+        <translation>&amp;Esporta l&apos;elenco intero...</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries to %2</source>
+        <translation>Scrittura di %1 voci in %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export the whole list</source>
+        <translation>Esporta l&apos;elenco intero</translation>
+    </message>
+    <message>
+        <source>Text, one entry a line (*.txt)</source>
+        <translation>Testo, una voce per riga (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV, with the positions (*.csv)</source>
+        <translation>CSV, con le posizioni (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>ListingSource</name>
     <message>
         <source>list</source>
