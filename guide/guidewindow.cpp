@@ -14,9 +14,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Guide::Answer;
 using Guide::Question;
@@ -26,6 +29,8 @@ namespace {
 // Wide enough for a question on two or three lines; the window grows with
 // the longer texts of some languages.
 constexpr int MinimumWidth = 520;
+// Between the guide and the frame's right edge and its status bars.
+constexpr int FrameMargin = 48;
 
 QLabel *wrappedLabel(QWidget *parent, const char *name)
 {
@@ -151,6 +156,51 @@ void GuideWindow::retranslate()
     m_help->setText(tr("&Help"));
     m_close->setText(tr("&Close"));
     showProgress();
+}
+
+// The outcome and the notes under it are taller than a question, and a
+// count of a hundred digits wraps: the window grows to show every line
+// rather than squeeze them, and keeps within the screen.
+bool GuideWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        growToFit();
+    return handled;
+}
+
+void GuideWindow::growToFit()
+{
+    const QRect available = screen()->availableGeometry();
+    const int frameHeight = frameGeometry().height() - height();
+    const int needed = std::min(layout()->totalHeightForWidth(width()), available.height() - frameHeight);
+    if (needed <= height())
+        return;
+    resize(width(), needed);
+    if (frameGeometry().bottom() > available.bottom())
+        move(x(), std::max(available.top(), available.bottom() - frameGeometry().height() + 1));
+}
+
+void GuideWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideTheList();
+    }
+}
+
+// The lists start at the top left of the frame: the guide opens at its
+// lower right, where it hides the least of them.
+void GuideWindow::placeBesideTheList()
+{
+    QWidget *frame = parentWidget();
+    if (!frame)
+        return;
+    const QRect area = frame->geometry().intersected(screen()->availableGeometry());
+    const QSize outer = frameGeometry().size();
+    move(std::max(area.left(), area.right() - outer.width() - FrameMargin + 1),
+         std::max(area.top(), area.bottom() - outer.height() - FrameMargin + 1));
 }
 
 void GuideWindow::changeEvent(QEvent *event)

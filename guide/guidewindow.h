@@ -42,7 +42,9 @@ public slots:
     void showHelp();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createProblemChooser();
@@ -52,6 +54,8 @@ private:
     void showProgress();
     void showQuestion(Guide::Question question);
     void focusFirstStop();
+    void growToFit();
+    void placeBesideTheList();
 
     GuideHost &m_host;
     Guide::Questionnaire m_questionnaire;
@@ -71,4 +75,5 @@ private:
     QPushButton *m_startAgain = nullptr;
     QPushButton *m_help = nullptr;
     QPushButton *m_close = nullptr;
+    bool m_placed = false;
 };

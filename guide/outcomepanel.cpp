@@ -93,6 +93,8 @@ OutcomePanel::OutcomePanel(GuideHost &host, QWidget *parent)
 void OutcomePanel::createFields(QVBoxLayout *layout)
 {
     auto *fields = new QFormLayout;
+    // The number boxes keep their size; the field for a word takes the width.
+    fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     m_n = new QSpinBox(this);
     m_n->setObjectName(QStringLiteral("elements"));
     m_n->setRange(Guide::elementRange().minimum, Guide::elementRange().maximum);

@@ -69,6 +69,7 @@ private slots:
     void cleanup();
 
     void f2OpensOneGuide();
+    void guideOpensAtTheFramesLowerRight();
     void commandStandsInAMenuOfItsOwn();
     void showMeListsInTheCombinatoricsWindow_data();
     void showMeListsInTheCombinatoricsWindow();
@@ -116,6 +117,19 @@ void TestGuideFrame::f2OpensOneGuide()
     QCOMPARE(shownGuide(), guide);
     QCOMPARE(m_frame->findChildren<GuideWindow *>().size(), 1);
     QCOMPARE(guide->questionnaire().path().size(), std::size_t(1));
+}
+
+// The lists start at the frame's top left: the guide opens away from them.
+void TestGuideFrame::guideOpensAtTheFramesLowerRight()
+{
+    m_frame->openGuide();
+    GuideWindow *guide = shownGuide();
+    QVERIFY(guide);
+    const QRect frame = m_frame->frameGeometry();
+    const QRect placed = guide->frameGeometry();
+    QVERIFY2(frame.contains(placed), qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(placed.y())));
+    QVERIFY(placed.center().x() > frame.center().x());
+    QVERIFY(placed.center().y() > frame.center().y());
 }
 
 // The help menu keeps its items; the guide and the anagrams come in a menu

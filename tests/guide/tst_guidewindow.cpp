@@ -70,6 +70,8 @@ private slots:
     void everyControlIsReachedWithTab_data();
     void everyControlIsReachedWithTab();
     void windowWordsFollowTheLanguage();
+    void outcomeShowsEveryLine_data();
+    void outcomeShowsEveryLine();
 
 private:
     GuideUnderTest &open(std::uint8_t language = Language::English);
@@ -607,6 +609,35 @@ void TestGuideWindow::windowWordsFollowTheLanguage()
     QCOMPARE(guide.countText(),
              QStringLiteral("D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  8!/(8 − 3)! = 336"));
     QCOMPARE(guide.text("nLabel"), QStringLiteral("Numero di elementi N ="));
+}
+
+void TestGuideWindow::outcomeShowsEveryLine_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("handshakes, in English") << int(Language::English) << 9;
+    QTest::newRow("medals of a race with the notes on the largest case, in French") << int(Language::French) << 1;
+    QTest::newRow("the letters of MISSISSIPPI, in Italian") << int(Language::Italian) << 13;
+}
+
+// The outcome is taller than the questions the window opened with: it grows
+// so that no line of the answers, the count or the notes is cut.
+void TestGuideWindow::outcomeShowsEveryLine()
+{
+    QFETCH(int, language);
+    QFETCH(int, problem);
+    GuideUnderTest &guide = open(std::uint8_t(language));
+    guide.window()->chooseProblem(problem);
+    const auto squeezed = [&guide] {
+        QStringList cut;
+        for (QLabel *label : guide.window()->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+                cut << label->objectName();
+        }
+        return cut;
+    };
+    QTRY_COMPARE(squeezed(), QStringList());
+    QVERIFY(guide.part<QPushButton>("showMe")->isVisible());
 }
 
 QTEST_MAIN(TestGuideWindow)
