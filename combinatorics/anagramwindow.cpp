@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -249,6 +250,27 @@ void AnagramWindow::createKeys()
     keys.clickWhenUnused(m_listButton, ChildKeys::enter());
     keys.click(m_helpButton, {ChildKeys::help()});
     keys.goRound({m_browser->view(), m_browser->panel()}, ChildKeys::nextPart(), ChildKeys::previousPart());
+    m_word->installEventFilter(this);
+    for (const CountBox &count : m_counts)
+        count.box->installEventFilter(this);
+}
+
+// The word and the counts keep their keys but Ctrl+Home and Ctrl+End, which
+// in a one-line field only repeat Home and End: while there are pages to
+// turn, those go to the first and the last page, as anywhere else in the
+// window.
+bool AnagramWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const char *name : {"firstPage", "lastPage"}) {
+            const auto *turn = m_browser->findChild<QAction *>(QString::fromLatin1(name));
+            // Not accepted, the key goes to the window's shortcut.
+            if (turn && turn->isEnabled() && turn->shortcut() == pressed)
+                return true;
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
 }
 
 // What screen readers call the controls; the tool-tips describe them.
@@ -309,8 +331,10 @@ ElementSet AnagramWindow::elementSet() const
 void AnagramWindow::chooseInput()
 {
     const bool word = input() == Input::Word;
+    // A new window has no focus in it yet: it opens with the caret where
+    // the user types.
     QWidget *focused = focusWidget();
-    const bool focusInInput = focused == m_word || focused == this
+    const bool focusInInput = !focused || focused == m_word || focused == this
                               || std::any_of(m_counts.begin(), m_counts.end(),
                                              [focused](const CountBox &count) { return count.box == focused; });
     m_word->setVisible(word);
@@ -323,6 +347,8 @@ void AnagramWindow::chooseInput()
             part->setVisible(!word);
     }
     QWidget *first = word ? static_cast<QWidget *>(m_word) : m_counts.front().box;
+    // A fault of the other input no longer says anything.
+    hideFault();
     setFocusProxy(first);
     if (focusInInput)
         first->setFocus(Qt::OtherFocusReason);
