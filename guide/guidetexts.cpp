@@ -13,6 +13,13 @@ namespace {
 // Lets a count of two hundred digits wrap between its groups.
 constexpr QChar BreakAllowed(0x200B);
 
+// "n − 1" and "n + p − 1" read as one term: a line may not break inside them.
+QString keepTermsTogether(QString sentence)
+{
+    return sentence.replace(QStringLiteral(" − "), QStringLiteral("\u00A0−\u00A0"))
+        .replace(QStringLiteral(" + "), QStringLiteral("\u00A0+\u00A0"));
+}
+
 } // namespace
 
 QString GuideTexts::question(Question question)
@@ -134,6 +141,11 @@ QString GuideTexts::outcomeName(Outcome outcome)
 }
 
 QString GuideTexts::reason(Outcome outcome)
+{
+    return keepTermsTogether(reasonAsWritten(outcome));
+}
+
+QString GuideTexts::reasonAsWritten(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::SimpleArrangements:

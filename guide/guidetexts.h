@@ -42,4 +42,7 @@ public:
     static QString breakableCount(std::string_view digits, const QLocale &locale);
     // The same without the breaks, as screen readers and tests read it.
     static QString plainCount(const QString &breakable);
+
+private:
+    static QString reasonAsWritten(Guide::Outcome outcome);
 };

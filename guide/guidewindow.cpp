@@ -160,7 +160,8 @@ void GuideWindow::retranslate()
 
 // The outcome and the notes under it are taller than a question, and a
 // count of a hundred digits wraps: the window grows to show every line
-// rather than squeeze them, and keeps within the screen.
+// rather than squeeze them. It grows upwards, keeping the place it opened
+// at above the frame's status bars, and stays within the screen.
 bool GuideWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
@@ -176,9 +177,9 @@ void GuideWindow::growToFit()
     const int needed = std::min(layout()->totalHeightForWidth(width()), available.height() - frameHeight);
     if (needed <= height())
         return;
+    const int bottom = std::min(frameGeometry().bottom(), available.bottom());
     resize(width(), needed);
-    if (frameGeometry().bottom() > available.bottom())
-        move(x(), std::max(available.top(), available.bottom() - frameGeometry().height() + 1));
+    move(x(), std::max(available.top(), bottom - frameGeometry().height() + 1));
 }
 
 void GuideWindow::showEvent(QShowEvent *event)

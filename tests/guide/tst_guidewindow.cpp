@@ -72,6 +72,8 @@ private slots:
     void windowWordsFollowTheLanguage();
     void outcomeShowsEveryLine_data();
     void outcomeShowsEveryLine();
+    void reasonsKeepTheirTermsOnOneLine_data();
+    void reasonsKeepTheirTermsOnOneLine();
 
 private:
     GuideUnderTest &open(std::uint8_t language = Language::English);
@@ -638,6 +640,29 @@ void TestGuideWindow::outcomeShowsEveryLine()
     };
     QTRY_COMPARE(squeezed(), QStringList());
     QVERIFY(guide.part<QPushButton>("showMe")->isVisible());
+}
+
+void TestGuideWindow::reasonsKeepTheirTermsOnOneLine_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(Language::English);
+    QTest::newRow("Italian") << int(Language::Italian);
+    QTest::newRow("French") << int(Language::French);
+}
+
+// "n − 1 left" does not break after the n: the blanks around − and + in the
+// sentence on why a formula counts are ones a line cannot break at.
+void TestGuideWindow::reasonsKeepTheirTermsOnOneLine()
+{
+    QFETCH(int, language);
+    open(std::uint8_t(language));
+    for (int outcome = 0; outcome < Guide::OutcomeCount; ++outcome) {
+        const QString reason = GuideTexts::reason(Guide::Outcome(outcome));
+        QVERIFY(!reason.isEmpty());
+        for (const QString &term : {QStringLiteral(" − "), QStringLiteral(" −"), QStringLiteral("− "),
+                                   QStringLiteral(" + ")})
+            QVERIFY2(!reason.contains(term), qPrintable(reason));
+    }
 }
 
 QTEST_MAIN(TestGuideWindow)
