@@ -515,7 +515,8 @@ QString AnagramWindow::inputText(const AnagramSetup &setup) const
         SymbolString one;
         one.symbols[0] = symbol;
         one.length = 1;
-        symbols.append(QStringLiteral("%1 \u00D7 %2").arg(wording.entry(one)).arg(setup.multiset.multiplicities[symbol]));
+        symbols.append(
+            QStringLiteral("%1 \u00D7 %2").arg(wording.entry(one)).arg(setup.multiset.multiplicities[symbol]));
     }
     return tr("Symbols: %1").arg(symbols.join(QStringLiteral(", ")));
 }

@@ -63,7 +63,8 @@ constexpr Cells ElevenSymbols {12, 5};
 QPoint entryTopLeft(int slot, Cells cells)
 {
     const int index = slot - 1;
-    return {ListingQ * (index % cells.perRow * cells.width + 1), QuarterHeight + (index / cells.perRow + 1) * LineHeight};
+    return {
+        ListingQ * (index % cells.perRow * cells.width + 1), QuarterHeight + (index / cells.perRow + 1) * LineHeight};
 }
 
 QPoint entryMiddle(int slot, Cells cells, int length)
@@ -200,7 +201,8 @@ QStringList explanation(const QString &arrangement)
         const bool even = std::all_of(counts.begin(), counts.end(), [&](qint64 c) { return c == counts.first(); });
         const QString sumText = even ? QStringLiteral("%1 × %2").arg(counts.size()).arg(english(counts.first()))
                                      : terms.join(QStringLiteral(" + "));
-        lines.append(QStringLiteral("%1 to %2: %3 = %4 before it").arg(shown.first(), shown.last(), sumText, english(sum)));
+        lines.append(
+            QStringLiteral("%1 to %2: %3 = %4 before it").arg(shown.first(), shown.last(), sumText, english(sum)));
     }
     lines.append(QStringLiteral("so %1 is number %2 of %3").arg(arrangement, english(before + 1), english(count)));
     return lines;
@@ -445,7 +447,8 @@ void TestAnagramWindow::f3OpensTheWindowWithTheCaretInTheWord()
     press({"Return"});
     QVERIFY(listed());
     QCOMPARE(word->text(), QStringLiteral("AbBa"));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("formulaLabel"))->text(), QStringLiteral("P = 4! / (2! · 2!) = 6"));
+    QCOMPARE(
+        window->findChild<QLabel *>(QStringLiteral("formulaLabel"))->text(), QStringLiteral("P = 4! / (2! · 2!) = 6"));
 }
 
 void TestAnagramWindow::countFollowsItsFormula_data()
@@ -463,7 +466,8 @@ void TestAnagramWindow::countFollowsItsFormula_data()
     QTest::newRow("small letters and blanks around")
         << "  banana " << "Word: BANANA" << "P = 6! / (1! · 3! · 2!) = 60" << qint64(60);
     QTest::newRow("twelve letters, all different")
-        << "ABCDEFGHIJKL" << "Word: ABCDEFGHIJKL"
+        << "ABCDEFGHIJKL"
+        << "Word: ABCDEFGHIJKL"
         << "P = 12! / (1! · 1! · 1! · 1! · 1! · 1! · 1! · 1! · 1! · 1! · 1! · 1!) = 479,001,600" << qint64(479001600);
     QTest::newRow("accented letters") << "été" << "Word: ÉTÉ" << "P = 3! / (2! · 1!) = 3" << qint64(3);
 }
@@ -513,8 +517,8 @@ void TestAnagramWindow::listsTheDistinctArrangementsInOrder_data()
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("symbols");
-    QTest::newRow("AABB") << "AABB" << 0 << QList<int> {} << QStringList {"AABB", "ABAB", "ABBA", "BAAB", "BABA", "BBAA"}
-                          << "AABB";
+    QTest::newRow("AABB") << "AABB" << 0 << QList<int> {}
+                          << QStringList {"AABB", "ABAB", "ABBA", "BAAB", "BABA", "BBAA"} << "AABB";
     QTest::newRow("ABC") << "ABC" << 0 << QList<int> {} << QStringList {"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"}
                          << "ABC";
     QTest::newRow("AAAA") << "AAAA" << 0 << QList<int> {} << QStringList {"AAAA"} << "AAAA";
@@ -652,7 +656,8 @@ void TestAnagramWindow::countedColoursShowAsTheirMarks()
             // The middle of the b-th mark, in the middle of its "Q".
             const QPoint middle = entryTopLeft(entry.slot, SixSymbols) + QPoint((b - 1) * ListingQ + 6, 9);
             QVERIFY2(near(shot.pixel(middle), entry.marks.at(b - 1)),
-                     qPrintable(QStringLiteral("slot %1 mark %2: %3").arg(entry.slot).arg(b).arg(shot.pixel(middle), 0, 16)));
+                qPrintable(
+                    QStringLiteral("slot %1 mark %2: %3").arg(entry.slot).arg(b).arg(shot.pixel(middle), 0, 16)));
         }
     }
 
@@ -672,15 +677,31 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse_da
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a digit in a word") << "MISS1SSIPPI" << QList<int> {} << "“1” is a digit: a word has letters only.";
-    QTest::newRow("a word too long") << "ABCDEFGHIJKLM" << QList<int> {} << "A word has 2 to 12 letters, not 13.";
-    QTest::newRow("a word too short") << "A" << QList<int> {} << "A word has 2 to 12 letters, not 1.";
-    QTest::newRow("no word") << " " << QList<int> {} << "Type a word of 2 to 12 letters.";
-    QTest::newRow("two words") << "AB CD" << QList<int> {} << "A word has no blanks in it.";
-    QTest::newRow("a sign") << "A-B" << QList<int> {} << "“-” is not a letter.";
+    QTest::addColumn<int>("language");
+    QTest::newRow("a digit in a word") << "MISS1SSIPPI" << QList<int> {} << "“1” is a digit: a word has letters only."
+                                       << int(Language::English);
+    QTest::newRow("a word too long") << "ABCDEFGHIJKLM" << QList<int> {} << "A word has 2 to 12 letters, not 13."
+                                     << int(Language::English);
+    QTest::newRow("a word too short") << "A" << QList<int> {} << "A word has 2 to 12 letters, not 1."
+                                      << int(Language::English);
+    QTest::newRow("no word") << " " << QList<int> {} << "Type a word of 2 to 12 letters." << int(Language::English);
+    QTest::newRow("two words") << "AB CD" << QList<int> {} << "A word has no blanks in it." << int(Language::English);
+    QTest::newRow("a sign") << "A-B" << QList<int> {} << "“-” is not a letter." << int(Language::English);
     QTest::newRow("counts over 12") << "" << QList<int> {6, 0, 4, 0, 0, 3}
-                                    << "The counts add up to 13: they must add up to 2 to 12.";
-    QTest::newRow("counts under 2") << "" << QList<int> {0, 1} << "The counts add up to 1: they must add up to 2 to 12.";
+                                    << "The counts add up to 13: they must add up to 2 to 12."
+                                    << int(Language::English);
+    QTest::newRow("counts under 2") << "" << QList<int> {0, 1} << "The counts add up to 1: they must add up to 2 to 12."
+                                    << int(Language::English);
+    // The longest messages, beside the widest tool bar.
+    QTest::newRow("counts over 12, in Italian")
+        << "" << QList<int> {6, 0, 4, 0, 0, 3} << "I conteggi fanno 13 in tutto: devono fare da 2 a 12."
+        << int(Language::Italian);
+    QTest::newRow("counts over 12, in French") << "" << QList<int> {6, 0, 4, 0, 0, 3}
+                                               << "Les nombres font 13 en tout : ils doivent faire de 2 à 12."
+                                               << int(Language::French);
+    QTest::newRow("a digit, in French") << "MISS1SSIPPI" << QList<int> {}
+                                        << "« 1 » est un chiffre : un mot n'a que des lettres."
+                                        << int(Language::French);
 }
 
 // After a listing of AABB, bad input brings its message beside the tool
@@ -691,6 +712,8 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse()
     QFETCH(QString, word);
     QFETCH(QList<int>, counts);
     QFETCH(QString, message);
+    QFETCH(int, language);
+    m_host->language = std::uint8_t(language);
     open();
     typeWord(QStringLiteral("AABB"));
     QVERIFY(list());
@@ -868,8 +891,10 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("a letter short") << "MISSISSIPP" << "An anagram holds 11 letters, not 10.";
-    QTest::newRow("a letter not in the word") << "MISSISSIPPX" << "“X” is not one of the symbols: use the letters I M P S.";
-    QTest::newRow("a letter more often than in the word") << "MMSSISSIPPI" << "“M” comes at most 1 time in an anagram.";
+    QTest::newRow("a letter not in the word") << "MISSISSIPPX"
+                                              << "“X” is not one of the symbols: use the letters I M P S.";
+    QTest::newRow("a letter more often than in the word") << "MMSSISSIPPI"
+                                                          << "“M” comes at most 1 time in an anagram.";
     QTest::newRow("position 0") << "0" << "The positions run from 1 to 34,650.";
     QTest::newRow("past the count") << "34651" << "The positions run from 1 to 34,650.";
     QTest::newRow("nothing typed") << "" << "Type a position or an anagram.";
@@ -952,7 +977,8 @@ void TestAnagramWindow::keysListAsTheButtonDoes_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QString>("formula");
-    QTest::newRow("Return in the word") << QStringList {"Return"} << "ABBA" << QList<int> {} << "P = 4! / (2! · 2!) = 6";
+    QTest::newRow("Return in the word") << QStringList {"Return"} << "ABBA" << QList<int> {}
+                                        << "P = 4! / (2! · 2!) = 6";
     QTest::newRow("Enter in the word") << QStringList {"Enter"} << "ABBA" << QList<int> {} << "P = 4! / (2! · 2!) = 6";
     QTest::newRow("F5") << QStringList {"F5"} << "ABBA" << QList<int> {} << "P = 4! / (2! · 2!) = 6";
     QTest::newRow("Return in a count") << QStringList {"Alt+2", "Up", "Return"} << "" << QList<int> {3, 2}
