@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <memory>
+#include <tuple>
 
 using Guide::Answer;
 using enum Guide::Answer;
@@ -74,6 +75,8 @@ private slots:
     void outcomeShowsEveryLine();
     void reasonsKeepTheirTermsOnOneLine_data();
     void reasonsKeepTheirTermsOnOneLine();
+    void buttonsTakeTheirKeysInEachLanguage_data();
+    void buttonsTakeTheirKeysInEachLanguage();
 
 private:
     GuideUnderTest &open(std::uint8_t language = Language::English);
@@ -663,6 +666,50 @@ void TestGuideWindow::reasonsKeepTheirTermsOnOneLine()
                                    QStringLiteral(" + ")})
             QVERIFY2(!reason.contains(term), qPrintable(reason));
     }
+}
+
+void TestGuideWindow::buttonsTakeTheirKeysInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("effect");
+    // The keys the help pages give, in the language of each page.
+    const QList<std::tuple<int, const char *, const char *>> keys = {
+        {Language::English, "Alt+W", "problems"}, {Language::English, "Alt+M", "showMe"},
+        {Language::English, "Alt+B", "back"},     {Language::English, "Alt+S", "startAgain"},
+        {Language::English, "Alt+C", "close"},    {Language::English, "Esc", "close"},
+        {Language::Italian, "Alt+P", "problems"}, {Language::Italian, "Alt+M", "showMe"},
+        {Language::Italian, "Alt+I", "back"},     {Language::Italian, "Alt+R", "startAgain"},
+        {Language::Italian, "Alt+C", "close"},    {Language::Italian, "Esc", "close"},
+        {Language::French, "Alt+P", "problems"},  {Language::French, "Alt+M", "showMe"},
+        {Language::French, "Alt+R", "back"},      {Language::French, "Alt+C", "startAgain"},
+        {Language::French, "Alt+F", "close"},     {Language::French, "Esc", "close"},
+    };
+    const char *names[] = {"Italian", "English", "French"};
+    for (const auto &[language, key, effect] : keys)
+        QTest::addRow("%s, %s: %s", names[language], key, effect) << language << key << effect;
+}
+
+// With the handshakes chosen, every button has something to do.
+void TestGuideWindow::buttonsTakeTheirKeysInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, key);
+    QFETCH(QString, effect);
+    GuideUnderTest &guide = open(std::uint8_t(language));
+    guide.window()->chooseProblem(9);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
+    const auto &path = guide.window()->questionnaire().path();
+    if (effect == QLatin1String("problems"))
+        QTRY_COMPARE(QApplication::focusWidget(), guide.part("problems"));
+    else if (effect == QLatin1String("showMe"))
+        QTRY_COMPARE(m_host->listings.size(), 1);
+    else if (effect == QLatin1String("back"))
+        QTRY_COMPARE(path.size(), std::size_t(3));
+    else if (effect == QLatin1String("startAgain"))
+        QTRY_VERIFY(path.empty());
+    else
+        QTRY_VERIFY(!guide.window()->isVisible());
 }
 
 QTEST_MAIN(TestGuideWindow)
