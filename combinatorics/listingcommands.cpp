@@ -65,6 +65,9 @@ ListingCommands::ListingCommands(ChildForm &window, ListingBrowser &browser)
     connect(m_commands, &PictureCommands::copyRequested, this, &ListingCommands::copy);
     connect(m_commands, &PictureCommands::saveRequested, this, &ListingCommands::savePicture);
     connect(m_commands, &PictureCommands::printRequested, this, &ListingCommands::print);
+    // The listing first, where the wheel turns, then whatever part of the
+    // window passes it on.
+    m_commands->zoomWithWheelOver(browser.view());
     m_commands->zoomWithWheelOver(&window);
 
     m_export = new QAction(tr("&Export the whole list..."), &window);
