@@ -10,6 +10,7 @@
 #include "binomial/picturetext.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
+#include "combinatorics/listexport.h"
 #include "combinatorics/listingpages.h"
 #include "combinatorics/markshapes.h"
 #include "combinatorics/multiset.h"
@@ -371,6 +372,10 @@ private slots:
     void pictureExamplesAreWhatScreenReadersRead();
     void zoomStepsAreTheProgramsSteps_data();
     void zoomStepsAreTheProgramsSteps();
+    void copyExamplesAreTheGroupingsShown_data();
+    void copyExamplesAreTheGroupingsShown();
+    void exportExamplesAreTheFilesWritten_data();
+    void exportExamplesAreTheFilesWritten();
     void rankExamplesStandWhereTheyAreSaidTo_data();
     void rankExamplesStandWhereTheyAreSaidTo();
     void explanationTablesCountTheGroupingsBefore_data();
@@ -590,6 +595,62 @@ void TestHelpContent::zoomStepsAreTheProgramsSteps_data()
 }
 
 void TestHelpContent::zoomStepsAreTheProgramsSteps()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+// `<pre data-copy-kind="4" data-copy-n="4" data-copy-k="2"
+// data-copy-elements="letters">`: the groupings of a listing that fits one
+// page, in its order (the rows and tabs as blanks).
+void TestHelpContent::copyExamplesAreTheGroupingsShown_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-copy-kind"))) {
+            const int kind = example["data-copy-kind"].toInt();
+            const int n = example["data-copy-n"].toInt();
+            const int k = example["data-copy-k"].toInt();
+            QTest::addRow("%s, %s: kind %d, n %d, k %d", file.name, qPrintable(page), kind, n, k)
+                << example.shown().simplified()
+                << groupingsText(Kind(kind), elementSetNamed(example["data-copy-elements"]), n, k);
+        }
+    }
+}
+
+void TestHelpContent::copyExamplesAreTheGroupingsShown()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+// `<pre data-export-kind="4" data-export-n="4" data-export-k="2"
+// data-export-elements="letters" data-export-form="csv">`: the whole file
+// that the export writes (its lines as blanks).
+void TestHelpContent::exportExamplesAreTheFilesWritten_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-export-kind"))) {
+            const ExportSetup setup {Kind(example["data-export-kind"].toInt()),
+                                     elementSetNamed(example["data-export-elements"]), example["data-export-n"].toInt(),
+                                     example["data-export-k"].toInt(),
+                                     example["data-export-form"] == u"csv" ? ExportForm::Csv : ExportForm::Text};
+            ListExport list(setup);
+            std::vector<char> buffer(std::size_t(list.totalBytes()) + 1024);
+            const std::size_t used = list.writeChunk(buffer);
+            QTest::addRow("%s, %s: kind %d, n %d, k %d, %s", file.name, qPrintable(page), int(setup.kind), setup.n,
+                          setup.k, qPrintable(example["data-export-form"]))
+                << example.shown().simplified() << QString::fromLatin1(buffer.data(), qsizetype(used)).simplified();
+        }
+    }
+}
+
+void TestHelpContent::exportExamplesAreTheFilesWritten()
 {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
