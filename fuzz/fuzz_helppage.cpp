@@ -126,11 +126,14 @@ bool hasHiddenElements(const QString &page)
     return page.contains(hidden);
 }
 
+// The words the engine shows of a page. The engine spaces the text next to
+// a table it had to open for a stray row differently from one written out,
+// so spaces are left out of the comparison.
 QString plainText(const QString &html)
 {
     QTextDocument document;
     document.setHtml(html);
-    return document.toPlainText().simplified();
+    return document.toPlainText().remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 } // namespace

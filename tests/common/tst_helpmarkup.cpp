@@ -73,6 +73,16 @@ QString repeated(const QString &piece, int times)
     return text;
 }
 
+// The words the engine shows of a page. The engine spaces the text next to
+// a table it had to open for a stray row differently from one written out,
+// so spaces are left out of the comparison.
+QString engineLetters(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 QString engineHtml(const QString &html)
 {
     QTextDocument document;
@@ -91,6 +101,8 @@ private slots:
     void shippedPagesReadAsWritten();
     void tagsAreWrittenInOnePlainForm_data();
     void tagsAreWrittenInOnePlainForm();
+    void malformedPagesKeepTheirText_data();
+    void malformedPagesKeepTheirText();
     void nestingStaysWithinTheLimits_data();
     void nestingStaysWithinTheLimits();
     void longPagesAreCut();
@@ -166,6 +178,25 @@ void TestHelpMarkup::tagsAreWrittenInOnePlainForm()
     const BoundedHtml bounded = HelpMarkup::bounded(html);
     QCOMPARE(bounded.html, rewritten);
     QVERIFY(!bounded.flattened);
+}
+
+void TestHelpMarkup::malformedPagesKeepTheirText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("a stray row and a nameless tag in preformatted text") << "<pre>u<tr><> e";
+    QTest::newRow("a stray cell between paragraphs") << "<p>a<td>b<p>c";
+    QTest::newRow("comments inside preformatted text") << "<pre>a<!-- b -->  c\n</pre>d";
+    QTest::newRow("unclosed elements of every kind") << "<ul><li><b>a<i>b<table><tr><td>c<li>d";
+}
+
+// Whatever the rewriting closes, opens or leaves out, the page shows the
+// same words as the engine shows of the page as written.
+void TestHelpMarkup::malformedPagesKeepTheirText()
+{
+    QFETCH(QString, html);
+    const BoundedHtml bounded = HelpMarkup::bounded(html);
+    QVERIFY(!bounded.flattened);
+    QCOMPARE(engineLetters(bounded.html), engineLetters(html));
 }
 
 void TestHelpMarkup::nestingStaysWithinTheLimits_data()
