@@ -49,12 +49,12 @@ ListExport::ListExport(const ExportSetup &setup)
     assert(setup.n >= MinElements && setup.n <= MaxElements);
     assert(m_k >= 1 && m_k <= MaxClass);
     if (setup.form == ExportForm::Csv) {
-        m_line[0] = '1';
-        m_line[1] = ',';
-        m_groupingStart = 2;
+        m_line.lastDigit = '1';
+        m_line.bytes[1] = ',';
+        m_line.groupingStart = 2;
     }
-    m_lineLength = m_groupingStart + std::size_t(m_k) + 1;
-    m_line[m_lineLength - 1] = '\n';
+    m_line.length = m_line.groupingStart + std::size_t(m_k) + 1;
+    m_line.bytes[m_line.length - 1] = '\n';
     if (!m_odometer)
         m_generator.emplace(GenerationSetup {setup.kind, setup.elements, setup.n, m_k});
     firstGrouping();
@@ -71,17 +71,26 @@ std::size_t ListExport::writeChunk(std::span<char> buffer)
         m_headerWritten = true;
     }
     const bool numbered = m_setup.form == ExportForm::Csv;
-    while (m_written < m_count && std::size_t(end - out) >= LineCapacity) {
+    // The line and the count in locals: the stores into the buffer could
+    // reach any member, and would have them read again for every line.
+    Line line = m_line;
+    std::int64_t written = m_written;
+    while (written < m_count && std::size_t(end - out) >= LineCapacity) {
         // A copy of a fixed size compiles to a few wide moves; the bytes
         // past the line's end are overwritten by the next line.
-        std::memcpy(out, m_line.data(), LineCapacity);
-        out += m_lineLength;
-        if (++m_written == m_count)
-            break;
-        nextGrouping();
+        std::memcpy(out, line.bytes.data(), LineCapacity);
+        out[line.length - 2] = line.lastSymbol;
         if (numbered)
-            nextPosition();
+            out[line.groupingStart - 2] = line.lastDigit;
+        out += line.length;
+        if (++written == m_count)
+            break;
+        nextGrouping(line);
+        if (numbered)
+            nextPosition(line);
     }
+    m_line = line;
+    m_written = written;
     const auto used = std::size_t(out - buffer.data());
     m_bytesWritten += std::int64_t(used);
     return used;
@@ -99,46 +108,58 @@ std::int64_t ListExport::fileSize(const ExportSetup &setup)
 
 void ListExport::firstGrouping()
 {
-    char *grouping = m_line.data() + m_groupingStart;
     if (m_odometer) {
-        std::fill_n(grouping, m_k, m_firstSymbol);
+        std::fill_n(m_line.bytes.data() + m_line.groupingStart, m_k, m_firstSymbol);
+        m_line.lastSymbol = m_firstSymbol;
         return;
     }
-    const Grouping *first = m_generator->next();
-    assert(first);
-    std::memcpy(grouping, first->symbols.data(), std::size_t(m_k));
+    takeGrouping(m_line);
 }
 
 // Called only while a grouping is left, so some symbol of the odometer is
 // below the last and the carry stops inside the grouping.
-void ListExport::nextGrouping()
+void ListExport::nextGrouping(Line &line)
 {
-    char *grouping = m_line.data() + m_groupingStart;
-    if (m_odometer) {
-        char *symbol = grouping + m_k - 1;
-        while (*symbol == m_lastSymbol)
-            *symbol-- = m_firstSymbol;
-        ++*symbol;
+    if (!m_odometer)
+        return takeGrouping(line);
+    if (line.lastSymbol != m_lastSymbol) {
+        ++line.lastSymbol;
         return;
     }
-    const Grouping *next = m_generator->next();
-    assert(next);
-    std::memcpy(grouping, next->symbols.data(), std::size_t(m_k));
+    line.lastSymbol = m_firstSymbol;
+    // The carry goes on from the place left of the last one.
+    char *symbol = line.bytes.data() + line.length - 3;
+    while (*symbol == m_lastSymbol)
+        *symbol-- = m_firstSymbol;
+    ++*symbol;
 }
 
-// Counts the decimal position before the comma up by one, in place.
-void ListExport::nextPosition()
+void ListExport::takeGrouping(Line &line)
 {
-    for (std::size_t digit = m_groupingStart - 1; digit-- > 0;) {
-        if (m_line[digit] != '9') {
-            ++m_line[digit];
+    const Grouping *grouping = m_generator->next();
+    assert(grouping);
+    std::memcpy(line.bytes.data() + line.groupingStart, grouping->symbols.data(), std::size_t(m_k));
+    line.lastSymbol = grouping->symbols[std::size_t(m_k) - 1];
+}
+
+// Counts the decimal position before the comma up by one.
+void ListExport::nextPosition(Line &line)
+{
+    if (line.lastDigit != '9') {
+        ++line.lastDigit;
+        return;
+    }
+    line.lastDigit = '0';
+    for (std::size_t digit = line.groupingStart - 2; digit-- > 0;) {
+        if (line.bytes[digit] != '9') {
+            ++line.bytes[digit];
             return;
         }
-        m_line[digit] = '0';
+        line.bytes[digit] = '0';
     }
     // 99...9 has become 00...0: a new leading digit moves the rest right.
-    std::memmove(m_line.data() + 1, m_line.data(), m_lineLength);
-    m_line[0] = '1';
-    ++m_groupingStart;
-    ++m_lineLength;
+    std::memmove(line.bytes.data() + 1, line.bytes.data(), line.length);
+    line.bytes[0] = '1';
+    ++line.groupingStart;
+    ++line.length;
 }

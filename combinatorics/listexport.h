@@ -93,9 +93,25 @@ private:
     // fixed size and the length added afterwards.
     static constexpr std::size_t LineCapacity = 32;
 
+    // The line to write next: the CSV position and its comma, the grouping
+    // at groupingStart, the line end. The two bytes that change at every
+    // line, the last symbol and the position's last digit, are kept apart
+    // and written into each copy: changed in place, they would be read back
+    // within a wider copy straight away, which stalls the processor.
+    struct Line
+    {
+        std::array<char, LineCapacity> bytes {};
+        std::size_t length = 0;
+        std::size_t groupingStart = 0;
+        char lastSymbol = 0;
+        char lastDigit = 0;
+    };
+
     void firstGrouping();
-    void nextGrouping();
-    void nextPosition();
+    void nextGrouping(Line &line);
+    // The generator's next grouping.
+    void takeGrouping(Line &line);
+    static void nextPosition(Line &line);
 
     ExportSetup m_setup;
     int m_k;
@@ -108,11 +124,7 @@ private:
     char m_lastSymbol;
     std::optional<ArrangementGenerator> m_generator;
 
-    // The line to write next: the CSV position and its comma, the grouping
-    // at m_groupingStart, the line end.
-    std::array<char, LineCapacity> m_line {};
-    std::size_t m_lineLength = 0;
-    std::size_t m_groupingStart = 0;
+    Line m_line;
 
     std::int64_t m_written = 0;
     std::int64_t m_bytesWritten = 0;
