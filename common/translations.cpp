@@ -14,10 +14,10 @@ bool load(QTranslator &translator, std::uint8_t language)
         return translator.load(QStringLiteral(":/translations/orvantis_it.qm"));
     case Language::French:
         return translator.load(QStringLiteral(":/translations/orvantis_fr.qm"));
-    case Language::English:
-        return translator.load(QStringLiteral(":/translations/orvantis_en.qm"));
     default:
-        return false;
+        // English, and every language loaded from a file: the source texts,
+        // with the English plural forms ("1 anagram", "78 anagrams").
+        return translator.load(QStringLiteral(":/translations/orvantis_en.qm"));
     }
 }
 

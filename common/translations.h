@@ -11,8 +11,9 @@ class QTranslator;
 // a language file shows them in English.
 namespace Translations {
 
-// Loads the translation for a language index into `translator`; false when
-// the language reads the English source texts.
+// Loads the translation for a language index into `translator`: Italian,
+// French, or for every other language English, whose translation holds only
+// its plural forms. False when the translation cannot be read.
 bool load(QTranslator &translator, std::uint8_t language);
 
 // How numbers are written for a language index: grouped the reader's way,

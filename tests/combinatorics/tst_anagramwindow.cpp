@@ -489,25 +489,29 @@ void TestAnagramWindow::countIsWrittenTheReadersWay_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("shownEnd");
     QTest::newRow("Italian") << int(Language::Italian) << "Parola: MISSISSIPPI"
-                             << "P = 11! / (1! · 4! · 4! · 2!) = 34.650";
+                             << "P = 11! / (1! · 4! · 4! · 2!) = 34.650" << " anagrammi";
     QTest::newRow("English") << int(Language::English) << "Word: MISSISSIPPI"
-                             << "P = 11! / (1! · 4! · 4! · 2!) = 34,650";
+                             << "P = 11! / (1! · 4! · 4! · 2!) = 34,650" << " anagrams";
     QTest::newRow("French") << int(Language::French) << "Mot : MISSISSIPPI"
-                            << QStringLiteral("P = 11! / (1! · 4! · 4! · 2!) = 34\u202F650");
+                            << QStringLiteral("P = 11! / (1! · 4! · 4! · 2!) = 34\u202F650") << " anagrammes";
+    // English, plural forms included.
     QTest::newRow("a loaded language reads English") << int(Language::Loaded) << "Word: MISSISSIPPI"
-                                                     << "P = 11! / (1! · 4! · 4! · 2!) = 34,650";
+                                                     << "P = 11! / (1! · 4! · 4! · 2!) = 34,650" << " anagrams";
 }
 
 void TestAnagramWindow::countIsWrittenTheReadersWay()
 {
     QFETCH(int, language);
+    QFETCH(QString, shownEnd);
     m_host->language = std::uint8_t(language);
     open();
     typeWord(QStringLiteral("mississippi"));
     QVERIFY(list());
     QTEST(part<QLabel>("inputLabel")->text(), "input");
     QTEST(formula(), "formula");
+    QVERIFY2(status().endsWith(shownEnd), qPrintable(status()));
 }
 
 void TestAnagramWindow::listsTheDistinctArrangementsInOrder_data()
