@@ -5,3 +5,6 @@ orv_add_benchmark(bench_combinatorics combinatorics.cpp guibenchmain.cpp LIBS co
 # The arrangements of a word with repeated letters: the generation beside a
 # bare loop of std::next_permutation, and rank and unrank per query.
 orv_add_benchmark(bench_multiset multiset.cpp LIBS combinatorics_core)
+# The whole list written into a file, as the export and the command line
+# write it, beside the same lines produced and thrown away.
+orv_add_benchmark(bench_export export.cpp LIBS combinatorics_ui)
