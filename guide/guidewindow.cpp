@@ -2,6 +2,7 @@
 
 #include "common/focusframe.h"
 #include "common/help.h"
+#include "common/plaintext.h"
 #include "guidehost.h"
 #include "guidetexts.h"
 #include "lettercounts.h"
@@ -24,6 +25,8 @@
 using Guide::Answer;
 using Guide::Question;
 
+using PlainText::wrappedLabel;
+
 namespace {
 
 // Wide enough for a question on two or three lines; the window grows with
@@ -31,15 +34,6 @@ namespace {
 constexpr int MinimumWidth = 520;
 // Between the guide and the frame's right edge and its status bars.
 constexpr int FrameMargin = 48;
-
-QLabel *wrappedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 QPushButton *pushButton(QWidget *parent, const char *name)
 {

@@ -1,6 +1,7 @@
 #include "outcomepanel.h"
 
 #include "combinatorics/multisetinput.h"
+#include "common/plaintext.h"
 #include "common/translations.h"
 #include "guidehost.h"
 #include "guidetexts.h"
@@ -19,6 +20,8 @@ using Guide::Inputs;
 using Guide::KindCase;
 using Guide::Outcome;
 
+using PlainText::wrappedLabel;
+
 namespace {
 
 // Rows of the text table: the combinatorics window's words.
@@ -26,15 +29,6 @@ constexpr int FirstFormulaRow = 5;
 constexpr int FirstKindRow = 11;
 constexpr int ElementsLabelRow = 22;
 constexpr int ClassLabelRow = 31;
-
-QLabel *wrappedLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 QString fromUtf8(std::string_view text)
 {
