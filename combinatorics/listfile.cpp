@@ -7,8 +7,10 @@
 namespace {
 
 // Large enough that the writes cost little each, small enough to stay in
-// the processor's cache and to keep a slice short.
-constexpr std::size_t ChunkBytes = std::size_t(1) << 20;
+// the processor's cache and to keep a slice short even for a list whose
+// entries are worked out one by one (about 20,000 of them, a few
+// milliseconds).
+constexpr std::size_t ChunkBytes = std::size_t(1) << 18;
 
 QString nativeName(const QString &path)
 {

@@ -16,8 +16,8 @@
 // disk, so a cancelled or failed export leaves no file and no part of one,
 // and an earlier file of that name stays as it was.
 //
-// The lines are produced a megabyte at a time into one buffer, so the memory
-// stays the same whatever the size of the list. A caller with a window to
+// The lines are produced a quarter of a megabyte at a time into one buffer,
+// so the memory stays the same whatever the size of the list. A caller with a window to
 // keep answering writes a slice at a time (writeFor) between its events.
 class ListFile
 {
