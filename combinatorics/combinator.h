@@ -21,7 +21,10 @@ class UpDown;
 
 // The combinatorics window: the user picks a kind of grouping, an element
 // set, n and the class; a press of the new-listing button shows the count
-// with its formula and lists the groupings in the black area below.
+// with its formula and lists the groupings in the black area below. The
+// listing's pages, Go to, copy, export, picture and zoom are the browser's
+// (ListingBrowser, ListingCommands); at another zoom than 100 % the listing
+// shows as many groupings as the browser finds room for.
 class Tcombina : public ChildForm
 {
     Q_OBJECT
