@@ -89,3 +89,15 @@ QString AnagramSource::faultText(const ParsedArrangement &parsed) const
     }
     return {};
 }
+
+QString AnagramSource::exportName() const
+{
+    return tr("anagrams");
+}
+
+QString AnagramSource::rangeText(const QString &first, const QString &last, const QString &count) const
+{
+    if (first == last)
+        return tr("anagram %1 of %2").arg(first, count);
+    return tr("anagrams %1–%2 of %3").arg(first, last, count);
+}

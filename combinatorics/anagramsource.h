@@ -25,6 +25,8 @@ public:
     GoToWords goToWords() const override;
     std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
     TypedEntry readEntry(std::u32string_view typed) const override;
+    QString exportName() const override;
+    QString rangeText(const QString &first, const QString &last, const QString &count) const override;
 
 private:
     QString symbolsText() const;

@@ -402,10 +402,8 @@ void ListingBrowser::setShapedMarks(bool shaped)
 QString ListingBrowser::rangeText(std::int64_t first, std::int64_t last) const
 {
     const QLocale locale = numbers();
-    const QString count = locale.toString(qint64(m_pages.count()));
-    if (first == last)
-        return tr("entry %1 of %2").arg(locale.toString(qint64(first)), count);
-    return tr("entries %1–%2 of %3").arg(locale.toString(qint64(first)), locale.toString(qint64(last)), count);
+    return m_source->rangeText(locale.toString(qint64(first)), locale.toString(qint64(last)),
+                               locale.toString(qint64(m_pages.count())));
 }
 
 QLocale ListingBrowser::numbers() const

@@ -13,3 +13,11 @@ QString ListingSource::exportName() const
 {
     return QCoreApplication::translate("ListingSource", "list");
 }
+
+// Worded in the listing browser's context, where these texts stood first.
+QString ListingSource::rangeText(const QString &first, const QString &last, const QString &count) const
+{
+    if (first == last)
+        return QCoreApplication::translate("ListingBrowser", "entry %1 of %2").arg(first, count);
+    return QCoreApplication::translate("ListingBrowser", "entries %1–%2 of %3").arg(first, last, count);
+}

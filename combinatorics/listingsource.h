@@ -65,4 +65,8 @@ public:
     virtual std::unique_ptr<ChunkedList> exportList(ExportForm form) const;
     // The name the export offers for the file, without its extension.
     virtual QString exportName() const;
+
+    // Where a page stands in the list, its numbers written already:
+    // "entries 191–380 of 10,077,696", or "entry 7 of 7" for a page of one.
+    virtual QString rangeText(const QString &first, const QString &last, const QString &count) const;
 };

@@ -52,6 +52,18 @@
             <numerusform>“%1” comes at most %n times in an anagram.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>anagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anagram %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anagrams %1–%2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>

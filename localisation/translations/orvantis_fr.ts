@@ -52,6 +52,18 @@
             <numerusform>« %1 » figure au plus %n fois dans une anagramme.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>anagrams</source>
+        <translation>anagrammes</translation>
+    </message>
+    <message>
+        <source>anagram %1 of %2</source>
+        <translation>anagramme %1 sur %2</translation>
+    </message>
+    <message>
+        <source>anagrams %1–%2 of %3</source>
+        <translation>anagrammes %1 à %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>

@@ -52,6 +52,18 @@
             <numerusform>«%1» compare al più %n volte in un anagramma.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>anagrams</source>
+        <translation>anagrammi</translation>
+    </message>
+    <message>
+        <source>anagram %1 of %2</source>
+        <translation>anagramma %1 di %2</translation>
+    </message>
+    <message>
+        <source>anagrams %1–%2 of %3</source>
+        <translation>anagrammi %1–%2 di %3</translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>

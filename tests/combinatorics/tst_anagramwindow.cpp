@@ -556,8 +556,8 @@ void TestAnagramWindow::listsTheDistinctArrangementsInOrder()
     if (ElementSet(elements) != ElementSet::Colours)
         QCOMPARE(listed, arrangements(symbols, 1, 100));
     QCOMPARE(status(), QString());
-    const QString summary = listed.size() == 1 ? QStringLiteral("entry 1 of 1")
-                                               : QStringLiteral("entries 1–%1 of %1").arg(listed.size());
+    const QString summary = listed.size() == 1 ? QStringLiteral("anagram 1 of 1")
+                                               : QStringLiteral("anagrams 1–%1 of %1").arg(listed.size());
     QCOMPARE(QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description), summary);
 }
 
@@ -770,12 +770,12 @@ void TestAnagramWindow::pagesReachTheWholeList_data()
     QTest::addColumn<QString>("status");
     // MISSISSIPPI: 34,650 arrangements, 65 a page, the last page holds 5.
     QTest::newRow("the listing") << QStringList {} << qint64(1) << 65 << "the first 65 anagrams";
-    QTest::newRow("Page Down") << QStringList {"PgDown"} << qint64(66) << 65 << "entries 66–130 of 34,650";
-    QTest::newRow("Ctrl+End") << QStringList {"Ctrl+End"} << qint64(34646) << 5 << "entries 34,646–34,650 of 34,650";
+    QTest::newRow("Page Down") << QStringList {"PgDown"} << qint64(66) << 65 << "anagrams 66–130 of 34,650";
+    QTest::newRow("Ctrl+End") << QStringList {"Ctrl+End"} << qint64(34646) << 5 << "anagrams 34,646–34,650 of 34,650";
     QTest::newRow("Page Up from the last")
-        << QStringList {"Ctrl+End", "PgUp"} << qint64(34581) << 65 << "entries 34,581–34,645 of 34,650";
+        << QStringList {"Ctrl+End", "PgUp"} << qint64(34581) << 65 << "anagrams 34,581–34,645 of 34,650";
     QTest::newRow("Ctrl+Home") << QStringList {"PgDown", "PgDown", "Ctrl+Home"} << qint64(1) << 65
-                               << "entries 1–65 of 34,650";
+                               << "anagrams 1–65 of 34,650";
 }
 
 // With the caret still in the word, as after Enter: the page keys turn the
@@ -875,7 +875,7 @@ void TestAnagramWindow::goTo()
     const qint64 first = (position - 1) / perPage * perPage + 1;
     const qint64 last = std::min(first + perPage - 1, count);
     if (first > 1)
-        QCOMPARE(status(), QStringLiteral("entries %1–%2 of %3").arg(english(first), english(last), english(count)));
+        QCOMPARE(status(), QStringLiteral("anagrams %1–%2 of %3").arg(english(first), english(last), english(count)));
     QCOMPARE(view()->marked(), int(position - first + 1));
     // The arrows go on from the arrangement found once the window is active
     // again.
