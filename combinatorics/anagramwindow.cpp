@@ -71,16 +71,7 @@ AnagramWindow::AnagramWindow(ChildHost &host)
     , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("anagrams"));
-    setFont(m_drawingFont);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Silver);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
+    WindowParts::setListingWindowLook(this, m_drawingFont);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("listingTimer"));

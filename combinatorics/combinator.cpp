@@ -74,16 +74,7 @@ Tcombina::Tcombina(ChildHost &host)
 {
     setObjectName(QStringLiteral("combina"));
     m_hints = new WindowParts::Hints(this);
-    setFont(m_drawingFont);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Silver);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
+    WindowParts::setListingWindowLook(this, m_drawingFont);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

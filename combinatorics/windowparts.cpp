@@ -2,6 +2,7 @@
 
 #include "common/childform.h"
 #include "common/childtoolbar.h"
+#include "common/colours.h"
 #include "common/fonts.h"
 #include "common/plaintext.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -18,6 +20,20 @@ namespace WindowParts {
 QFont boldFont()
 {
     return Fonts::dialog(11, Fonts::Bold);
+}
+
+void setListingWindowLook(QWidget *window, const QFont &font)
+{
+    window->setFont(font);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Colours::Silver);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
 }
 
 QComboBox *addList(QWidget *toolBar, const char *name, int left, int width)

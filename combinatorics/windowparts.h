@@ -18,6 +18,10 @@ namespace WindowParts {
 
 QFont boldFont();
 
+// Black text on silver in `font`, and, in the frame, a title bar with its
+// close button alone.
+void setListingWindowLook(QWidget *window, const QFont &font);
+
 // A list of the tool bar, white bold text on black, which takes no focus:
 // the window's keys pick its entries.
 QComboBox *addList(QWidget *toolBar, const char *name, int left, int width);
