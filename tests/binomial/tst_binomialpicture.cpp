@@ -5,6 +5,7 @@
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 
 #include <optional>
 
+using WidgetParts::press;
+
 namespace {
 
 constexpr int BarHeight = 26;
@@ -37,27 +40,12 @@ constexpr QRect DrawingArea(0, 30, 760, 540 - 30 - BarHeight);
 template <typename T>
 T *part(QWidget *window, const char *name)
 {
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
+    return WidgetParts::part<T>(window, name);
 }
 
 QLabel *heading(QWidget *window, const char *name)
 {
     return part<QLabel>(window, name);
-}
-
-// Keys as the user presses them, each written as a key sequence; "*3" after
-// one repeats it.
-void press(const QStringList &keys)
-{
-    for (const QString &entry : keys) {
-        const QStringList parts = entry.split(u'*');
-        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-        for (int i = 0; i < times; ++i)
-            QTest::keySequence(QApplication::focusWidget(), QKeySequence(parts.first()));
-    }
 }
 
 QImage opaque(const QImage &image)

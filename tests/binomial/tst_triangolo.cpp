@@ -7,6 +7,7 @@
 #include "support/helpprobe.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+using WidgetParts::press;
+
 namespace {
 
 constexpr int BarHeight = 26;
@@ -30,10 +33,7 @@ constexpr int BarHeight = 26;
 template <typename T>
 T *part(QWidget *window, const char *name)
 {
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
+    return WidgetParts::part<T>(window, name);
 }
 
 QWidget *widget(QWidget *window, const char *name)
@@ -74,21 +74,6 @@ void perform(QWidget *window, const QStringList &steps)
             for (int i = 0; i < std::abs(clicks); ++i)
                 clickArrow(window, arrows, clicks > 0 ? 1 : -1);
         }
-    }
-}
-
-// Keys as the user presses them, each written as a key sequence; "*3" after
-// one repeats it.
-void press(const QStringList &keys)
-{
-    for (const QString &entry : keys) {
-        const QStringList parts = entry.split(u'*');
-        const QKeySequence key(parts.first());
-        if (key.isEmpty())
-            qFatal("no key %s", qPrintable(entry));
-        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-        for (int i = 0; i < times; ++i)
-            QTest::keySequence(QApplication::focusWidget(), key);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/translations.h"
 #include "common/updown.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,10 +49,7 @@ public:
     template <typename T = QWidget>
     T *part(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
+        return WidgetParts::part<T>(m_window, name);
     }
 
     // As the user's pick in the open list does.
@@ -70,20 +68,7 @@ public:
             QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, times > 0 ? 4 : 17));
     }
 
-    // Keys as the user presses them, to the widget with the focus, each
-    // written as a key sequence; "*3" after one repeats it.
-    static void press(const QStringList &keys)
-    {
-        for (const QString &entry : keys) {
-            const QStringList parts = entry.split(QLatin1Char('*'));
-            const QKeySequence key(parts.first());
-            if (key.isEmpty())
-                qFatal("no key %s", qPrintable(entry));
-            const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-            for (int i = 0; i < times; ++i)
-                QTest::keySequence(QApplication::focusWidget(), key);
-        }
-    }
+    static void press(const QStringList &keys) { WidgetParts::press(keys); }
 
     // Waits for the listing that a press of the button or a key started.
     static bool listed()

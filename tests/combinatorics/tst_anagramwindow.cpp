@@ -19,6 +19,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+
+using WidgetParts::press;
 
 namespace {
 
@@ -245,21 +248,6 @@ QStringList panelLines(const ExplanationPanel *panel)
     return lines;
 }
 
-// Keys as the user presses them, to the widget with the focus, each written
-// as a key sequence; "*3" after one repeats it.
-void press(const QStringList &keys)
-{
-    for (const QString &entry : keys) {
-        const QStringList parts = entry.split(QLatin1Char('*'));
-        const QKeySequence key(parts.first());
-        if (key.isEmpty())
-            qFatal("no key %s", qPrintable(entry));
-        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-        for (int i = 0; i < times; ++i)
-            QTest::keySequence(QApplication::focusWidget(), key);
-    }
-}
-
 // Key by key; QtTest has no keys for the accented letters, which come as
 // the text a keyboard of their language sends.
 void type(QWidget *field, const QString &text)
@@ -371,10 +359,7 @@ AnagramWindow &TestAnagramWindow::open()
 template <typename T>
 T *TestAnagramWindow::part(const char *name) const
 {
-    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
+    return WidgetParts::part<T>(m_window, name);
 }
 
 void TestAnagramWindow::typeWord(const QString &word)

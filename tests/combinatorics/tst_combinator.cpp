@@ -6,6 +6,7 @@
 #include "support/helpprobe.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,10 +163,7 @@ Tcombina &TestCombinator::open()
 template <typename T>
 T *TestCombinator::part(const char *name) const
 {
-    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
+    return WidgetParts::part<T>(m_window, name);
 }
 
 // As the user's pick in the open list does.

@@ -10,6 +10,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
+#include "support/widgetparts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -158,10 +159,7 @@ Tcombina &TestWholeList::open()
 template <typename T>
 T *TestWholeList::part(const char *name) const
 {
-    T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
+    return WidgetParts::part<T>(m_window, name);
 }
 
 void TestWholeList::pick(const char *list, int index)

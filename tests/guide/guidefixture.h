@@ -6,6 +6,7 @@
 #include "guide/guidetexts.h"
 #include "guide/guidewindow.h"
 #include "localisation/texttables.h"
+#include "support/widgetparts.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -80,10 +81,7 @@ public:
     template <typename T = QWidget>
     T *part(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
+        return WidgetParts::part<T>(m_window, name);
     }
 
     QString text(const char *label) const { return part<QLabel>(label)->text(); }
