@@ -2,6 +2,7 @@
 #include "common/translations.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
+#include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
@@ -29,6 +30,9 @@
 #include <optional>
 
 using WidgetParts::press;
+
+using PictureFiles::pdfPages;
+using PictureFiles::svgTexts;
 
 namespace {
 
@@ -76,26 +80,6 @@ std::optional<std::pair<int, int>> litRows(const QImage &image, const QRect &are
         }
     }
     return rows;
-}
-
-QStringList svgTexts(const QByteArray &svg)
-{
-    QStringList texts;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text") {
-            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.isEmpty())
-                texts << text;
-        }
-    }
-    return texts;
-}
-
-int pdfPages(const QByteArray &pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(pdf).count(page));
 }
 
 QByteArray contents(const QString &path)

@@ -8,6 +8,7 @@
 #include "combinatorwindow.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
+#include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 
@@ -27,6 +28,9 @@
 #include <QXmlStreamReader>
 
 #include <optional>
+
+using PictureFiles::pdfPages;
+using PictureFiles::svgTexts;
 
 namespace {
 
@@ -49,26 +53,6 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList svgTexts(const QByteArray &svg)
-{
-    QStringList texts;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text") {
-            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            if (!text.isEmpty())
-                texts << text;
-        }
-    }
-    return texts;
-}
-
-int pdfPages(const QByteArray &pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(pdf).count(page));
 }
 
 bool lit(const QImage &image, int x, int y)
