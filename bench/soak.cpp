@@ -10,6 +10,7 @@
 
 #include "combinatorics/combinator.h"
 #include "common/platform.h"
+#include "guide/guidewindow.h"
 #include "shell/application.h"
 #include "shell/mat.h"
 #include "shell/vgenerale.h"
@@ -140,6 +141,21 @@ int main(int argc, char *argv[])
         frame->Binomio1Click();
         settle();
         frame->Chiudetutte1Click();
+        settle();
+    });
+    soak("anagrams listing", cycles, [&] {
+        frame->listAnagramsOfWord(QStringLiteral("MISSISSIPPI"));
+        while (QApplication::overrideCursor())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
+        frame->Chiudetutte1Click();
+        settle();
+    });
+    soak("guide", cycles, [&] {
+        frame->openGuide();
+        settle();
+        if (auto *guide = frame->findChild<GuideWindow *>())
+            guide->close();
         settle();
     });
     soak("language switch", std::max(1, cycles * 2 / 5), [&] {
