@@ -25,7 +25,7 @@ packages=(
 # (xdotool), and validate the desktop entry and the AppStream metadata; the
 # Debian package is checked with lintian. The program alone needs none of
 # that.
-test_packages=(xvfb xauth openbox dbus at-spi2-core xdotool desktop-file-utils appstream lintian)
+test_packages=(xvfb xauth openbox dbus dbus-bin at-spi2-core xdotool desktop-file-utils appstream lintian)
 [ "$*" = orvantis ] || packages+=("${test_packages[@]}")
 build_dir=${BUILD_DIR:-build}
 log=$build_dir/setup.log

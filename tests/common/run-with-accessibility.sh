@@ -13,7 +13,13 @@ fi
 openbox --sm-disable >/dev/null 2>&1 &
 /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-sleep 1
+# Qt turns its bridge on only if the accessibility bus answers when the
+# program starts; on a busy machine the launcher takes a while.
+for _ in $(seq 100); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 output=$(QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" 2>&1) && code=0 || code=$?
 printf '%s\n' "$output"
 if grep -q '^SKIP' <<<"$output"; then
