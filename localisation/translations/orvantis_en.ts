@@ -5,31 +5,31 @@
     <name>AnagramSource</name>
     <message>
         <source>Position or anagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position or anagram:</translation>
     </message>
     <message>
         <source>Anagram, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagram, in %1</translation>
     </message>
     <message>
         <source>Type a position or an anagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a position or an anagram.</translation>
     </message>
     <message>
         <source>the letters %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the letters %1</translation>
     </message>
     <message>
         <source>the digits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the digits %1</translation>
     </message>
     <message>
         <source>the initials %1 or the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the initials %1 or the numbers %2</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not one of the symbols: use %2.</translation>
     </message>
     <message numerus="yes">
         <source>An anagram holds %n letter(s), not %1.</source>
@@ -54,122 +54,122 @@
     </message>
     <message>
         <source>anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>anagrams</translation>
     </message>
     <message>
         <source>anagram %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>anagram %1 of %2</translation>
     </message>
     <message>
         <source>anagrams %1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>anagrams %1–%2 of %3</translation>
     </message>
 </context>
 <context>
     <name>AnagramWindow</name>
     <message>
         <source>What to arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>What to arrange</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Element set</source>
-        <translation type="unfinished"></translation>
+        <translation>Element set</translation>
     </message>
     <message>
         <source>List the anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>List the anagrams</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Anagrams listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrams listed</translation>
     </message>
     <message>
         <source>Where the marked anagram stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the marked anagram stands</translation>
     </message>
     <message>
         <source>Anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrams</translation>
     </message>
     <message>
         <source>a word</source>
-        <translation type="unfinished"></translation>
+        <translation>a word</translation>
     </message>
     <message>
         <source>counted symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>counted symbols</translation>
     </message>
     <message>
         <source>e.g. MISSISSIPPI</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. MISSISSIPPI</translation>
     </message>
     <message>
         <source>a word, or symbols each counted</source>
-        <translation type="unfinished"></translation>
+        <translation>a word, or symbols each counted</translation>
     </message>
     <message>
         <source>a word of 2 to 12 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>a word of 2 to 12 letters</translation>
     </message>
     <message>
         <source>how many times the symbol occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>how many times the symbol occurs</translation>
     </message>
     <message>
         <source>The arrangements of a word with repeated letters</source>
-        <translation type="unfinished"></translation>
+        <translation>The arrangements of a word with repeated letters</translation>
     </message>
     <message>
         <source>anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>anagrams</translation>
     </message>
     <message>
         <source>How many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>How many times %1 occurs</translation>
     </message>
     <message>
         <source>Change how many times %1 occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Change how many times %1 occurs</translation>
     </message>
     <message>
         <source>Type a word of 2 to 12 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a word of 2 to 12 letters.</translation>
     </message>
     <message>
         <source>“%1” is a digit: a word has letters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a digit: a word has letters only.</translation>
     </message>
     <message>
         <source>A word has no blanks in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A word has no blanks in it.</translation>
     </message>
     <message>
         <source>“%1” is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a letter.</translation>
     </message>
     <message>
         <source>A word has 2 to 12 letters, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A word has 2 to 12 letters, not %1.</translation>
     </message>
     <message>
         <source>The counts add up to %1: they must add up to 2 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>The counts add up to %1: they must add up to 2 to 12.</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Word: %1</translation>
     </message>
     <message>
         <source>Symbols: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbols: %1</translation>
     </message>
     <message numerus="yes">
         <source>the first %n anagram(s)</source>
@@ -183,159 +183,159 @@
     <name>ColourNames</name>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>yellow</translation>
     </message>
     <message>
         <source>fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>fuchsia</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>green</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>aqua</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help and ends.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the program&apos;s version and ends.</translation>
     </message>
     <message>
         <source>Starts in LANGUAGE, whatever the locale and the settings say: it (Italian), en (English) or fr (French).</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts in LANGUAGE, whatever the locale and the settings say: it (Italian), en (English) or fr (French).</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE</translation>
     </message>
     <message>
         <source>The program takes no argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program takes no argument &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;: the languages are it, en and fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown language &quot;%1&quot;: the languages are it, en and fr.</translation>
     </message>
     <message>
         <source>&quot;%1 --help&quot; lists the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1 --help&quot; lists the options.</translation>
     </message>
     <message>
         <source>Followed by KIND N K FILE: writes every grouping of kind KIND with N elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending in .csv gets their positions too. The kinds: 0 simple arrangements, 1 arrangements with repetition, 2 permutations (K = N), 3 permutations with repetition (K = N), 4 simple combinations, 5 combinations with repetition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Followed by KIND N K FILE: writes every grouping of kind KIND with N elements (1 to 6) in class K to FILE, one a line, and ends; a FILE ending in .csv gets their positions too. The kinds: 0 simple arrangements, 1 arrangements with repetition, 2 permutations (K = N), 3 permutations with repetition (K = N), 4 simple combinations, 5 combinations with repetition.</translation>
     </message>
     <message>
         <source>--export takes four arguments: KIND N K FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export takes four arguments: KIND N K FILE.</translation>
     </message>
     <message>
         <source>KIND is the number of a kind, from 0 to 5, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>KIND is the number of a kind, from 0 to 5, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>N is the number of elements, from 1 to 6, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>N is the number of elements, from 1 to 6, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A permutation takes all N elements: K is %1, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permutation takes all N elements: K is %1, not &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>K is the class, from 1 to %1 for this kind and N = %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>K is the class, from 1 to %1 for this kind and N = %2, not &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>FILE is empty: name the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE is empty: name the file to write.</translation>
     </message>
 </context>
 <context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the marked grouping stands</translation>
     </message>
 </context>
 <context>
     <name>GoToDialog</name>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to</translation>
     </message>
     <message>
         <source>Position, from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position, from 1 to %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>A position is written in digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A position is written in digits only.</translation>
     </message>
     <message>
         <source>The positions run from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The positions run from 1 to %1.</translation>
     </message>
 </context>
 <context>
     <name>GroupingSource</name>
     <message>
         <source>Position or grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position or grouping:</translation>
     </message>
     <message>
         <source>Grouping, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouping, in %1</translation>
     </message>
     <message>
         <source>Type a position or a grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a position or a grouping.</translation>
     </message>
     <message>
         <source>the letters A to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the letters A to %1</translation>
     </message>
     <message>
         <source>the digits 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the digits 1 to %1</translation>
     </message>
     <message>
         <source>the initials %1 or the numbers 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the initials %1 or the numbers 1 to %2</translation>
     </message>
     <message>
         <source>“%1” is not one of the symbols: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not one of the symbols: use %2.</translation>
     </message>
     <message>
         <source>“%1” lies beyond the %2 elements: use %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” lies beyond the %2 elements: use %3.</translation>
     </message>
     <message numerus="yes">
         <source>A grouping of this kind holds %n element(s), not %1.</source>
@@ -346,685 +346,685 @@
     </message>
     <message>
         <source>“%1” comes twice, and this kind takes each element at most once.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” comes twice, and this kind takes each element at most once.</translation>
     </message>
     <message>
         <source>A combination is written with its elements in order: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A combination is written with its elements in order: %1.</translation>
     </message>
     <message>
         <source>groupings-%1-%2-%3</source>
-        <translation type="unfinished"></translation>
+        <translation>groupings-%1-%2-%3</translation>
     </message>
 </context>
 <context>
     <name>GuideTexts</name>
     <message>
         <source>Does each answer fill one place for each of the n elements, or some other number p of places?</source>
-        <translation type="unfinished"></translation>
+        <translation>Does each answer fill one place for each of the n elements, or some other number p of places?</translation>
     </message>
     <message>
         <source>Does the order matter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Does the order matter?</translation>
     </message>
     <message>
         <source>May an element be used more than once in the same answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>May an element be used more than once in the same answer?</translation>
     </message>
     <message>
         <source>Are some of the elements alike, so that swapping them changes nothing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are some of the elements alike, so that swapping them changes nothing?</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Places</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition</translation>
     </message>
     <message>
         <source>Alike elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alike elements</translation>
     </message>
     <message>
         <source>The swap test: swap two elements of one answer. AB and BA: the same answer or two?</source>
-        <translation type="unfinished"></translation>
+        <translation>The swap test: swap two elements of one answer. AB and BA: the same answer or two?</translation>
     </message>
     <message>
         <source>n places, one for each element</source>
-        <translation type="unfinished"></translation>
+        <translation>n places, one for each element</translation>
     </message>
     <message>
         <source>p places, another number</source>
-        <translation type="unfinished"></translation>
+        <translation>p places, another number</translation>
     </message>
     <message>
         <source>Two answers: the order matters</source>
-        <translation type="unfinished"></translation>
+        <translation>Two answers: the order matters</translation>
     </message>
     <message>
         <source>The same answer: the order does not matter</source>
-        <translation type="unfinished"></translation>
+        <translation>The same answer: the order does not matter</translation>
     </message>
     <message>
         <source>Yes, an element may come back</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, an element may come back</translation>
     </message>
     <message>
         <source>No, each element at most once</source>
-        <translation type="unfinished"></translation>
+        <translation>No, each element at most once</translation>
     </message>
     <message>
         <source>Yes, some are alike</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, some are alike</translation>
     </message>
     <message>
         <source>No, each can be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>No, each can be told apart</translation>
     </message>
     <message>
         <source>For example: 5 people on 5 seats in a row; a die rolled 6 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: 5 people on 5 seats in a row; a die rolled 6 times.</translation>
     </message>
     <message>
         <source>For example: a podium of 3 steps for 8 runners; a PIN of 4 digits, each from 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: a podium of 3 steps for 8 runners; a PIN of 4 digits, each from 10.</translation>
     </message>
     <message>
         <source>For example: gold for Ann and silver for Ben is not silver for Ann and gold for Ben.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: gold for Ann and silver for Ben is not silver for Ann and gold for Ben.</translation>
     </message>
     <message>
         <source>For example: Ann shaking hands with Ben is Ben shaking hands with Ann.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: Ann shaking hands with Ben is Ben shaking hands with Ann.</translation>
     </message>
     <message>
         <source>For example: the digits of a PIN, 7 0 7 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: the digits of a PIN, 7 0 7 7.</translation>
     </message>
     <message>
         <source>For example: a runner stands on one step of the podium only.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: a runner stands on one step of the podium only.</translation>
     </message>
     <message>
         <source>For example: the four S of MISSISSIPPI; 3 red flags that look the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: the four S of MISSISSIPPI; 3 red flags that look the same.</translation>
     </message>
     <message>
         <source>For example: 8 different books on a shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>For example: 8 different books on a shelf.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Simple arrangements</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple arrangements</translation>
     </message>
     <message>
         <source>Arrangements with repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangements with repetition</translation>
     </message>
     <message>
         <source>Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutations</translation>
     </message>
     <message>
         <source>Permutations with repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutations with repetition</translation>
     </message>
     <message>
         <source>Simple combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple combinations</translation>
     </message>
     <message>
         <source>Combinations with repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinations with repetition</translation>
     </message>
     <message>
         <source>Combinations with repetition of class n</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinations with repetition of class n</translation>
     </message>
     <message>
         <source>Anagrams: the orders of a word with alike letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Anagrams: the orders of a word with alike letters</translation>
     </message>
     <message>
         <source>One way only</source>
-        <translation type="unfinished"></translation>
+        <translation>One way only</translation>
     </message>
     <message>
         <source>Outside these kinds: rows of alike elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside these kinds: rows of alike elements</translation>
     </message>
     <message>
         <source>Outside these kinds: choices among alike elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside these kinds: choices among alike elements</translation>
     </message>
     <message>
         <source>The first place can take any of the n elements, the second any of the n − 1 left, and so on for p places: n · (n − 1) · … · (n − p + 1), which is n!/(n − p)!.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first place can take any of the n elements, the second any of the n − 1 left, and so on for p places: n · (n − 1) · … · (n − p + 1), which is n!/(n − p)!.</translation>
     </message>
     <message>
         <source>Each of the p places can take any of the n elements, whatever the other places hold: n multiplied by itself p times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each of the p places can take any of the n elements, whatever the other places hold: n multiplied by itself p times.</translation>
     </message>
     <message>
         <source>The first place can take any of the n elements, the next any of the n − 1 left, down to the last place, which takes the one element left: n!.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first place can take any of the n elements, the next any of the n − 1 left, down to the last place, which takes the one element left: n!.</translation>
     </message>
     <message>
         <source>Each of the n places can take any of the n elements: n multiplied by itself n times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each of the n places can take any of the n elements: n multiplied by itself n times.</translation>
     </message>
     <message>
         <source>The n!/(n − p)! arrangements of p elements hold each choice once in each of its p! orders; dividing by p! leaves each choice once.</source>
-        <translation type="unfinished"></translation>
+        <translation>The n!/(n − p)! arrangements of p elements hold each choice once in each of its p! orders; dividing by p! leaves each choice once.</translation>
     </message>
     <message>
         <source>A choice says how many times each element is taken, p in all: write p marks and n − 1 bars between the elements in a row of n + p − 1 places, and choose the p places of the marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A choice says how many times each element is taken, p in all: write p marks and n − 1 bars between the elements in a row of n + p − 1 places, and choose the p places of the marks.</translation>
     </message>
     <message>
         <source>These are the combinations with repetition with p = n: n marks and n − 1 bars in a row of 2n − 1 places, and the n places of the marks chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>These are the combinations with repetition with p = n: n marks and n − 1 bars in a row of 2n − 1 places, and the n places of the marks chosen.</translation>
     </message>
     <message>
         <source>The n! orders of the letters hold each word n₁!·n₂!·…·nᵣ! times, once for each way of swapping alike letters among themselves; dividing leaves each word once.</source>
-        <translation type="unfinished"></translation>
+        <translation>The n! orders of the letters hold each word n₁!·n₂!·…·nᵣ! times, once for each way of swapping alike letters among themselves; dividing leaves each word once.</translation>
     </message>
     <message>
         <source>Every element is taken and the order does not matter, so there is one answer only: the whole set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every element is taken and the order does not matter, so there is one answer only: the whole set.</translation>
     </message>
     <message>
         <source>The formulas count elements that can all be told apart. With alike elements, go case by case over how many of each kind are taken, and add up the orders of each case.</source>
-        <translation type="unfinished"></translation>
+        <translation>The formulas count elements that can all be told apart. With alike elements, go case by case over how many of each kind are taken, and add up the orders of each case.</translation>
     </message>
     <message>
         <source>The formulas count elements that can all be told apart. With alike elements a choice only says how many of each kind are taken: count those choices case by case.</source>
-        <translation type="unfinished"></translation>
+        <translation>The formulas count elements that can all be told apart. With alike elements a choice only says how many of each kind are taken: count those choices case by case.</translation>
     </message>
     <message>
         <source>Medals of a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Medals of a race</translation>
     </message>
     <message>
         <source>President and secretary</source>
-        <translation type="unfinished"></translation>
+        <translation>President and secretary</translation>
     </message>
     <message>
         <source>PIN codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN codes</translation>
     </message>
     <message>
         <source>Coin tosses</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin tosses</translation>
     </message>
     <message>
         <source>Seats in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Seats in a row</translation>
     </message>
     <message>
         <source>Books on a shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Books on a shelf</translation>
     </message>
     <message>
         <source>Rolls of a die</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolls of a die</translation>
     </message>
     <message>
         <source>Answers to a quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers to a quiz</translation>
     </message>
     <message>
         <source>Handshakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Handshakes</translation>
     </message>
     <message>
         <source>A team from a squad</source>
-        <translation type="unfinished"></translation>
+        <translation>A team from a squad</translation>
     </message>
     <message>
         <source>Scoops of ice cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoops of ice cream</translation>
     </message>
     <message>
         <source>Three dice together</source>
-        <translation type="unfinished"></translation>
+        <translation>Three dice together</translation>
     </message>
     <message>
         <source>The letters of MISSISSIPPI</source>
-        <translation type="unfinished"></translation>
+        <translation>The letters of MISSISSIPPI</translation>
     </message>
     <message>
         <source>Flags in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags in a row</translation>
     </message>
     <message>
         <source>8 runners run a race. In how many ways can the gold, silver and bronze medals go?</source>
-        <translation type="unfinished"></translation>
+        <translation>8 runners run a race. In how many ways can the gold, silver and bronze medals go?</translation>
     </message>
     <message>
         <source>A club of 5 members elects a president and a secretary, two different people. How many outcomes can the vote have?</source>
-        <translation type="unfinished"></translation>
+        <translation>A club of 5 members elects a president and a secretary, two different people. How many outcomes can the vote have?</translation>
     </message>
     <message>
         <source>How many PIN codes of 4 digits are there, each digit from 0 to 9?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many PIN codes of 4 digits are there, each digit from 0 to 9?</translation>
     </message>
     <message>
         <source>A coin is tossed 5 times. How many sequences of heads and tails can come up?</source>
-        <translation type="unfinished"></translation>
+        <translation>A coin is tossed 5 times. How many sequences of heads and tails can come up?</translation>
     </message>
     <message>
         <source>In how many ways can 5 people sit on 5 seats in a row?</source>
-        <translation type="unfinished"></translation>
+        <translation>In how many ways can 5 people sit on 5 seats in a row?</translation>
     </message>
     <message>
         <source>In how many orders can 8 different books stand on a shelf?</source>
-        <translation type="unfinished"></translation>
+        <translation>In how many orders can 8 different books stand on a shelf?</translation>
     </message>
     <message>
         <source>A die is rolled 6 times. How many sequences of results can come up?</source>
-        <translation type="unfinished"></translation>
+        <translation>A die is rolled 6 times. How many sequences of results can come up?</translation>
     </message>
     <message>
         <source>A quiz has 4 questions, each answered with one of the 4 letters A to D. In how many ways can the answer sheet be filled in?</source>
-        <translation type="unfinished"></translation>
+        <translation>A quiz has 4 questions, each answered with one of the 4 letters A to D. In how many ways can the answer sheet be filled in?</translation>
     </message>
     <message>
         <source>6 people meet and each shakes hands once with each of the others. How many handshakes are there?</source>
-        <translation type="unfinished"></translation>
+        <translation>6 people meet and each shakes hands once with each of the others. How many handshakes are there?</translation>
     </message>
     <message>
         <source>A coach picks a team of 5 players from a squad of 12. How many different teams can she pick?</source>
-        <translation type="unfinished"></translation>
+        <translation>A coach picks a team of 5 players from a squad of 12. How many different teams can she pick?</translation>
     </message>
     <message>
         <source>A cup holds 3 scoops of ice cream from 4 flavours, and a flavour may come more than once. How many different cups are there?</source>
-        <translation type="unfinished"></translation>
+        <translation>A cup holds 3 scoops of ice cream from 4 flavours, and a flavour may come more than once. How many different cups are there?</translation>
     </message>
     <message>
         <source>Three dice are thrown together. How many results are there if only the numbers shown count, not which die shows which?</source>
-        <translation type="unfinished"></translation>
+        <translation>Three dice are thrown together. How many results are there if only the numbers shown count, not which die shows which?</translation>
     </message>
     <message>
         <source>How many different words can be written with all the letters of MISSISSIPPI?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many different words can be written with all the letters of MISSISSIPPI?</translation>
     </message>
     <message>
         <source>5 flags hang in a row: 3 red ones, all alike, and 2 white ones, also alike. How many different rows are there?</source>
-        <translation type="unfinished"></translation>
+        <translation>5 flags hang in a row: 3 red ones, all alike, and 2 white ones, also alike. How many different rows are there?</translation>
     </message>
 </context>
 <context>
     <name>GuideWindow</name>
     <message>
         <source>Which kind is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which kind is it?</translation>
     </message>
     <message>
         <source>&amp;Worked problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Worked problem:</translation>
     </message>
     <message>
         <source>Your own problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Your own problem</translation>
     </message>
     <message>
         <source>Worked problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Worked problem</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>&amp;Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start again</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1</translation>
     </message>
     <message>
         <source>Your answers so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Your answers so far:</translation>
     </message>
 </context>
 <context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This computer has no e-mail program set up to write to %1.</translation>
     </message>
     <message>
         <source>This computer has no web browser set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This computer has no web browser set up to open %1.</translation>
     </message>
 </context>
 <context>
     <name>ListFile</name>
     <message>
         <source>The folder %1 cannot be written, so the list was not exported. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be written, so the list was not exported. Choose another folder.</translation>
     </message>
     <message>
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list could not be written to %1: %2. An earlier file of that name is left as it was.</translation>
     </message>
 </context>
 <context>
     <name>ListingBrowser</name>
     <message>
         <source>Where is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Where is it?</translation>
     </message>
     <message>
         <source>Go to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to…</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>Hide the explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the explanation</translation>
     </message>
     <message>
         <source>entry %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>entry %1 of %2</translation>
     </message>
     <message>
         <source>entries %1–%2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entries %1–%2 of %3</translation>
     </message>
     <message>
         <source>Shapes in the colour marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapes in the colour marks</translation>
     </message>
 </context>
 <context>
     <name>ListingCommands</name>
     <message>
         <source>&amp;Export the whole list...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export the whole list...</translation>
     </message>
     <message>
         <source>Writing %1 entries to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing %1 entries to %2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Export the whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the whole list</translation>
     </message>
     <message>
         <source>Text, one entry a line (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, one entry a line (*.txt)</translation>
     </message>
     <message>
         <source>CSV, with the positions (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV, with the positions (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>ListingSource</name>
     <message>
         <source>list</source>
-        <translation type="unfinished"></translation>
+        <translation>list</translation>
     </message>
 </context>
 <context>
     <name>ListingView</name>
     <message>
         <source>Groupings listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupings listed</translation>
     </message>
 </context>
 <context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Your answers:</translation>
     </message>
     <message>
         <source>Word, or how many of each alike letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Word, or how many of each alike letter:</translation>
     </message>
     <message>
         <source>MISSISSIPPI or 3 2</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSISSIPPI or 3 2</translation>
     </message>
     <message>
         <source>Number of elements n</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of elements n</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Word, or how many of each alike letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Word, or how many of each alike letter</translation>
     </message>
     <message>
         <source>The anagrams window lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>The anagrams window lists them.</translation>
     </message>
     <message>
         <source>No window of the program lists these.</source>
-        <translation type="unfinished"></translation>
+        <translation>No window of the program lists these.</translation>
     </message>
     <message>
         <source>In the combinatorics window: kind %1, “%2”, with the class equal to n.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the combinatorics window: kind %1, “%2”, with the class equal to n.</translation>
     </message>
     <message>
         <source>In the combinatorics window: kind %1, “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the combinatorics window: kind %1, “%2”.</translation>
     </message>
     <message>
         <source>Type a word, or how many times each letter comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a word, or how many times each letter comes.</translation>
     </message>
     <message>
         <source>Type letters only, or whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type letters only, or whole numbers only.</translation>
     </message>
     <message>
         <source>Each letter comes at least once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each letter comes at least once.</translation>
     </message>
     <message>
         <source>The guide counts up to %1 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>The guide counts up to %1 letters.</translation>
     </message>
     <message>
         <source>The combinatorics window lists the simple arrangements of all n elements as its permutations: the same list.</source>
-        <translation type="unfinished"></translation>
+        <translation>The combinatorics window lists the simple arrangements of all n elements as its permutations: the same list.</translation>
     </message>
     <message>
         <source>The combinatorics window lists at most %1 elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>The combinatorics window lists at most %1 elements.</translation>
     </message>
     <message>
         <source>With %1 elements it lists classes up to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>With %1 elements it lists classes up to %2.</translation>
     </message>
     <message>
         <source>The largest case it can list has %1 elements and class %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The largest case it can list has %1 elements and class %2.</translation>
     </message>
     <message>
         <source>The largest case it can list has %1 elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>The largest case it can list has %1 elements.</translation>
     </message>
     <message>
         <source>Show &amp;me the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;me the list</translation>
     </message>
     <message>
         <source>Show &amp;me the largest case</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;me the largest case</translation>
     </message>
     <message>
         <source>The anagrams window lists words of %1 to %2 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>The anagrams window lists words of %1 to %2 letters.</translation>
     </message>
     <message>
         <source>The largest case it can list has the counts %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The largest case it can list has the counts %1.</translation>
     </message>
     <message>
         <source>The largest case it can list is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The largest case it can list is %1.</translation>
     </message>
 </context>
 <context>
     <name>PictureCommands</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Save picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save picture...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;in</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;out</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actual size</translation>
     </message>
 </context>
 <context>
     <name>PicturePrinter</name>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
 </context>
 <context>
     <name>PictureSaver</name>
     <message>
         <source>The folder %1 cannot be written, so the picture was not saved. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be written, so the picture was not saved. Choose another folder.</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be saved as %1: %2. An earlier file of that name is left as it was.</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG picture (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown options: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>RankWording</name>
     <message>
         <source>%1: %2 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 before it</translation>
     </message>
     <message>
         <source>%1 to %2: %3 = %4 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2: %3 = %4 before it</translation>
     </message>
     <message>
         <source>nothing comes before %1: it is number 1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nothing comes before %1: it is number 1 of %2</translation>
     </message>
     <message>
         <source>so %1 is number %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>so %1 is number %2 of %3</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>and %1 more</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands for %2! = %3 arrangements, one for each order of its elements:</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>so there are %1 times as many arrangements as combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>so there are %1 times as many arrangements as combinations</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</source>
@@ -1049,208 +1049,208 @@
     <name>TCalcola</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>Delete the last character</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the last character</translation>
     </message>
     <message>
         <source>Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithm</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural logarithm</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponential</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosine</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc sine</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc cosine</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc tangent</translation>
     </message>
     <message>
         <source>Open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Open bracket</translation>
     </message>
     <message>
         <source>Close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Close bracket</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Square root</translation>
     </message>
     <message>
         <source>Absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute value</translation>
     </message>
     <message>
         <source>Divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Divided by</translation>
     </message>
     <message>
         <source>Add to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to memory</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Times</translation>
     </message>
     <message>
         <source>Subtract from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtract from memory</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Clear memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear memory</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal point</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Equals</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Memory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory: %1</translation>
     </message>
 </context>
 <context>
     <name>Tbinomio</name>
     <message>
         <source>Drawing mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing mode</translation>
     </message>
     <message>
         <source>Exponent n</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent n</translation>
     </message>
     <message>
         <source>Change n</source>
-        <translation type="unfinished"></translation>
+        <translation>Change n</translation>
     </message>
     <message>
         <source>Term k</source>
-        <translation type="unfinished"></translation>
+        <translation>Term k</translation>
     </message>
     <message>
         <source>Change k</source>
-        <translation type="unfinished"></translation>
+        <translation>Change k</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing</translation>
     </message>
     <message>
         <source>binomial</source>
-        <translation type="unfinished"></translation>
+        <translation>binomial</translation>
     </message>
 </context>
 <context>
     <name>Tcombina</name>
     <message>
         <source>Kind of grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of grouping</translation>
     </message>
     <message>
         <source>Element set</source>
-        <translation type="unfinished"></translation>
+        <translation>Element set</translation>
     </message>
     <message>
         <source>Number of elements n</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of elements n</translation>
     </message>
     <message>
         <source>Change n</source>
-        <translation type="unfinished"></translation>
+        <translation>Change n</translation>
     </message>
     <message>
         <source>Class k</source>
-        <translation type="unfinished"></translation>
+        <translation>Class k</translation>
     </message>
     <message>
         <source>Change k</source>
-        <translation type="unfinished"></translation>
+        <translation>Change k</translation>
     </message>
     <message>
         <source>List the groupings</source>
-        <translation type="unfinished"></translation>
+        <translation>List the groupings</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>Tmatematica</name>
     <message>
         <source>&amp;Which kind is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Which kind is it?</translation>
     </message>
     <message>
         <source>&amp;Anagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anagrams</translation>
     </message>
     <message>
         <source>&amp;Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Counting</translation>
     </message>
 </context>
 </TS>
