@@ -52,17 +52,10 @@ constexpr int FirstElementSetRow = 17;
 constexpr int ElementSetHintRow = 20;
 constexpr int ElementSetCount = 3;
 
-const QColor PanelBlue(0, 0, 255);
 const QColor FaultRed(176, 0, 0);
-const QColor EntryYellow(255, 255, 0);
 
 // The formula as the window shows it before a listing.
 const QString GeneralFormula = QStringLiteral("P = n! / (n\u2081! \u00B7 n\u2082! \u00B7 \u2026 \u00B7 n\u1D63!)");
-
-bool isBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
-}
 
 } // namespace
 
@@ -222,7 +215,7 @@ void AnagramWindow::createStatusBar()
     m_shownPanel = WindowParts::addStatusPanel(m_statusBar, "shownPanel", Qt::black);
     m_shownPanel->setGeometry(20, bars.StatusPanelTop, ShownPanelWidth, bars.StatusPanelHeight);
     m_shownPanel->hide();
-    m_kindPanel = WindowParts::addStatusPanel(m_statusBar, "kindPanel", PanelBlue);
+    m_kindPanel = WindowParts::addStatusPanel(m_statusBar, "kindPanel", WindowParts::KindPanelBlue);
 }
 
 // The controls take no keys of their own but the word and the counts;
@@ -394,7 +387,7 @@ void AnagramWindow::showCountSymbols()
     for (std::size_t element = 0; element < m_counts.size(); ++element) {
         const CountBox &count = m_counts[element];
         char32_t character = alphabet.characters.at(element);
-        QColor colour = EntryYellow;
+        QColor colour = ListingPicture::EntryColour;
         if (alphabet.marks()) {
             const char letter = char(character);
             character = ShapeCharacter(m_picture.shapedMarks() ? ShapeOf(letter) : MarkShape::Circle);
@@ -457,7 +450,7 @@ std::optional<AnagramSetup> AnagramWindow::readInput()
             showFault(tr("“%1” is a digit: a word has letters only.").arg(QString::fromUcs4(&word.character, 1)));
             break;
         case MultisetFault::NotALetter:
-            if (isBlank(word.character))
+            if (IsBlank(word.character))
                 showFault(tr("A word has no blanks in it."));
             else
                 showFault(tr("“%1” is not a letter.").arg(QString::fromUcs4(&word.character, 1)));

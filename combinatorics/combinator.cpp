@@ -52,7 +52,6 @@ constexpr int FirstPluralRow = 25;
 constexpr int ClassLabelRow = 31;
 constexpr int ElementSetCount = 3;
 
-const QColor PanelBlue(0, 0, 255);
 
 // A number box with its arrows, in the bold tool-bar font.
 ChildToolBar::NumberBox spinner(QWidget *toolBar, const char *boxName, const char *arrowsName, int left,
@@ -202,7 +201,7 @@ void Tcombina::createStatusBar()
     barrastato->setAutoFillBackground(true);
     Panel1 = WindowParts::addStatusPanel(barrastato, "Panel1", Qt::black);
     Panel1->hide();
-    Panel2 = WindowParts::addStatusPanel(barrastato, "Panel2", PanelBlue);
+    Panel2 = WindowParts::addStatusPanel(barrastato, "Panel2", WindowParts::KindPanelBlue);
 }
 
 void Tcombina::FormCreate()

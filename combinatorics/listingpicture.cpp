@@ -12,8 +12,6 @@
 
 namespace {
 
-const QColor EntryYellow(255, 255, 0);
-
 // A shape that fills a square `size` wide, drawn with the painter's brush.
 void drawShape(QPainter &painter, MarkShape shape, qreal size)
 {
@@ -197,7 +195,7 @@ void ListingPicture::drawGlyphs(QPainter &painter, const QList<quint32> &glyphs,
     run.setRawFont(m_glyphFont);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    painter.setPen(EntryYellow);
+    painter.setPen(EntryColour);
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
@@ -234,7 +232,7 @@ void ListingPicture::paintPage(QPainter &painter, const ListingStyle &style, con
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(style.font);
-    painter.setPen(EntryYellow);
+    painter.setPen(EntryColour);
     const int ascent = QFontMetrics(style.font).ascent();
     for (int slot = 1; slot <= entries; ++slot) {
         const SymbolString entry = source.entry(first + slot - 1);

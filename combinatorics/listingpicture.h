@@ -3,6 +3,7 @@
 #include "listinglayout.h"
 #include "listingsymbols.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -33,6 +34,9 @@ struct ListingStyle
 class ListingPicture
 {
 public:
+    // The colour of letters and digits on the listing's black.
+    static inline const QColor EntryColour {255, 255, 0};
+
     // An empty, black listing.
     void clear(const QRect &area, qreal devicePixelRatio);
 

@@ -39,22 +39,17 @@ bool isDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-bool isBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
-}
-
 // As the combinatorics window's Go to reads a grouping.
 bool separatesSymbols(char32_t c)
 {
-    return isBlank(c) || c == U',';
+    return IsBlank(c) || c == U',';
 }
 
 std::u32string_view trimmed(std::u32string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -244,4 +239,9 @@ ParsedArrangement ParseArrangement(std::u32string_view text, const Multiset &mul
     for (const TypedSymbol &typed : symbols)
         parsed.arrangement.symbols[parsed.arrangement.length++] = typed.symbol;
     return parsed;
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
 }

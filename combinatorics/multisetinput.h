@@ -68,6 +68,10 @@ struct TypedWord
 // dropped. The first character at fault is reported before the length.
 TypedWord ReadWord(std::u32string_view text);
 
+// The blanks a typed word or entry may carry around it: spaces, tabs and
+// the no-break spaces that digit grouping puts in numbers.
+bool IsBlank(char32_t c);
+
 // Up to six symbols, in the order of the window's element set.
 constexpr int MaxCountedSymbols = MaxElements;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
 class ChildForm;
-class QColor;
 class QComboBox;
 class QFont;
 class QLabel;
@@ -17,6 +17,9 @@ class QWidget;
 namespace WindowParts {
 
 QFont boldFont();
+
+// The status panel that names what the window lists.
+inline const QColor KindPanelBlue(0, 0, 255);
 
 // Black text on silver in `font`, and, in the frame, a title bar with its
 // close button alone.
