@@ -10,9 +10,10 @@ if [ "${ORV_ACCESSIBILITY_INSIDE:-}" != 1 ]; then
     ORV_ACCESSIBILITY_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
         dbus-run-session -- "$0" "$@"
 fi
-openbox --sm-disable >/dev/null 2>&1 &
-/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+source "$(dirname "$0")/window-manager.sh"
+start_window_manager
+/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
 # Qt turns its bridge on only if the accessibility bus answers when the
 # program starts; on a busy machine the launcher takes a while.
 for _ in $(seq 100); do

@@ -17,7 +17,8 @@ build=$1 version=$2 runtime=$3
 if [ "${ORV_INSTALLED_INSIDE:-}" != 1 ]; then
     ORV_INSTALLED_INSIDE=1 exec xvfb-run -a -n 120 -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-openbox --sm-disable >/dev/null 2>&1 &
+source "$(dirname "$0")/../common/window-manager.sh"
+start_window_manager
 tmp=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
