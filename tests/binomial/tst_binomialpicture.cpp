@@ -1,9 +1,9 @@
 #include "binomial/triangolo.h"
-#include "common/translations.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
+#include "support/shownwindow.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
@@ -17,17 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 using WidgetParts::press;
 
@@ -151,7 +151,7 @@ private:
     // Where each test saves, empty at its start.
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TestHost> m_host;
-    QList<QPointer<Tbinomio>> m_windows;
+    std::vector<std::unique_ptr<ShownWindow<Tbinomio>>> m_windows;
 };
 
 void TestBinomialPicture::init()
@@ -164,22 +164,17 @@ void TestBinomialPicture::init()
 
 void TestBinomialPicture::cleanup()
 {
-    for (const QPointer<Tbinomio> &window : std::as_const(m_windows))
-        delete window.data();
     m_windows.clear();
     m_host.reset();
     m_folder.reset();
 }
 
-// Shown and active, with the focus in it, as after the frame's menu command.
+// Shown and active, with the focus in it, as after the frame's menu command,
+// in the translation of the host's language.
 Tbinomio *TestBinomialPicture::openWindow()
 {
-    auto *window = new Tbinomio(*m_host);
-    m_windows << window;
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("the binomial window did not become active");
+    m_windows.push_back(std::make_unique<ShownWindow<Tbinomio>>(m_host->language, *m_host));
+    Tbinomio *window = m_windows.back()->window();
     window->setFocus();
     return window;
 }
@@ -312,9 +307,6 @@ void TestBinomialPicture::commandsSpeakTheLanguage()
     QFETCH(QStringList, captions);
     QFETCH(QString, fileName);
 
-    QTranslator translator;
-    if (Translations::load(translator, std::uint8_t(language)))
-        QCoreApplication::installTranslator(&translator);
     m_host->language = std::uint8_t(language);
     Tbinomio *window = openWindow();
     press({"F5"});
@@ -330,7 +322,6 @@ void TestBinomialPicture::commandsSpeakTheLanguage()
         qobject_cast<QDialog *>(modal)->reject();
     });
     press({"Ctrl+S"});
-    QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(shown, captions);
     QCOMPARE(offered, fileName);

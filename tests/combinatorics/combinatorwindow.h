@@ -1,17 +1,15 @@
 #pragma once
 
 #include "combinatorics/combinator.h"
-#include "common/translations.h"
 #include "common/updown.h"
+#include "support/shownwindow.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
 
@@ -22,34 +20,18 @@ class CombinatorWindow
 {
 public:
     explicit CombinatorWindow(TestHost &host)
+        : m_shown(host.language, host)
     {
-        if (Translations::load(m_translator, host.language))
-            QCoreApplication::installTranslator(&m_translator);
-        m_window = new Tcombina(host);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        if (!QTest::qWaitForWindowActive(m_window))
-            qFatal("the combinatorics window did not become active");
-        m_window->setFocus();
+        // As the frame's child window holds the focus once it is active.
+        window()->setFocus();
     }
 
-    ~CombinatorWindow()
-    {
-        delete m_window;
-        QCoreApplication::removeTranslator(&m_translator);
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
-
-    CombinatorWindow(const CombinatorWindow &) = delete;
-    CombinatorWindow &operator=(const CombinatorWindow &) = delete;
-
-    Tcombina *window() const { return m_window; }
+    Tcombina *window() const { return m_shown.window(); }
 
     template <typename T = QWidget>
     T *part(const char *name) const
     {
-        return WidgetParts::part<T>(m_window, name);
+        return m_shown.template part<T>(name);
     }
 
     // As the user's pick in the open list does.
@@ -83,6 +65,5 @@ public:
     }
 
 private:
-    QTranslator m_translator;
-    QPointer<Tcombina> m_window;
+    ShownWindow<Tcombina> m_shown;
 };

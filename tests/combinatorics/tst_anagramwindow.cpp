@@ -12,12 +12,12 @@
 #include "combinatorics/explanationpanel.h"
 #include "combinatorics/listingview.h"
 #include "common/helpviewer.h"
-#include "common/translations.h"
 #include "common/updown.h"
 #include "support/framefixture.h"
 #include "support/helpprobe.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
+#include "support/shownwindow.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
 
@@ -26,11 +26,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <functional>
 #include <map>
@@ -310,6 +308,7 @@ private slots:
 
 private:
     AnagramWindow &open();
+    AnagramWindow *window() const { return m_window->window(); }
     template <typename T = QWidget>
     T *part(const char *name) const;
     void typeWord(const QString &word);
@@ -323,8 +322,7 @@ private:
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
-    QPointer<AnagramWindow> m_window;
-    QTranslator m_translator;
+    std::unique_ptr<ShownWindow<AnagramWindow>> m_window;
 };
 
 void TestAnagramWindow::init()
@@ -334,32 +332,23 @@ void TestAnagramWindow::init()
 
 void TestAnagramWindow::cleanup()
 {
-    delete m_window;
-    QCoreApplication::removeTranslator(&m_translator);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    m_window.reset();
 }
 
 // Shown and active with the focus in it, as after the frame's command, in
 // the translation of the host's language.
 AnagramWindow &TestAnagramWindow::open()
 {
-    QCoreApplication::removeTranslator(&m_translator);
-    if (Translations::load(m_translator, m_host->language))
-        QCoreApplication::installTranslator(&m_translator);
-    m_window = new AnagramWindow(*m_host);
-    m_window->show();
-    QApplication::setActiveWindow(m_window);
-    if (!QTest::qWaitForWindowActive(m_window))
-        qWarning("the anagrams window did not become active");
-    m_window->setFocus();
-    return *m_window;
+    m_window = std::make_unique<ShownWindow<AnagramWindow>>(m_host->language, *m_host);
+    // As the frame's child window holds the focus once it is active.
+    window()->setFocus();
+    return *window();
 }
 
 template <typename T>
 T *TestAnagramWindow::part(const char *name) const
 {
-    return WidgetParts::part<T>(m_window, name);
+    return m_window->part<T>(name);
 }
 
 void TestAnagramWindow::typeWord(const QString &word)
@@ -562,8 +551,8 @@ void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt()
     open();
     countSymbols(ElementSet(elements), {1, 1, 1});
     QVERIFY(list());
-    const QImage anagrams = listingPixels(m_window);
-    delete m_window;
+    const QImage anagrams = listingPixels(window());
+    m_window.reset();
 
     Tcombina groupings(*m_host);
     groupings.show();
@@ -610,7 +599,7 @@ void TestAnagramWindow::listingStopsWhereTheCombinatoricsWindowWould()
     QCOMPARE(entries(), arrangements(word, 1, shown));
 
     const Cells cells {8, perRow};
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     const QSize entrySize(word.size() * ListingQ, ListingTextHeight);
     QVERIFY(anyPixel(shot, QRect(entryTopLeft(shown, cells), entrySize), isYellow));
     // The next cell is black: the last row stops there, or the next row is
@@ -631,7 +620,7 @@ void TestAnagramWindow::countedColoursShowAsTheirMarks()
     QCOMPARE(entries().last(), QStringLiteral("red red red aqua green green"));
     QCOMPARE(entries().size(), 60);
 
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     const QRgb green = 0x008000;
     const QRgb aqua = 0x00FFFF;
     const QRgb red = 0xFF0000;
@@ -710,7 +699,7 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse()
     QVERIFY(fault->isHidden());
     const QString input = part<QLabel>("inputLabel")->text();
     const QString before = formula();
-    const QImage listing = listingPixels(m_window);
+    const QImage listing = listingPixels(window());
 
     QWidget *field = part<QLineEdit>("word");
     if (counts.isEmpty()) {
@@ -737,7 +726,7 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse()
     QCOMPARE(part<QLabel>("inputLabel")->text(), input);
     QCOMPARE(formula(), before);
     QCOMPARE(entries(), (QStringList {"AABB", "ABAB", "ABBA", "BAAB", "BABA", "BBAA"}));
-    QCOMPARE(listingPixels(m_window), listing);
+    QCOMPARE(listingPixels(window()), listing);
     QCOMPARE(status(), QString());
 
     countSymbols(ElementSet::Letters, {1, 1});
@@ -780,7 +769,7 @@ void TestAnagramWindow::pagesReachTheWholeList()
     QCOMPARE(part<QLineEdit>("word")->text(), QStringLiteral("MISSISSIPPI"));
     QCOMPARE(entries(), arrangements(QStringLiteral("MISSISSIPPI"), first, shown));
 
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     const QSize entrySize(11 * ListingQ, ListingTextHeight);
     QVERIFY(anyPixel(shot, QRect(entryTopLeft(shown, ElevenSymbols), entrySize), isYellow));
     QVERIFY(!anyPixel(shot, QRect(entryTopLeft(shown + 1, ElevenSymbols), entrySize), isYellow));
@@ -802,7 +791,7 @@ void TestAnagramWindow::aClickExplainsThePlacePlaceByPlace()
     QVERIFY(panel->geometry().bottom() < QuarterHeight);
     QVERIFY(!panel->geometry().intersects(part<QLabel>("formulaLabel")->geometry()));
 
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     QCOMPARE(QColor(shot.pixel(entryTopLeft(8, ElevenSymbols) + QPoint(-3, 8))), QColor(Qt::white));
     QCOMPARE(QColor(shot.pixel(entryTopLeft(7, ElevenSymbols) + QPoint(-3, 8))), QColor(Qt::black));
 }
@@ -864,7 +853,7 @@ void TestAnagramWindow::goTo()
     QCOMPARE(view()->marked(), int(position - first + 1));
     // The arrows go on from the arrangement found once the window is active
     // again.
-    QCOMPARE(m_window->focusWidget(), view());
+    QCOMPARE(window()->focusWidget(), view());
     auto *panel = part<ExplanationPanel>("explanationPanel");
     if (counts.isEmpty()) {
         QCOMPARE(panelLines(panel), explanation(found));
@@ -897,7 +886,7 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram()
     open();
     typeWord(QStringLiteral("MISSISSIPPI"));
     QVERIFY(list());
-    const QImage listing = listingPixels(m_window);
+    const QImage listing = listingPixels(window());
 
     QString message;
     bool stayedOpen = false;
@@ -916,7 +905,7 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram()
     QCOMPARE(status(), QStringLiteral("the first 65 anagrams"));
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
-    QCOMPARE(listingPixels(m_window), listing);
+    QCOMPARE(listingPixels(window()), listing);
 }
 
 void TestAnagramWindow::keysChooseTheInput_data()
@@ -989,8 +978,8 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     press(keys);
     QVERIFY(listed());
     QTEST(formula(), "formula");
-    const QImage byKeys = m_window->grab().toImage();
-    delete m_window;
+    const QImage byKeys = window()->grab().toImage();
+    m_window.reset();
 
     open();
     if (counts.isEmpty())
@@ -1000,7 +989,7 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     QVERIFY(list());
     QTEST(formula(), "formula");
     // The caret stands where the keys left it: the control bar differs.
-    const QImage byClick = m_window->grab().toImage();
+    const QImage byClick = window()->grab().toImage();
     QCOMPARE(byKeys.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight),
              byClick.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight));
 }
@@ -1080,9 +1069,9 @@ void TestAnagramWindow::controlsHaveAccessibleNames()
     QTEST(control->text(QAccessible::Name), "accessibleName");
     QTEST(control->text(QAccessible::Description), "description");
     QAccessibleInterface *parent = control->parent();
-    while (parent && parent->object() != m_window)
+    while (parent && parent->object() != window())
         parent = parent->parent();
-    QCOMPARE(parent, QAccessible::queryAccessibleInterface(m_window));
+    QCOMPARE(parent, QAccessible::queryAccessibleInterface(window()));
 }
 
 void TestAnagramWindow::accessibleNamesFollowTheLanguage_data()

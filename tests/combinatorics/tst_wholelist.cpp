@@ -5,8 +5,7 @@
 #include "combinatorics/combinator.h"
 #include "combinatorics/explanationpanel.h"
 #include "combinatorics/listingview.h"
-#include "common/translations.h"
-#include "common/updown.h"
+#include "combinatorwindow.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
@@ -14,15 +13,11 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
-#include <QTranslator>
 
 namespace {
 
@@ -112,10 +107,8 @@ private slots:
 private:
     Tcombina &open();
     template <typename T>
-    T *part(const char *name) const;
-    void pick(const char *list, int index);
-    void step(const char *upDown, int times);
-    bool list();
+    T *part(const char *name) const { return m_window->part<T>(name); }
+    Tcombina *window() const { return m_window->window(); }
     void openLargestList();
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString status() const;
@@ -124,8 +117,7 @@ private:
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
-    QPointer<Tcombina> m_window;
-    QTranslator m_translator;
+    std::unique_ptr<CombinatorWindow> m_window;
 };
 
 void TestWholeList::init()
@@ -135,52 +127,13 @@ void TestWholeList::init()
 
 void TestWholeList::cleanup()
 {
-    delete m_window;
-    QCoreApplication::removeTranslator(&m_translator);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    m_window.reset();
 }
 
-// The frame installs the translations of the window's language.
 Tcombina &TestWholeList::open()
 {
-    if (Translations::load(m_translator, m_host->language))
-        QCoreApplication::installTranslator(&m_translator);
-    m_window = new Tcombina(*m_host);
-    m_window->show();
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window))
-        qWarning("the window did not become active");
-    // As the frame's child window holds the focus once it is active.
-    m_window->setFocus();
-    return *m_window;
-}
-
-template <typename T>
-T *TestWholeList::part(const char *name) const
-{
-    return WidgetParts::part<T>(m_window, name);
-}
-
-void TestWholeList::pick(const char *list, int index)
-{
-    auto *box = part<QComboBox>(list);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-// Clicks an arrow of a number box: up for times > 0, down otherwise.
-void TestWholeList::step(const char *upDown, int times)
-{
-    auto *arrows = part<UpDown>(upDown);
-    for (int i = 0; i < std::abs(times); ++i)
-        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, times > 0 ? 4 : 17));
-}
-
-bool TestWholeList::list()
-{
-    QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
-    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+    m_window = std::make_unique<CombinatorWindow>(*m_host);
+    return *m_window->window();
 }
 
 // Arrangements with repetition of 6 letters in class 9: 10,077,696 of them,
@@ -188,17 +141,17 @@ bool TestWholeList::list()
 void TestWholeList::openLargestList()
 {
     open();
-    pick("tipo", 1);
-    step("pelementi", 3);
-    step("pclasse", 7);
-    QVERIFY(list());
+    m_window->pick("tipo", 1);
+    m_window->step("pelementi", 3);
+    m_window->step("pclasse", 7);
+    QVERIFY(m_window->list());
 }
 
 // The keys go to the window, wherever the focus is in it.
 void TestWholeList::press(int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target && m_window->isAncestorOf(target) ? target : m_window.data(), Qt::Key(key), modifiers);
+    QTest::keyClick(target && window()->isAncestorOf(target) ? target : window(), Qt::Key(key), modifiers);
 }
 
 QString TestWholeList::status() const
@@ -216,7 +169,7 @@ ListingView *TestWholeList::view() const
 QImage TestWholeList::listingPixels() const
 {
     const int top = ClientHeight / 4;
-    return m_window->grab(QRect(0, top, ClientWidth, ClientHeight - top - m_host->sizes.StatusBarHeight)).toImage();
+    return window()->grab(QRect(0, top, ClientWidth, ClientHeight - top - m_host->sizes.StatusBarHeight)).toImage();
 }
 
 void TestWholeList::pageKeysTurnThePages_data()
@@ -258,7 +211,7 @@ void TestWholeList::pageKeysTurnThePages()
     for (int slot : {1, entries / 2, entries})
         QCOMPARE(view()->entryText(slot), baseSix(first + slot - 1));
 
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     QVERIFY(anyPixel(shot, QRect(entryTopLeft(entries, 10, 6), QSize(9 * ListingQ, ListingTextHeight)), isYellow));
     if (entries < 78) {
         const QRect after(entryTopLeft(entries + 1, 10, 6), QSize(9 * ListingQ, ListingTextHeight));
@@ -281,11 +234,11 @@ void TestWholeList::pagesAreDrawnAsTheListingIs()
 {
     QFETCH(int, elements);
     open();
-    pick("tipo", 1);
-    pick("telementi", elements);
-    step("pelementi", 3);
-    step("pclasse", 1);
-    QVERIFY(list());
+    m_window->pick("tipo", 1);
+    m_window->pick("telementi", elements);
+    m_window->step("pelementi", 3);
+    m_window->step("pclasse", 1);
+    QVERIFY(m_window->list());
     QCOMPARE(view()->entryCount(), 190);
     const QImage listing = listingPixels();
     press(Qt::Key_PageDown);
@@ -300,9 +253,9 @@ void TestWholeList::pagesAreDrawnAsTheListingIs()
 void TestWholeList::aListThatFitsHasNoPages()
 {
     open();
-    pick("tipo", 4);
-    step("pelementi", 1);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    m_window->step("pelementi", 1);
+    QVERIFY(m_window->list());
     const QImage listing = listingPixels();
     part<QAction>("nextPage")->trigger();
     press(Qt::Key_End, Qt::ControlModifier);
@@ -320,7 +273,7 @@ void TestWholeList::aNewPressGoesBackToTheListing()
     press(Qt::Key_PageDown);
     QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(4, 10, 6, 9) - view()->pos());
     QVERIFY(part<ExplanationPanel>("explanationPanel")->isVisible());
-    QVERIFY(list());
+    QVERIFY(m_window->list());
     QCOMPARE(status(), QStringLiteral("the first 78 permutations"));
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
     QCOMPARE(view()->marked(), 0);
@@ -354,10 +307,10 @@ void TestWholeList::statusTextGroupsTheCountTheReadersWay()
 void TestWholeList::aClickMarksAndExplains()
 {
     open();
-    pick("tipo", 4);
-    step("pelementi", 3);
-    step("pclasse", 1);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    m_window->step("pelementi", 3);
+    m_window->step("pclasse", 1);
+    QVERIFY(m_window->list());
     const QPoint bdf = entryMiddle(15, 4, 18, 3);
     QTest::mouseClick(view(), Qt::LeftButton, {}, bdf - view()->pos());
     QCOMPARE(view()->marked(), 15);
@@ -379,7 +332,7 @@ void TestWholeList::aClickMarksAndExplains()
     QCOMPARE(lines, expected);
 
     // A white frame 3 pixels left of the entry's text, none around the others.
-    const QImage shot = m_window->grab().toImage();
+    const QImage shot = window()->grab().toImage();
     const QPoint corner = entryTopLeft(15, 4, 18);
     QCOMPARE(QColor(shot.pixel(corner + QPoint(-3, 8))), QColor(Qt::white));
     QCOMPARE(QColor(shot.pixel(entryTopLeft(14, 4, 18) + QPoint(-3, 8))), QColor(Qt::black));
@@ -418,10 +371,10 @@ void TestWholeList::explanationSpeaksTheReadersLanguage()
     QFETCH(int, slot);
     m_host->language = std::uint8_t(language);
     open();
-    pick("tipo", 4);
-    step("pelementi", 3);
-    step("pclasse", classSteps);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    m_window->step("pelementi", 3);
+    m_window->step("pclasse", classSteps);
+    QVERIFY(m_window->list());
     QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(slot, 4, 18, 1) - view()->pos());
     QStringList lines;
     for (const QString &line : part<ExplanationPanel>("explanationPanel")->toPlainText().split(QLatin1Char('\n')))
@@ -555,11 +508,11 @@ void TestWholeList::goTo()
     QFETCH(QString, reading);
     QFETCH(QString, conclusion);
     open();
-    pick("tipo", kind);
-    pick("telementi", elements);
-    step("pelementi", nSteps);
-    step("pclasse", classSteps);
-    QVERIFY(list());
+    m_window->pick("tipo", kind);
+    m_window->pick("telementi", elements);
+    m_window->step("pelementi", nSteps);
+    m_window->step("pclasse", classSteps);
+    QVERIFY(m_window->list());
 
     QString title;
     ModalAnswerer answerer([&](QWidget *modal) {
@@ -575,7 +528,7 @@ void TestWholeList::goTo()
     QTEST(status(), "status");
     QTEST(view()->marked(), "markedSlot");
     // The arrows go on from the entry found once the window is active again.
-    QCOMPARE(m_window->focusWidget(), view());
+    QCOMPARE(window()->focusWidget(), view());
     // Screen readers hear colours by their names.
     const QString explanation = part<ExplanationPanel>("explanationPanel")->accessibleDescription();
     QVERIFY2(explanation.contains(conclusion), qPrintable(explanation));
@@ -612,10 +565,10 @@ void TestWholeList::goToRefusesWhatBreaksARule()
     QFETCH(int, classSteps);
     QFETCH(QString, typed);
     open();
-    pick("tipo", kind);
-    step("pelementi", nSteps);
-    step("pclasse", classSteps);
-    QVERIFY(list());
+    m_window->pick("tipo", kind);
+    m_window->step("pelementi", nSteps);
+    m_window->step("pclasse", classSteps);
+    QVERIFY(m_window->list());
     const QString before = status();
     const QImage listing = listingPixels();
 
@@ -735,11 +688,11 @@ void TestWholeList::screenReadersReadTheEntries()
 void TestWholeList::screenReadersHearColoursByName()
 {
     open();
-    pick("tipo", 4);
-    pick("telementi", 2);
-    step("pelementi", 3);
-    step("pclasse", 1);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    m_window->pick("telementi", 2);
+    m_window->step("pelementi", 3);
+    m_window->step("pclasse", 1);
+    QVERIFY(m_window->list());
     QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(view());
     QCOMPARE(listing->child(0)->text(QAccessible::Name), QStringLiteral("white yellow fuchsia"));
     QCOMPARE(listing->child(19)->text(QAccessible::Name), QStringLiteral("green aqua red"));

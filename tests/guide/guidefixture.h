@@ -1,22 +1,18 @@
 #pragma once
 
 #include "common/help.h"
-#include "common/translations.h"
 #include "guide/guidehost.h"
 #include "guide/guidetexts.h"
 #include "guide/guidewindow.h"
 #include "localisation/texttables.h"
-#include "support/widgetparts.h"
+#include "support/shownwindow.h"
 
-#include <QApplication>
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QList>
 #include <QStringList>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTranslator>
 
 // Holds the guide as the frame would, with the built-in texts of one
 // language, and keeps the listings the guide asks for.
@@ -57,31 +53,16 @@ class GuideUnderTest
 {
 public:
     explicit GuideUnderTest(RecordingGuideHost &host)
+        : m_shown(host.language, host, nullptr)
     {
-        if (Translations::load(m_translator, host.language))
-            QCoreApplication::installTranslator(&m_translator);
-        m_window = new GuideWindow(host, nullptr);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        if (!QTest::qWaitForWindowActive(m_window))
-            qFatal("the guide did not become active");
     }
 
-    ~GuideUnderTest()
-    {
-        delete m_window;
-        QCoreApplication::removeTranslator(&m_translator);
-    }
-
-    GuideUnderTest(const GuideUnderTest &) = delete;
-    GuideUnderTest &operator=(const GuideUnderTest &) = delete;
-
-    GuideWindow *window() const { return m_window; }
+    GuideWindow *window() const { return m_shown.window(); }
 
     template <typename T = QWidget>
     T *part(const char *name) const
     {
-        return WidgetParts::part<T>(m_window, name);
+        return m_shown.template part<T>(name);
     }
 
     QString text(const char *label) const { return part<QLabel>(label)->text(); }
@@ -115,6 +96,5 @@ public:
     }
 
 private:
-    QTranslator m_translator;
-    QPointer<GuideWindow> m_window;
+    ShownWindow<GuideWindow> m_shown;
 };
