@@ -44,22 +44,10 @@ SymbolString SymbolsOf(const MultisetArrangement &arrangement, int length)
 
 PlaceReasons ReasonsOf(const RankExplanation &explanation)
 {
-    PlaceReasons reasons {{}, explanation.position, explanation.count};
-    for (const RankStep &step : explanation.steps) {
-        std::vector<PlaceBranch> &branches = reasons.steps.emplace_back();
-        for (const RankBranch &branch : step.branches)
-            branches.push_back({SymbolsOf(branch.shown), branch.before});
-    }
-    return reasons;
+    return explanation.rewritten([](const GroupingValues &beginning) { return SymbolsOf(beginning); });
 }
 
 PlaceReasons ReasonsOf(const MultisetExplanation &explanation, int length)
 {
-    PlaceReasons reasons {{}, explanation.position, explanation.count};
-    for (const MultisetStep &step : explanation.steps) {
-        std::vector<PlaceBranch> &branches = reasons.steps.emplace_back();
-        for (const MultisetBranch &branch : step.branches)
-            branches.push_back({SymbolsOf(branch.prefix, length), branch.before});
-    }
-    return reasons;
+    return explanation.rewritten([length](const MultisetArrangement &beginning) { return SymbolsOf(beginning, length); });
 }

@@ -56,22 +56,10 @@ SymbolString SymbolsOf(const Grouping &grouping, ElementSet elements);
 // up to `length`.
 SymbolString SymbolsOf(const MultisetArrangement &arrangement, int length);
 
-// Why an entry stands where it does, whatever listing it belongs to: at
-// each place where entries come before it, the beginnings they have (the
-// entry's places to the left, a smaller symbol, open places after it) and
-// how many entries begin so.
-struct PlaceBranch
-{
-    SymbolString shown;
-    std::int64_t before = 0;
-};
-
-struct PlaceReasons
-{
-    std::vector<std::vector<PlaceBranch>> steps;
-    std::int64_t position = 0;
-    std::int64_t count = 0;
-};
+// Why an entry stands where it does, whatever listing it belongs to: each
+// branch's beginning is written as the entry's places to the left, a
+// smaller symbol, and open places after it.
+using PlaceReasons = PlaceExplanation<SymbolString>;
 
 PlaceReasons ReasonsOf(const RankExplanation &explanation);
 PlaceReasons ReasonsOf(const MultisetExplanation &explanation, int length);

@@ -63,14 +63,6 @@ private:
 
 } // namespace
 
-std::int64_t MultisetStep::before() const
-{
-    std::int64_t sum = 0;
-    for (const MultisetBranch &branch : branches)
-        sum += branch.before;
-    return sum;
-}
-
 MultisetRanker::MultisetRanker(const Multiset &multiset)
     : m_multiset(multiset)
     , m_length(multiset.size())
@@ -125,7 +117,7 @@ MultisetExplanation MultisetRanker::explain(const MultisetArrangement &arrangeme
     MultisetArrangement prefix;
     for (int place = 0; place < m_length; ++place) {
         const int symbol = arrangement.symbols[std::size_t(place)];
-        MultisetStep step {place, {}};
+        PlaceStep<MultisetArrangement> step {place, {}};
         prefix.length = std::uint8_t(place + 1);
         for (int smaller = 0; smaller < symbol; ++smaller) {
             if (!remainder.has(smaller))

@@ -1,41 +1,16 @@
 #pragma once
 
 #include "multiset.h"
+#include "placeexplanation.h"
 
 #include <cstdint>
 #include <vector>
 
-// Arrangements of the multiset that share the first places of the one
-// explained and hold a smaller symbol at the next place. `prefix` holds
-// those places only (its length is the place + 1); the window writes blanks
-// for the places after it, up to the arrangement's length. `before`
-// arrangements of the listing begin that way: the arrangements of the
-// symbols left, (places left)! / (each symbol left's count)!.
-struct MultisetBranch
-{
-    MultisetArrangement prefix;
-    std::int64_t before = 0;
-};
-
-// The branches at one place (from 0) of the arrangement explained, smaller
-// symbols first.
-struct MultisetStep
-{
-    int place = 0;
-    std::vector<MultisetBranch> branches;
-
-    std::int64_t before() const;
-};
-
-// Why an arrangement stands where it does, place by place. Places without
-// a smaller symbol left to put there are left out; the steps add up to
-// position - 1.
-struct MultisetExplanation
-{
-    std::vector<MultisetStep> steps;
-    std::int64_t position = 0;
-    std::int64_t count = 0;
-};
+// Why an arrangement stands where it does; a branch's beginning holds its
+// first places only (its length is the place + 1). The arrangements of the
+// symbols left after a beginning number (places left)! / (each symbol
+// left's count)!.
+using MultisetExplanation = PlaceExplanation<MultisetArrangement>;
 
 // The position (1 to the count) of each arrangement of a multiset in the
 // listing's order, and the arrangement at each position, found place by

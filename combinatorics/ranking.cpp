@@ -55,14 +55,6 @@ Grouping toGrouping(const GroupingValues &grouping, ElementSet elements)
     return written;
 }
 
-std::int64_t RankStep::before() const
-{
-    std::int64_t sum = 0;
-    for (const RankBranch &branch : branches)
-        sum += branch.before;
-    return sum;
-}
-
 GroupingRanker::GroupingRanker(Kind kind, int n, int k)
     : m_kind(kind)
     , m_n(n)
@@ -187,7 +179,7 @@ RankExplanation GroupingRanker::explain(const GroupingValues &grouping) const
     shown.length = std::uint8_t(m_k);
     for (int place = 0; place < m_k; ++place) {
         const int value = grouping.values[std::size_t(place)];
-        RankStep step {place, {}};
+        PlaceStep<GroupingValues> step {place, {}};
         for (int smaller = lowestValue(previous); smaller < value; ++smaller) {
             const std::int64_t before = isFree(smaller, used) ? completions(m_k - 1 - place, smaller, place + 1) : 0;
             if (before == 0)
@@ -202,7 +194,7 @@ RankExplanation GroupingRanker::explain(const GroupingValues &grouping) const
         previous = value;
     }
     explanation.position = 1;
-    for (const RankStep &step : explanation.steps)
+    for (const PlaceStep<GroupingValues> &step : explanation.steps)
         explanation.position += step.before();
     return explanation;
 }

@@ -2,6 +2,7 @@
 
 #include "counting.h"
 #include "generation.h"
+#include "placeexplanation.h"
 
 #include <array>
 #include <cstdint>
@@ -20,34 +21,9 @@ struct GroupingValues
 // The grouping written in the symbols of an element set.
 Grouping toGrouping(const GroupingValues &grouping, ElementSet elements);
 
-// A grouping that shares the first places of the one explained and holds a
-// smaller value at the next place: `shown` has those places filled and
-// blanks after them; `before` groupings of the listing begin that way.
-struct RankBranch
-{
-    GroupingValues shown;
-    std::int64_t before = 0;
-};
-
-// The branches at one place of the grouping explained, in listing order.
-struct RankStep
-{
-    int place = 0;
-    std::vector<RankBranch> branches;
-
-    std::int64_t before() const;
-};
-
-// Why a grouping stands where it does: at each place, the groupings that
-// agree with it on the places to the left and hold a smaller value there
-// come before it. Places with none are left out; the steps add up to
-// position - 1.
-struct RankExplanation
-{
-    std::vector<RankStep> steps;
-    std::int64_t position = 0;
-    std::int64_t count = 0;
-};
+// Why a grouping stands where it does; a branch's beginning is a grouping
+// with its first places filled and blanks after them.
+using RankExplanation = PlaceExplanation<GroupingValues>;
 
 // The position (1 to the count) of each grouping of a kind in the listing's
 // order, and the grouping at each position, found place by place from the

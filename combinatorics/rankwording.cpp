@@ -74,31 +74,30 @@ QString RankWording::partial(const SymbolString &shown) const
     return symbols.join(QLatin1Char(' '));
 }
 
-QString RankWording::stepLine(const std::vector<PlaceBranch> &branches) const
+QString RankWording::stepLine(const PlaceStep<SymbolString> &step) const
 {
-    const PlaceBranch &first = branches.front();
+    const auto &branches = step.branches;
+    const SymbolString &first = branches.front().beginning;
+    const std::int64_t firstBefore = branches.front().before;
     if (branches.size() == 1)
-        return words(tr("%1: %2 before it")).arg(partial(first.shown), number(first.before));
+        return words(tr("%1: %2 before it")).arg(partial(first), number(firstBefore));
 
     const bool even = std::all_of(branches.begin(), branches.end(),
-                                  [&](const PlaceBranch &branch) { return branch.before == first.before; });
-    std::int64_t before = 0;
+                                  [&](const auto &branch) { return branch.before == firstBefore; });
     QStringList terms;
-    for (const PlaceBranch &branch : branches) {
+    for (const auto &branch : branches)
         terms.append(number(branch.before));
-        before += branch.before;
-    }
-    const QString sum = even ? QStringLiteral("%1 × %2").arg(branches.size()).arg(number(first.before))
+    const QString sum = even ? QStringLiteral("%1 × %2").arg(branches.size()).arg(number(firstBefore))
                              : terms.join(QStringLiteral(" + "));
     return words(tr("%1 to %2: %3 = %4 before it"))
-        .arg(partial(first.shown), partial(branches.back().shown), words(sum), number(before));
+        .arg(partial(first), partial(branches.back().beginning), words(sum), number(step.before()));
 }
 
 QStringList RankWording::explanation(const PlaceReasons &reasons, const SymbolString &entry) const
 {
     QStringList lines;
-    for (const std::vector<PlaceBranch> &branches : reasons.steps)
-        lines.append(stepLine(branches));
+    for (const PlaceStep<SymbolString> &step : reasons.steps)
+        lines.append(stepLine(step));
     if (lines.isEmpty()) {
         lines.append(words(tr("nothing comes before %1: it is number 1 of %2"))
                          .arg(this->entry(entry), number(reasons.count)));

@@ -42,7 +42,7 @@ public:
 private:
     QString words(const QString &text) const;
     QString symbol(std::uint8_t symbolNumber) const;
-    QString stepLine(const std::vector<PlaceBranch> &branches) const;
+    QString stepLine(const PlaceStep<SymbolString> &step) const;
     QString orderList(const GroupingValues &grouping) const;
 
     ListingAlphabet m_alphabet;

@@ -25,10 +25,10 @@ QString written(const SymbolString &entry, const std::u32string &alphabet)
 QString written(const PlaceReasons &reasons, const std::u32string &alphabet)
 {
     QStringList steps;
-    for (const std::vector<PlaceBranch> &branches : reasons.steps) {
+    for (const PlaceStep<SymbolString> &step : reasons.steps) {
         QStringList shown;
-        for (const PlaceBranch &branch : branches)
-            shown.append(QStringLiteral("%1:%2").arg(written(branch.shown, alphabet)).arg(branch.before));
+        for (const PlaceBranch<SymbolString> &branch : step.branches)
+            shown.append(QStringLiteral("%1:%2").arg(written(branch.beginning, alphabet)).arg(branch.before));
         steps.append(shown.join(QLatin1Char(' ')));
     }
     return steps.join(QStringLiteral("; "));

@@ -112,10 +112,10 @@ std::vector<Symbols> generatedListing(const Multiset &multiset)
 QString stepsText(const TypedWord &word, const MultisetExplanation &explanation)
 {
     QStringList steps;
-    for (const MultisetStep &step : explanation.steps) {
+    for (const PlaceStep<MultisetArrangement> &step : explanation.steps) {
         QStringList branches;
-        for (const MultisetBranch &branch : step.branches) {
-            const QString shown = lettersOf(word, symbolsOf(branch.prefix), word.word.length);
+        for (const PlaceBranch<MultisetArrangement> &branch : step.branches) {
+            const QString shown = lettersOf(word, symbolsOf(branch.beginning), word.word.length);
             branches.append(QStringLiteral("%1:%2").arg(shown).arg(branch.before));
         }
         steps.append(branches.join(QLatin1Char(' ')));
@@ -382,10 +382,10 @@ void TestMultiset::everyBranchCountsTheArrangementsThatBeginSo()
         for (std::size_t i = 0; i < listing.size(); ++i) {
             const MultisetExplanation explanation = ranker.explain(arrangementOf(listing[i]));
             std::int64_t sum = 0;
-            for (const MultisetStep &step : explanation.steps) {
-                for (const MultisetBranch &branch : step.branches) {
-                    QCOMPARE(int(branch.prefix.length), step.place + 1);
-                    const Symbols prefix = symbolsOf(branch.prefix);
+            for (const PlaceStep<MultisetArrangement> &step : explanation.steps) {
+                for (const PlaceBranch<MultisetArrangement> &branch : step.branches) {
+                    QCOMPARE(int(branch.beginning.length), step.place + 1);
+                    const Symbols prefix = symbolsOf(branch.beginning);
                     const auto beginsSo = std::count_if(listing.begin(), listing.begin() + std::ptrdiff_t(i),
                                                         [&](const Symbols &listed) { return listed.starts_with(prefix); });
                     QCOMPARE(branch.before, std::int64_t(beginsSo));

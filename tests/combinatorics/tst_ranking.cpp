@@ -49,10 +49,10 @@ std::string lettersOf(const GroupingValues &grouping)
 QString stepsText(const RankExplanation &explanation)
 {
     QStringList steps;
-    for (const RankStep &step : explanation.steps) {
+    for (const PlaceStep<GroupingValues> &step : explanation.steps) {
         QStringList branches;
-        for (const RankBranch &branch : step.branches)
-            branches.append(QStringLiteral("%1:%2").arg(QString::fromStdString(lettersOf(branch.shown))).arg(branch.before));
+        for (const PlaceBranch<GroupingValues> &branch : step.branches)
+            branches.append(QStringLiteral("%1:%2").arg(QString::fromStdString(lettersOf(branch.beginning))).arg(branch.before));
         steps.append(branches.join(QLatin1Char(' ')));
     }
     return steps.join(QLatin1String("; "));
@@ -211,9 +211,9 @@ void TestRanking::everyBranchCountsTheGroupingsThatBeginSo()
             for (std::size_t i = 0; i < listing.size(); ++i) {
                 const RankExplanation explanation = ranker.explain(valuesOf(listing[i]));
                 std::int64_t sum = 0;
-                for (const RankStep &step : explanation.steps) {
-                    for (const RankBranch &branch : step.branches) {
-                        const std::string prefix = lettersOf(branch.shown).substr(0, std::size_t(step.place) + 1);
+                for (const PlaceStep<GroupingValues> &step : explanation.steps) {
+                    for (const PlaceBranch<GroupingValues> &branch : step.branches) {
+                        const std::string prefix = lettersOf(branch.beginning).substr(0, std::size_t(step.place) + 1);
                         const auto beginsSo = std::count_if(listing.begin(), listing.begin() + std::ptrdiff_t(i),
                                                             [&](const std::string &e) { return e.starts_with(prefix); });
                         QCOMPARE(branch.before, std::int64_t(beginsSo));

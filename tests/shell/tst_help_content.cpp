@@ -709,9 +709,9 @@ void TestHelpContent::explanationTablesCountTheGroupingsBefore_data()
             const GroupingRanker ranker(Kind(table["data-explain-kind"].toInt()), table["data-explain-n"].toInt(),
                                         table["data-explain-k"].toInt());
             QStringList expected;
-            for (const RankStep &step : ranker.explain(groupingValues(table["data-explain-grouping"])).steps) {
-                for (const RankBranch &branch : step.branches)
-                    expected.append(lettersOf(branch.shown, true) + QLatin1Char(' ')
+            for (const PlaceStep<GroupingValues> &step : ranker.explain(groupingValues(table["data-explain-grouping"])).steps) {
+                for (const PlaceBranch<GroupingValues> &branch : step.branches)
+                    expected.append(lettersOf(branch.beginning, true) + QLatin1Char(' ')
                                     + readersNumber(branch.before, file.language));
             }
             QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(table["data-explain-grouping"]))
@@ -1205,10 +1205,10 @@ void TestHelpContent::anagramExplanationTablesCountTheWordsBefore_data()
             const TypedWord word = anagramWord(table["data-anagram-explain"]);
             const MultisetRanker ranker(word.multiset);
             QStringList expected;
-            for (const MultisetStep &step : ranker.explain(word.word).steps) {
-                for (const MultisetBranch &branch : step.branches) {
-                    const int open = ranker.length() - branch.prefix.length;
-                    expected.append(anagramText(word, branch.prefix.view(), open, true) + QLatin1Char(' ')
+            for (const PlaceStep<MultisetArrangement> &step : ranker.explain(word.word).steps) {
+                for (const PlaceBranch<MultisetArrangement> &branch : step.branches) {
+                    const int open = ranker.length() - branch.beginning.length;
+                    expected.append(anagramText(word, branch.beginning.view(), open, true) + QLatin1Char(' ')
                                     + readersNumber(branch.before, file.language));
                 }
             }
