@@ -20,6 +20,7 @@
 #include "combinatorics/listingplan.h"
 #include "combinatorics/ranking.h"
 #include "common/fonts.h"
+#include "querypositions.h"
 
 #include <QFontMetrics>
 
@@ -94,19 +95,6 @@ void listing(benchmark::State &state, Kind kind, ElementSet elements, int n, int
         shown = generator.keptCount();
     }
     state.counters["entries"] = shown;
-}
-
-// Positions spread over a listing by a fixed sequence, so that the queries
-// follow no pattern a cache or a predictor could learn.
-std::vector<std::int64_t> queryPositions(std::int64_t count)
-{
-    std::vector<std::int64_t> positions(4096);
-    std::uint64_t state = 2024;
-    for (std::int64_t &position : positions) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        position = std::int64_t((state >> 33) % std::uint64_t(count)) + 1;
-    }
-    return positions;
 }
 
 void unrank(benchmark::State &state, Kind kind, int n, int k)
