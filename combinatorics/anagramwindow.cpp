@@ -26,7 +26,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,7 +34,6 @@
 namespace {
 
 constexpr int ControlBarHeight = 26;
-constexpr int NarrowScreenWidth = 800;
 constexpr int ShownPanelWidth = 197;
 constexpr int InputListWidth = 150;
 constexpr int WordWidth = 170;
@@ -173,7 +171,7 @@ void AnagramWindow::createLabels()
     m_bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
     m_bevel->lower();
     const QFontMetrics windowMetrics(font());
-    const int smallScreenDrop = narrowScreen() ? windowMetrics.height() : 0;
+    const int smallScreenDrop = WindowParts::onNarrowScreen(this) ? windowMetrics.height() : 0;
     m_bevel->setGeometry(0, ControlBarHeight, width(), height() / 4 - ControlBarHeight + smallScreenDrop);
 
     m_inputLabel = new QLabel(this);
@@ -531,30 +529,17 @@ int AnagramWindow::entryWidth(const AnagramSetup &setup) const
     return std::max(length, (textWidth + qw - 1) / qw);
 }
 
-bool AnagramWindow::narrowScreen() const
-{
-    return screen()->geometry().width() < NarrowScreenWidth;
-}
-
 QRect AnagramWindow::listingArea() const
 {
-    const int top = ListingTop(height(), narrowScreen(), QFontMetrics(m_drawingFont).height());
+    const int top = ListingTop(height(), WindowParts::onNarrowScreen(this), QFontMetrics(m_drawingFont).height());
     return QRect(0, top, width(), height() - top);
 }
 
-// Right of the labels, within the bevel above the listing; in a window too
-// narrow for that, below the labels, still above the listing.
 QRect AnagramWindow::explanationArea() const
 {
-    constexpr int Gap = 24;
-    constexpr int Margin = 4;
-    constexpr int NarrowestBeside = 160;
-    const int left = std::max(m_inputLabel->geometry().right(), m_formulaLabel->geometry().right()) + 1 + Gap;
-    const int right = width() - 2 * Margin;
-    const int bottom = m_bevel->geometry().bottom() - Margin;
-    if (right - left >= NarrowestBeside)
-        return QRect(QPoint(left, ControlBarHeight + Margin), QPoint(right, bottom));
-    return QRect(QPoint(Margin, m_formulaLabel->geometry().bottom() + Margin), QPoint(right, bottom));
+    const int labelsRight = std::max(m_inputLabel->geometry().right(), m_formulaLabel->geometry().right());
+    return WindowParts::toQRect(ExplanationArea({width(), ControlBarHeight, labelsRight,
+                                                 m_formulaLabel->geometry().bottom(), m_bevel->geometry().bottom()}));
 }
 
 ListingStyle AnagramWindow::listingStyle() const
@@ -579,7 +564,7 @@ void AnagramWindow::startListing()
     m_setup = *setup;
     m_drawingFont = Fonts::dialog(16, Fonts::Bold);
     const int entryUnits = entryWidth(m_setup);
-    m_room = PlanRoom(entryUnits, m_charColumns, narrowScreen());
+    m_room = PlanRoom(entryUnits, m_charColumns, WindowParts::onNarrowScreen(this));
     m_inputLabel->setText(inputText(m_setup));
     m_formulaLabel->setText(formulaText(m_setup));
     for (QLabel *label : {m_inputLabel, m_formulaLabel})

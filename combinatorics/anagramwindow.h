@@ -91,7 +91,6 @@ private:
     int entryWidth(const AnagramSetup &setup) const;
     QString symbolName(int element) const;
 
-    bool narrowScreen() const;
     QRect listingArea() const;
     QRect explanationArea() const;
     ListingStyle listingStyle() const;

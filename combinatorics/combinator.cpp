@@ -24,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -34,7 +33,6 @@ namespace {
 
 constexpr int HelpTopic = 701;
 constexpr int ControlBarHeight = 26;
-constexpr int NarrowScreenWidth = 800;
 constexpr int ShownCountPanelWidth = 197;
 
 // Rows of the text table.
@@ -218,7 +216,7 @@ void Tcombina::FormCreate()
     Panel2->setGeometry(Panel2->x(), bars.StatusPanelTop, Panel2->width(), bars.StatusPanelHeight);
 
     const QFontMetrics windowMetrics(font());
-    const int smallScreenDrop = narrowScreen() ? windowMetrics.height() : 0;
+    const int smallScreenDrop = WindowParts::onNarrowScreen(this) ? windowMetrics.height() : 0;
     Bevel1->setGeometry(0, barrasotto->height(), width(), height() / 4 - barrasotto->height() + smallScreenDrop);
 
     CharColumns = width() / windowMetrics.horizontalAdvance(QLatin1Char('Q'));
@@ -268,32 +266,19 @@ ElementSet Tcombina::elementSet() const
     return ElementSet(telementi->currentIndex());
 }
 
-bool Tcombina::narrowScreen() const
-{
-    return screen()->geometry().width() < NarrowScreenWidth;
-}
-
 QRect Tcombina::listingArea() const
 {
-    const int top = ListingTop(height(), narrowScreen(), QFontMetrics(m_drawingFont).height());
+    const int top = ListingTop(height(), WindowParts::onNarrowScreen(this), QFontMetrics(m_drawingFont).height());
     return QRect(0, top, width(), height() - top);
 }
 
-// Right of the labels, within the bevel above the listing; in a window too
-// narrow for that, below the labels, still above the listing.
 QRect Tcombina::explanationArea() const
 {
-    constexpr int Gap = 24;
-    constexpr int Margin = 4;
-    constexpr int NarrowestBeside = 160;
-    int left = 0;
+    int labelsRight = 0;
     for (const QLabel *label : {Label1, Label2, Label3})
-        left = std::max(left, label->geometry().right() + 1 + Gap);
-    const int right = width() - 2 * Margin;
-    const int bottom = Bevel1->geometry().bottom() - Margin;
-    if (right - left >= NarrowestBeside)
-        return QRect(QPoint(left, barrasotto->height() + Margin), QPoint(right, bottom));
-    return QRect(QPoint(Margin, Label3->geometry().bottom() + Margin), QPoint(right, bottom));
+        labelsRight = std::max(labelsRight, label->geometry().right());
+    return WindowParts::toQRect(ExplanationArea({width(), barrasotto->height(), labelsRight,
+                                                 Label3->geometry().bottom(), Bevel1->geometry().bottom()}));
 }
 
 // How a listing started now is drawn.
@@ -353,7 +338,7 @@ void Tcombina::aggiornaClick()
     Label1->setText(texts().text(ElementsLabelRow) + elementi->text());
     Label2->setText(texts().text(ClassLabelRow) + classe->text());
     m_plan = PlanListing(kind(), elementSet(), pelementi->position(), pclasse->position(), CharColumns,
-                         narrowScreen());
+                         WindowParts::onNarrowScreen(this));
     m_drawingFont = Fonts::dialog(16, Fonts::Bold);
     FormulaTexts[int(kind())] = texts().text(FirstFormulaRow + int(kind()));
     Label3->setText(FormulaTexts.at(int(kind())) + QString::number(m_plan.count));

@@ -62,7 +62,6 @@ private:
 
     Kind kind() const;
     ElementSet elementSet() const;
-    bool narrowScreen() const;
     QRect listingArea() const;
     QRect explanationArea() const;
     ListingStyle listingStyle() const;

@@ -10,12 +10,12 @@
 #include "listingsource.h"
 #include "listingview.h"
 #include "rankwording.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -25,9 +25,6 @@ QSettings userSettings()
 {
     return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
 }
-
-// As the listing windows tell a small screen.
-constexpr int NarrowScreenWidth = 800;
 
 } // namespace
 
@@ -188,8 +185,7 @@ ListingRoom ListingBrowser::roomAtZoom(const ListingPaging &paging) const
     const ZoomedArea area {m_view->width(), visibleArea().height(),
                            QFontMetrics(m_window.font()).horizontalAdvance(QLatin1Char('Q')), geometry.lineHeight,
                            geometry.textHeight};
-    const bool narrowScreen = m_window.screen()->geometry().width() < NarrowScreenWidth;
-    return PlanZoomedRoom(paging.entryWidth, area, zoom().percent(), narrowScreen);
+    return PlanZoomedRoom(paging.entryWidth, area, zoom().percent(), WindowParts::onNarrowScreen(&m_window));
 }
 
 // The listing area above the status bar that covers its bottom.

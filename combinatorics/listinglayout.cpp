@@ -60,6 +60,22 @@ int ListingTop(int clientHeight, bool narrowScreen, int textHeight)
     return clientHeight / 4 + (narrowScreen ? textHeight : 0);
 }
 
+Rect ExplanationArea(const ExplanationSpace &space)
+{
+    constexpr int Gap = 24;
+    constexpr int Margin = 4;
+    constexpr int NarrowestBeside = 160;
+    const int right = space.clientWidth - 2 * Margin;
+    const int bottom = space.bevelBottom - Margin;
+    int left = space.labelsRight + 1 + Gap;
+    int top = space.controlBarHeight + Margin;
+    if (right - left < NarrowestBeside) {
+        left = Margin;
+        top = space.labelsBottom + Margin;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 Point ListingGeometry::entryTopLeft(int slot) const
 {
     const int index = slot - 1;

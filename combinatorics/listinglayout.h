@@ -73,6 +73,20 @@ struct Rect
     bool operator==(const Rect &) const = default;
 };
 
+// Where a listing window explains its marked entry: right of its labels,
+// within the bevel above the listing; in a window too narrow for that,
+// below the labels, still above the listing.
+struct ExplanationSpace
+{
+    int clientWidth = 0;
+    int controlBarHeight = 0;
+    // The labels' rightmost and lowest pixels.
+    int labelsRight = 0;
+    int labelsBottom = 0;
+    int bevelBottom = 0;
+};
+Rect ExplanationArea(const ExplanationSpace &space);
+
 struct ListingGeometry
 {
     int clientHeight = 0;

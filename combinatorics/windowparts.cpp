@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -20,6 +21,17 @@ namespace WindowParts {
 QFont boldFont()
 {
     return Fonts::dialog(11, Fonts::Bold);
+}
+
+bool onNarrowScreen(const QWidget *window)
+{
+    constexpr int NarrowScreenWidth = 800;
+    return window->screen()->geometry().width() < NarrowScreenWidth;
+}
+
+QRect toQRect(const Rect &rect)
+{
+    return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
 void setListingWindowLook(QWidget *window, const QFont &font)

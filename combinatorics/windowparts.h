@@ -1,6 +1,9 @@
 #pragma once
 
+#include "listinglayout.h"
+
 #include <QColor>
+#include <QRect>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +20,11 @@ class QWidget;
 namespace WindowParts {
 
 QFont boldFont();
+
+// Screens narrower than 800 pixels lower the listing by a line.
+bool onNarrowScreen(const QWidget *window);
+
+QRect toQRect(const Rect &rect);
 
 // The status panel that names what the window lists.
 inline const QColor KindPanelBlue(0, 0, 255);

@@ -2,6 +2,7 @@
 #include "combinatorics/statustext.h"
 #include "support/testenvironment.h"
 
+#include <QRect>
 #include <QTest>
 
 class TestListingLayout : public QObject
@@ -17,6 +18,8 @@ private slots:
     void listingLimit();
     void listingTop_data();
     void listingTop();
+    void explanationArea_data();
+    void explanationArea();
     void entryPlaces_data();
     void entryPlaces();
     void marksAreCentredInTheirCells();
@@ -107,6 +110,28 @@ void TestListingLayout::listingTop()
     QFETCH(int, clientHeight);
     QFETCH(bool, narrow);
     QTEST(ListingTop(clientHeight, narrow, 19), "top");
+}
+
+// Labels ending at x = 300 and y = 120, a control bar 26 high and the bevel
+// ending at y = 200: beside the labels the area starts 24 pixels right of
+// them and 4 below the bar, and ends 8 pixels from the window's right edge
+// and 4 above the bevel's bottom; it needs 160 pixels there, or goes below
+// the labels from x = 4.
+void TestListingLayout::explanationArea_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("beside the labels") << 1000 << QRect(QPoint(325, 30), QPoint(992, 196));
+    QTest::newRow("just room beside them") << 493 << QRect(QPoint(325, 30), QPoint(485, 196));
+    QTest::newRow("below them, one pixel short") << 492 << QRect(QPoint(4, 124), QPoint(484, 196));
+}
+
+void TestListingLayout::explanationArea()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(QRect, area);
+    const Rect rect = ExplanationArea({clientWidth, 26, 300, 120, 200});
+    QCOMPARE(QRect(rect.x, rect.y, rect.width, rect.height), area);
 }
 
 void TestListingLayout::entryPlaces_data()
