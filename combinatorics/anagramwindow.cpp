@@ -531,8 +531,7 @@ int AnagramWindow::entryWidth(const AnagramSetup &setup) const
 
 QRect AnagramWindow::listingArea() const
 {
-    const int top = ListingTop(height(), WindowParts::onNarrowScreen(this), QFontMetrics(m_drawingFont).height());
-    return QRect(0, top, width(), height() - top);
+    return WindowParts::listingArea(this, m_drawingFont);
 }
 
 QRect AnagramWindow::explanationArea() const

@@ -268,8 +268,7 @@ ElementSet Tcombina::elementSet() const
 
 QRect Tcombina::listingArea() const
 {
-    const int top = ListingTop(height(), WindowParts::onNarrowScreen(this), QFontMetrics(m_drawingFont).height());
-    return QRect(0, top, width(), height() - top);
+    return WindowParts::listingArea(this, m_drawingFont);
 }
 
 QRect Tcombina::explanationArea() const

@@ -34,6 +34,12 @@ QRect toQRect(const Rect &rect)
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
+QRect listingArea(const QWidget *window, const QFont &drawingFont)
+{
+    const int top = ListingTop(window->height(), onNarrowScreen(window), QFontMetrics(drawingFont).height());
+    return QRect(0, top, window->width(), window->height() - top);
+}
+
 void setListingWindowLook(QWidget *window, const QFont &font)
 {
     window->setFont(font);

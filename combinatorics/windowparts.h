@@ -26,6 +26,10 @@ bool onNarrowScreen(const QWidget *window);
 
 QRect toQRect(const Rect &rect);
 
+// The black listing area of a window whose entries are drawn in
+// `drawingFont`: from ListingTop to the window's bottom.
+QRect listingArea(const QWidget *window, const QFont &drawingFont);
+
 // The status panel that names what the window lists.
 inline const QColor KindPanelBlue(0, 0, 255);
 
