@@ -15,10 +15,11 @@
 
 #include "combinatorics/generation.h"
 #include "combinatorics/groupingsource.h"
-#include "combinatorics/listinglayout.h"
-#include "combinatorics/listingpicture.h"
+#include "combinatorics/groupingsymbols.h"
 #include "combinatorics/listingplan.h"
 #include "combinatorics/ranking.h"
+#include "listing/listinglayout.h"
+#include "listing/listingpicture.h"
 #include "common/fonts.h"
 #include "querypositions.h"
 

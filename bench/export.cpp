@@ -9,7 +9,7 @@
 // rest being the disk's (the file is synced to it before it takes its name).
 
 #include "combinatorics/listexport.h"
-#include "combinatorics/listfile.h"
+#include "listing/listfile.h"
 
 #include <benchmark/benchmark.h>
 

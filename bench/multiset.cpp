@@ -8,9 +8,9 @@
 // per iteration, for those words and for twelve different letters, the most
 // symbols an arrangement has.
 
-#include "combinatorics/multiset.h"
-#include "combinatorics/multisetinput.h"
-#include "combinatorics/multisetranking.h"
+#include "anagrams/multiset.h"
+#include "anagrams/multisetinput.h"
+#include "anagrams/multisetranking.h"
 #include "querypositions.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,13 @@
 # only libraries of a lower layer (and Qt); the configure fails otherwise,
 # so a dependency that climbs up cannot creep in unnoticed.
 set(ORV_LAYERS
-    "localisation_core pictures common_core combinatorics_core binomial_core calculator_core"
+    "localisation_core pictures common_core binomial_core calculator_core"
+    "listing_core"
+    "combinatorics_core anagrams_core"
     "shell_core guide_core"
     "common_ui"
-    "combinatorics_ui binomial_ui calculator_ui guide_ui"
+    "listing_ui"
+    "combinatorics_ui anagrams_ui binomial_ui calculator_ui guide_ui"
     "shell_ui"
     "orvantis"
 )

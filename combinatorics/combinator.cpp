@@ -9,13 +9,14 @@
 #include "common/translations.h"
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
-#include "explanationpanel.h"
+#include "listing/explanationpanel.h"
 #include "groupingsource.h"
-#include "listingbrowser.h"
-#include "listinglayout.h"
-#include "listingview.h"
-#include "statustext.h"
-#include "windowparts.h"
+#include "groupingsymbols.h"
+#include "listing/listingbrowser.h"
+#include "listing/listinglayout.h"
+#include "listing/listingview.h"
+#include "listing/statustext.h"
+#include "listing/windowparts.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/childform.h"
-#include "listingpicture.h"
+#include "listing/listingpicture.h"
 #include "listingplan.h"
-#include "windowparts.h"
+#include "listing/windowparts.h"
 
 #include <QFont>
 #include <QStringList>

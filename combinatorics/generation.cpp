@@ -2,12 +2,6 @@
 
 #include <cassert>
 
-char ElementSymbol(ElementSet elements, int value)
-{
-    const char beforeFirst = elements == ElementSet::Numbers ? '0' : 'A' - 1;
-    return char(beforeFirst + value);
-}
-
 ArrangementGenerator::ArrangementGenerator(const GenerationSetup &setup)
     : m_setup(setup)
     , m_discardsRepeats(setup.kind == Kind::SimpleArrangements || setup.kind == Kind::Permutations

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "counting.h"
+#include "listing/elementset.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
-
-// The element sets of the element list. Colours are listed as letters and
-// drawn as coloured marks.
-enum class ElementSet { Letters, Numbers, Colours };
-
-// The symbol of element value 1..6 in a set.
-char ElementSymbol(ElementSet elements, int value);
 
 // One grouping, written with its leftmost element first.
 struct Grouping

@@ -1,6 +1,10 @@
 #include "groupingsource.h"
 
-#include "colournames.h"
+#include "groupingsymbols.h"
+#include "listing/colournames.h"
+#include "orderings.h"
+
+#include <vector>
 
 GroupingSource::GroupingSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers)
     : m_ranker(kind, n, k)
@@ -20,9 +24,38 @@ PlaceReasons GroupingSource::reasons(std::int64_t position) const
     return ReasonsOf(m_ranker.explain(m_ranker.unrank(position)));
 }
 
+// A combination stands for the arrangements of its elements in every
+// order; the other kinds have nothing more to say.
 QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &wording) const
 {
-    return wording.orderings(m_setup.kind, m_ranker.unrank(position));
+    const GroupingValues grouping = m_ranker.unrank(position);
+    const std::int64_t count = OrderingCount(grouping);
+    const QString entry = wording.entry(SymbolsOf(grouping));
+    std::vector<SymbolString> shown;
+    for (const GroupingValues &order : Orderings(grouping, RankWording::ShownOrders))
+        shown.push_back(SymbolsOf(order));
+    const QString orders = wording.entryList(shown, count);
+    // Worded in the rank wording's context, where these texts stood first.
+    QStringList lines;
+    if (m_setup.kind == Kind::SimpleCombinations) {
+        lines.append(wording.words(QCoreApplication::translate(
+                                 "RankWording", "%1 stands for %2! = %3 arrangements, one for each order of its elements:",
+                                 nullptr, int(count)))
+                         .arg(entry, wording.number(grouping.length), wording.number(count)));
+        lines.append(orders);
+        if (grouping.length > 1)
+            lines.append(wording.words(QCoreApplication::translate(
+                                 "RankWording", "so there are %1 times as many arrangements as combinations"))
+                             .arg(wording.number(count)));
+    } else if (m_setup.kind == Kind::CombinationsWithRepetition) {
+        lines.append(wording.words(QCoreApplication::translate("RankWording",
+                                                               "%1 stands for %2 arrangements with repetition, one "
+                                                               "for each distinct order of its elements:",
+                                                               nullptr, int(count)))
+                         .arg(entry, wording.number(count)));
+        lines.append(orders);
+    }
+    return lines;
 }
 
 GoToWords GroupingSource::goToWords() const

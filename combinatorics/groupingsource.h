@@ -1,7 +1,9 @@
 #pragma once
 
-#include "listingsource.h"
+#include "listexport.h"
+#include "listing/listingsource.h"
 #include "ranking.h"
+#include "typedinput.h"
 
 #include <QCoreApplication>
 #include <QLocale>

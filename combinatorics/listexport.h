@@ -2,41 +2,13 @@
 
 #include "counting.h"
 #include "generation.h"
+#include "listing/chunkedlist.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-
-// The two forms of an exported list. Lines end in "\n" alone, whatever the
-// platform, so that the same list gives the same bytes everywhere.
-enum class ExportForm {
-    // One grouping a line, nothing else: "AB\nAC\n...".
-    Text,
-    // A header line "position,grouping", then the position (1 to the count,
-    // as Go to numbers the groupings) and the grouping: "1,AB\n2,AC\n...".
-    // No field needs quotes: positions are digits, groupings letters or
-    // the digits 1 to 6.
-    Csv,
-};
-
-// A whole list written as the bytes of a file, piece by piece into buffers
-// the caller owns: a file writer drives any list the same way, whether it
-// comes from the fast path below or from entries one at a time.
-class ChunkedList
-{
-public:
-    virtual ~ChunkedList() = default;
-
-    // How many entries, a line each, the file holds.
-    virtual std::int64_t count() const = 0;
-    virtual std::int64_t entriesWritten() const = 0;
-    // Fills the start of `buffer` with the next whole lines and returns how
-    // many bytes they took: 0 once the list is finished. Expects a buffer
-    // of a kilobyte at least.
-    virtual std::size_t writeChunk(std::span<char> buffer) = 0;
-};
 
 struct ExportSetup
 {
@@ -67,7 +39,7 @@ class ListExport : public ChunkedList
 public:
     // writeChunk() needs room for the header and a line at least.
     static constexpr std::size_t MinimumBuffer = 64;
-    static constexpr const char *CsvHeader = "position,grouping\n";
+    static constexpr const char *CsvHeader = ExportCsvHeader;
 
     explicit ListExport(const ExportSetup &setup);
 

@@ -1,6 +1,6 @@
 #include "listingplan.h"
 
-#include "listinglayout.h"
+#include "listing/listinglayout.h"
 
 ListingPlan PlanListing(Kind kind, ElementSet elements, int n, int classPosition, int charColumns,
                         bool narrowScreen)

@@ -2,7 +2,7 @@
 
 #include "counting.h"
 #include "generation.h"
-#include "placeexplanation.h"
+#include "listing/placeexplanation.h"
 
 #include <array>
 #include <cstdint>

@@ -5,21 +5,7 @@
 
 namespace {
 
-bool isDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
-
-bool separatesSymbols(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U',' || c == U'\u00A0' || c == U'\u202F';
-}
-
-// Grouping marks the reader's way: "10,077,696", "10.077.696", "10 077 696".
-bool groupsDigits(char32_t c)
-{
-    return separatesSymbols(c) || c == U'.' || c == U'\'' || c == U'\u2009';
-}
+using TypedText::separatesSymbols;
 
 char32_t foldedAscii(char32_t c)
 {
@@ -91,28 +77,6 @@ std::optional<int> firstFall(const std::vector<TypedSymbol> &symbols)
 
 } // namespace
 
-ParsedPosition ParsePosition(std::u32string_view text, std::int64_t count)
-{
-    ParsedPosition parsed;
-    bool anyDigit = false;
-    for (const char32_t c : text) {
-        if (isDigit(c)) {
-            anyDigit = true;
-            // Past the count it is out of range however long it goes on.
-            if (parsed.position <= count)
-                parsed.position = parsed.position * 10 + int(c - U'0');
-        } else if (!groupsDigits(c)) {
-            parsed.fault = PositionFault::NotANumber;
-            return parsed;
-        }
-    }
-    if (!anyDigit)
-        parsed.fault = PositionFault::Empty;
-    else if (parsed.position < 1 || parsed.position > count)
-        parsed.fault = PositionFault::OutOfRange;
-    return parsed;
-}
-
 ParsedGrouping ParseGrouping(std::u32string_view text, const GenerationSetup &setup,
                              const ColourInitials &colourInitials)
 {
@@ -154,18 +118,4 @@ ParsedGrouping ParseGrouping(std::u32string_view text, const GenerationSetup &se
         std::sort(parsed.inOrder.values.begin(), parsed.inOrder.values.begin() + typed.length);
     }
     return parsed;
-}
-
-std::optional<GoToMode> ImpliedGoToMode(std::u32string_view text, ElementSet elements)
-{
-    bool anyDigit = false;
-    for (const char32_t c : text) {
-        if (isDigit(c))
-            anyDigit = true;
-        else if (!groupsDigits(c))
-            return GoToMode::Grouping;
-    }
-    if (anyDigit && elements == ElementSet::Letters)
-        return GoToMode::Position;
-    return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combinatorics/multiset.h"
+#include "anagrams/multiset.h"
 #include "exactcount.h"
 
 #include <optional>

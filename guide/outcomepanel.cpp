@@ -1,6 +1,6 @@
 #include "outcomepanel.h"
 
-#include "combinatorics/multisetinput.h"
+#include "anagrams/multisetinput.h"
 #include "common/plaintext.h"
 #include "common/translations.h"
 #include "guidehost.h"

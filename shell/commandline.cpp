@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "combinatorics/listfile.h"
+#include "listing/listfile.h"
 #include "common/platform.h"
 #include "common/translations.h"
 #include "localisation/localemap.h"

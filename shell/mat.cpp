@@ -2,7 +2,7 @@
 
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
-#include "combinatorics/anagramwindow.h"
+#include "anagrams/anagramwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"

@@ -2,9 +2,9 @@
 // a shape of its own when it is on, the plain circles when it is off, as
 // it is until the user chooses otherwise; the choice kept between windows.
 
-#include "combinatorics/explanationpanel.h"
-#include "combinatorics/listingbrowser.h"
-#include "combinatorics/listingview.h"
+#include "listing/explanationpanel.h"
+#include "listing/listingbrowser.h"
+#include "listing/listingview.h"
 #include "combinatorwindow.h"
 #include "support/testenvironment.h"
 

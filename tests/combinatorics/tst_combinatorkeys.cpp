@@ -3,8 +3,8 @@
 // the explanation, the frame that shows where the focus is, and the names
 // and texts that screen readers read.
 
-#include "combinatorics/explanationpanel.h"
-#include "combinatorics/listingview.h"
+#include "listing/explanationpanel.h"
+#include "listing/listingview.h"
 #include "combinatorwindow.h"
 #include "common/focusframe.h"
 #include "support/modalanswerer.h"

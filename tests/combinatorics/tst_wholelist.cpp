@@ -3,8 +3,8 @@
 // learn of the listing area.
 
 #include "combinatorics/combinator.h"
-#include "combinatorics/explanationpanel.h"
-#include "combinatorics/listingview.h"
+#include "listing/explanationpanel.h"
+#include "listing/listingview.h"
 #include "combinatorwindow.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"

@@ -1,4 +1,4 @@
-#include "combinatorics/anagramwindow.h"
+#include "anagrams/anagramwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/help.h"
 #include "common/helpviewer.h"
