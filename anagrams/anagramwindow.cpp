@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int ControlBarHeight = 26;
-constexpr int ShownPanelWidth = 197;
 constexpr int InputListWidth = 150;
 constexpr int WordWidth = 170;
 constexpr int ElementListWidth = 77;
@@ -52,27 +50,20 @@ constexpr int ElementSetCount = 3;
 
 const QColor FaultRed(176, 0, 0);
 
+const ListingWindow::PartNames OwnPartNames {"controlBar", "bevel", "statusBar", "shownPanel", "kindPanel",
+                                             "listingTimer"};
+
 // The formula as the window shows it before a listing.
 const QString GeneralFormula = QStringLiteral("P = n! / (n\u2081! \u00B7 n\u2082! \u00B7 \u2026 \u00B7 n\u1D63!)");
 
 } // namespace
 
 AnagramWindow::AnagramWindow(ChildHost &host)
-    : ChildForm(ChildKind::Anagrams, host, HelpTopic)
-    , m_drawingFont(Fonts::dialog(11))
+    : ListingWindow(ChildKind::Anagrams, host, HelpTopic, OwnPartNames)
 {
     setObjectName(QStringLiteral("anagrams"));
-    WindowParts::setListingWindowLook(this, m_drawingFont);
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("listingTimer"));
-    m_timer->setInterval(1);
-    connect(m_timer, &QTimer::timeout, this, &AnagramWindow::drawListing);
-
-    createStatusBar();
-    createControlBar();
+    createControls();
     createLabels();
-    createBrowser();
     setTexts();
     createKeys();
     nameControls();
@@ -82,22 +73,15 @@ AnagramWindow::AnagramWindow(ChildHost &host)
 
 AnagramWindow::~AnagramWindow() = default;
 
-void AnagramWindow::createControlBar()
+// The tool bar, and the fault beside it.
+void AnagramWindow::createControls()
 {
-    m_controlBar = new QWidget(this);
-    m_controlBar->setObjectName(QStringLiteral("controlBar"));
-    m_controlBar->setGeometry(0, 0, width(), ControlBarHeight);
-    m_controlBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_hintsMenu = createHintsMenu(m_controlBar);
-    connect(m_controlBar, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_hintsMenu->popup(m_controlBar->mapToGlobal(at)); });
-
-    m_toolBar = new QWidget(m_controlBar);
+    m_toolBar = new QWidget(controlBar());
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->move(11, 2);
     createToolBar();
 
-    m_fault = new QLabel(m_controlBar);
+    m_fault = new QLabel(controlBar());
     m_fault->setObjectName(QStringLiteral("fault"));
     m_fault->setTextFormat(Qt::PlainText);
     m_fault->setFont(WindowParts::boldFont());
@@ -165,55 +149,11 @@ void AnagramWindow::createCountBoxes()
 
 void AnagramWindow::createLabels()
 {
-    // The bevel lies under the labels that stand in it.
-    m_bevel = new QFrame(this);
-    m_bevel->setObjectName(QStringLiteral("bevel"));
-    m_bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_bevel->lower();
-    const QFontMetrics windowMetrics(font());
-    const int smallScreenDrop = WindowParts::onNarrowScreen(this) ? windowMetrics.height() : 0;
-    m_bevel->setGeometry(0, ControlBarHeight, width(), height() / 4 - ControlBarHeight + smallScreenDrop);
-
-    m_inputLabel = new QLabel(this);
-    m_inputLabel->setObjectName(QStringLiteral("inputLabel"));
-    m_formulaLabel = new QLabel(this);
-    m_formulaLabel->setObjectName(QStringLiteral("formulaLabel"));
-    m_inputLabel->move(40, 48);
-    m_formulaLabel->move(40, 72);
-    for (QLabel *label : {m_inputLabel, m_formulaLabel}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(WindowParts::boldFont());
-    }
-
-    m_charColumns = width() / windowMetrics.horizontalAdvance(QLatin1Char('Q'));
-    m_lineHeight = 2 * windowMetrics.height();
-}
-
-void AnagramWindow::createBrowser()
-{
-    m_browser = new ListingBrowser(*this, m_picture, [this] { return listingStyle(); });
-    // Over the listing, under the status bar that covers its bottom.
-    m_browser->view()->stackUnder(m_statusBar);
-    m_browser->setListingArea(listingArea());
-    connect(m_browser, &ListingBrowser::statusChanged, this, &AnagramWindow::showShownCount);
+    m_inputLabel = addLabel("inputLabel", {40, 48});
+    m_formulaLabel = addLabel("formulaLabel", {40, 72});
     // The counted colours show their marks as the listing draws them.
-    if (auto *shapes = m_browser->findChild<QAction *>(QStringLiteral("shapedMarks")))
+    if (auto *shapes = browser()->findChild<QAction *>(QStringLiteral("shapedMarks")))
         connect(shapes, &QAction::toggled, this, &AnagramWindow::showCountSymbols);
-}
-
-void AnagramWindow::createStatusBar()
-{
-    const ChildMetrics &bars = metrics();
-    m_statusBar = new QFrame(this);
-    m_statusBar->setObjectName(QStringLiteral("statusBar"));
-    m_statusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // An opaque silver bar over the bottom of the black listing area.
-    m_statusBar->setAutoFillBackground(true);
-    m_statusBar->setGeometry(0, height() - bars.StatusBarHeight, width(), bars.StatusBarHeight);
-    m_shownPanel = WindowParts::addStatusPanel(m_statusBar, "shownPanel", Qt::black);
-    m_shownPanel->setGeometry(20, bars.StatusPanelTop, ShownPanelWidth, bars.StatusPanelHeight);
-    m_shownPanel->hide();
-    m_kindPanel = WindowParts::addStatusPanel(m_statusBar, "kindPanel", WindowParts::KindPanelBlue);
 }
 
 // The controls take no keys of their own but the word and the counts;
@@ -231,7 +171,7 @@ void AnagramWindow::createKeys()
     keys.click(m_listButton, {ChildKeys::start()});
     keys.clickWhenUnused(m_listButton, ChildKeys::enter());
     keys.click(m_helpButton, {ChildKeys::help()});
-    keys.goRound({m_browser->view(), m_browser->panel()}, ChildKeys::nextPart(), ChildKeys::previousPart());
+    addPartKeys(keys);
     m_word->installEventFilter(this);
     for (const CountBox &count : m_counts)
         count.box->installEventFilter(this);
@@ -246,7 +186,7 @@ bool AnagramWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
         for (const char *name : {"firstPage", "lastPage"}) {
-            const auto *turn = m_browser->findChild<QAction *>(QString::fromLatin1(name));
+            const auto *turn = browser()->findChild<QAction *>(QString::fromLatin1(name));
             // Not accepted, the key goes to the window's shortcut.
             if (turn && turn->isEnabled() && turn->shortcut() == pressed)
                 return true;
@@ -263,8 +203,8 @@ void AnagramWindow::nameControls()
     m_elementList->setAccessibleName(tr("Element set"));
     m_listButton->setAccessibleName(tr("List the anagrams"));
     m_helpButton->setAccessibleName(tr("Help"));
-    m_browser->view()->setAccessibleName(tr("Anagrams listed"));
-    m_browser->panel()->setAccessibleName(tr("Where the marked anagram stands"));
+    browser()->view()->setAccessibleName(tr("Anagrams listed"));
+    browser()->panel()->setAccessibleName(tr("Where the marked anagram stands"));
 }
 
 void AnagramWindow::setTexts()
@@ -276,26 +216,20 @@ void AnagramWindow::setTexts()
         m_elementList->addItem(texts().text(FirstElementSetRow + i));
     m_word->setPlaceholderText(tr("e.g. MISSISSIPPI"));
 
-    auto *hints = new WindowParts::Hints(this);
-    hints->set(m_inputList, tr("a word, or symbols each counted"));
-    hints->set(m_word, tr("a word of 2 to 12 letters"));
-    hints->set(m_elementList, texts().text(ElementSetHintRow));
+    setHint(m_inputList, tr("a word, or symbols each counted"));
+    setHint(m_word, tr("a word of 2 to 12 letters"));
+    setHint(m_elementList, texts().text(ElementSetHintRow));
     for (const CountBox &count : m_counts) {
-        hints->set(count.box, tr("how many times the symbol occurs"));
-        hints->set(count.arrows, tr("how many times the symbol occurs"));
+        setHint(count.box, tr("how many times the symbol occurs"));
+        setHint(count.arrows, tr("how many times the symbol occurs"));
     }
-    hints->set(m_listButton, texts().text(NewListingHintRow));
-    hints->set(m_helpButton, texts().text(HelpHintRow));
+    setHint(m_listButton, texts().text(NewListingHintRow));
+    setHint(m_helpButton, texts().text(HelpHintRow));
 
     m_inputLabel->setText(tr("The arrangements of a word with repeated letters"));
     m_formulaLabel->setText(GeneralFormula);
-    for (QLabel *label : {m_inputLabel, m_formulaLabel})
-        label->adjustSize();
-    const QString kind = tr("anagrams");
-    const int panelWidth = QFontMetrics(m_drawingFont).horizontalAdvance(kind + QStringLiteral("AAAAAA"));
-    const ChildMetrics &bars = metrics();
-    m_kindPanel->setGeometry(width() - panelWidth - 20, bars.StatusPanelTop, panelWidth, bars.StatusPanelHeight);
-    m_kindPanel->setText(kind);
+    fitLabels();
+    setKindPanelText(tr("anagrams"));
 }
 
 AnagramWindow::Input AnagramWindow::input() const
@@ -388,7 +322,7 @@ void AnagramWindow::showCountSymbols()
         QColor colour = ListingPicture::EntryColour;
         if (alphabet.marks()) {
             const char letter = char(character);
-            character = ShapeCharacter(m_picture.shapedMarks() ? ShapeOf(letter) : MarkShape::Circle);
+            character = ShapeCharacter(browser()->picture().shapedMarks() ? ShapeOf(letter) : MarkShape::Circle);
             colour = QColor::fromRgb(ColourOf(letter));
         }
         count.symbol->setText(QString::fromUcs4(&character, 1));
@@ -523,28 +457,10 @@ int AnagramWindow::entryWidth(const AnagramSetup &setup) const
     std::u32string letters;
     for (std::uint8_t symbol = 0; symbol < setup.multiset.symbolCount; ++symbol)
         letters.append(setup.multiset.multiplicities[symbol], setup.alphabet.characters.at(symbol));
-    const QFontMetrics metrics(m_drawingFont);
+    const QFontMetrics metrics(WindowParts::listingFont());
     const int qw = metrics.horizontalAdvance(QLatin1Char('Q'));
     const int textWidth = metrics.horizontalAdvance(QString::fromStdU32String(letters));
     return std::max(length, (textWidth + qw - 1) / qw);
-}
-
-QRect AnagramWindow::listingArea() const
-{
-    return WindowParts::listingArea(this, m_drawingFont);
-}
-
-QRect AnagramWindow::explanationArea() const
-{
-    const int labelsRight = std::max(m_inputLabel->geometry().right(), m_formulaLabel->geometry().right());
-    return WindowParts::toQRect(ExplanationArea({width(), ControlBarHeight, labelsRight,
-                                                 m_formulaLabel->geometry().bottom(), m_bevel->geometry().bottom()}));
-}
-
-ListingStyle AnagramWindow::listingStyle() const
-{
-    return {m_drawingFont, m_setup.alphabet,
-            listingGeometry(m_drawingFont, height(), m_lineHeight, m_room.cellWidth, m_room.entriesPerRow)};
 }
 
 // Input that breaks a rule is answered beside the tool bar and changes
@@ -555,77 +471,19 @@ void AnagramWindow::startListing()
     if (!setup)
         return;
     hideFault();
-    m_shownPanel->hide();
-    m_picture.clear(listingArea(), devicePixelRatioF());
-    update(listingArea());
-    m_shown = 0;
-
-    m_setup = *setup;
-    m_drawingFont = Fonts::dialog(16, Fonts::Bold);
-    const int entryUnits = entryWidth(m_setup);
-    m_room = PlanRoom(entryUnits, m_charColumns, WindowParts::onNarrowScreen(this));
-    m_inputLabel->setText(inputText(m_setup));
-    m_formulaLabel->setText(formulaText(m_setup));
-    for (QLabel *label : {m_inputLabel, m_formulaLabel})
-        label->adjustSize();
-    m_browser->setListingArea(listingArea());
-    m_browser->setExplanationArea(explanationArea());
+    m_inputLabel->setText(inputText(*setup));
+    m_formulaLabel->setText(formulaText(*setup));
     const QLocale numbers = Translations::numberLocale(texts().language());
-    m_room = m_browser->startListing(std::make_shared<AnagramSource>(m_setup, numbers),
-                            {m_room.maxEntries, m_room.entriesPerRow, entryUnits});
-
-    m_timer->start();
-    m_waitCursor.set(true);
+    ListingWindow::startListing(std::make_shared<AnagramSource>(*setup, numbers), entryWidth(*setup));
 }
 
-void AnagramWindow::drawListing()
+QString AnagramWindow::shownCountText(int shown) const
 {
-    // One tick does the whole listing; the timer must not start another.
-    m_timer->stop();
-    const ListingStyle style = listingStyle();
-    m_picture.setStyle(style);
-    MultisetGenerator generator(m_setup.multiset, m_room.maxEntries);
-    while (const MultisetArrangement *entry = generator.next()) {
-        m_shown = generator.keptCount();
-        // As in the combinatorics window: each new entry is drawn over the
-        // picture, and the synchronous repaint lets the list grow before
-        // the user's eyes.
-        repaint(m_picture.drawEntry(m_shown, entry->view()));
-    }
-    m_picture.finish();
-    if (m_shown < m_setup.formula.count)
-        showShownCount(tr("the first %n anagram(s)", nullptr, m_shown));
-    m_browser->listingDrawn(style, m_shown);
-    m_waitCursor.set(false);
-}
-
-void AnagramWindow::showShownCount(const QString &text)
-{
-    WindowParts::showInPanel(m_shownPanel, text, ShownPanelWidth);
-}
-
-void AnagramWindow::paintListing(QPainter &painter) const
-{
-    const QRect area = listingArea();
-    painter.fillRect(area, Qt::black);
-    m_picture.paint(painter, area);
-}
-
-void AnagramWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintListing(painter);
+    return tr("the first %n anagram(s)", nullptr, shown);
 }
 
 void AnagramWindow::resizeEvent(QResizeEvent *event)
 {
-    ChildForm::resizeEvent(event);
-    m_controlBar->resize(width(), m_controlBar->height());
-    m_bevel->resize(width(), m_bevel->height());
-    const int barHeight = metrics().StatusBarHeight;
-    m_statusBar->setGeometry(0, height() - barHeight, width(), barHeight);
-    m_kindPanel->move(width() - m_kindPanel->width() - 20, m_kindPanel->y());
-    m_browser->setListingArea(listingArea());
-    m_browser->setExplanationArea(explanationArea());
+    ListingWindow::resizeEvent(event);
     placeTools();
 }

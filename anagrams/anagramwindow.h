@@ -1,24 +1,15 @@
 #pragma once
 
 #include "anagramsetup.h"
-#include "common/childform.h"
-#include "listing/listinglayout.h"
-#include "listing/listingpicture.h"
-#include "listing/windowparts.h"
-
-#include <QFont>
+#include "listing/listingwindow.h"
 
 #include <array>
 #include <optional>
 #include <span>
 
-class ListingBrowser;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QTimer;
 class QToolButton;
 class UpDown;
 
@@ -27,12 +18,12 @@ class UpDown;
 // of times. A press of the new-listing button shows the count after its
 // formula, n! / (n1! · n2! · … · nr!) with the word's own multiplicities,
 // and lists the arrangements in lexicographic order in the black area
-// below, drawn as the combinatorics window draws its groupings, with the
-// pages, "Where is it?" and Go to of its whole list (ListingBrowser).
+// below, with the pages, "Where is it?" and Go to of its whole list
+// (ListingWindow).
 //
 // Input that breaks a rule is answered by a message beside the tool bar,
 // and nothing else changes.
-class AnagramWindow : public ChildForm
+class AnagramWindow : public ListingWindow
 {
     Q_OBJECT
 
@@ -60,27 +51,22 @@ public slots:
     void chooseElementSet();
     // The new-listing button: reads the input and starts the listing.
     void startListing();
-    // The listing timer's one tick: the whole listing.
-    void drawListing();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    QString shownCountText(int shown) const override;
 
 private:
-    void createControlBar();
+    void createControls();
     void createToolBar();
     void createCountBoxes();
     void createLabels();
-    void createBrowser();
-    void createStatusBar();
     void createKeys();
     void nameControls();
     void setTexts();
     void placeTools();
     void showCountSymbols();
-    void showShownCount(const QString &text);
     void showFault(const QString &text);
     void hideFault();
 
@@ -91,14 +77,6 @@ private:
     int entryWidth(const AnagramSetup &setup) const;
     QString symbolName(int element) const;
 
-    QRect listingArea() const;
-    QRect explanationArea() const;
-    ListingStyle listingStyle() const;
-    // Paints the listing as it stands, in window coordinates: what a picture
-    // of the listing or a zoom of it paints too.
-    void paintListing(QPainter &painter) const;
-
-    QWidget *m_controlBar = nullptr;
     QWidget *m_toolBar = nullptr;
     QComboBox *m_inputList = nullptr;
     QLineEdit *m_word = nullptr;
@@ -115,24 +93,6 @@ private:
     QToolButton *m_listButton = nullptr;
     QToolButton *m_helpButton = nullptr;
     QLabel *m_fault = nullptr;
-    QMenu *m_hintsMenu = nullptr;
-    QFrame *m_bevel = nullptr;
     QLabel *m_inputLabel = nullptr;
     QLabel *m_formulaLabel = nullptr;
-    QFrame *m_statusBar = nullptr;
-    QLabel *m_shownPanel = nullptr;
-    QLabel *m_kindPanel = nullptr;
-    QTimer *m_timer = nullptr;
-
-    // Measured once, in the window font, when the window is created.
-    int m_charColumns = 0;
-    int m_lineHeight = 0;
-    // The window font until the first listing, the listing font after it.
-    QFont m_drawingFont;
-    AnagramSetup m_setup;
-    ListingRoom m_room;
-    int m_shown = 0;
-    ListingPicture m_picture;
-    ListingBrowser *m_browser = nullptr;
-    WindowParts::WaitCursor m_waitCursor;
 };

@@ -8,7 +8,7 @@
 // cycle. It runs in an empty temporary folder, so no settings or help file
 // is read or written.
 
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/platform.h"
 #include "guide/guidewindow.h"
 #include "shell/application.h"
@@ -129,8 +129,8 @@ int main(int argc, char *argv[])
     soak("combinatorics listing", cycles, [&] {
         frame->Esempi1Click();
         settle();
-        if (auto *window = frame->findChild<Tcombina *>()) {
-            window->aggiornaClick();
+        if (auto *window = frame->findChild<CombinatoricsWindow *>()) {
+            window->startListing();
             while (QApplication::overrideCursor())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }

@@ -28,11 +28,11 @@ QSettings userSettings()
 
 } // namespace
 
-ListingBrowser::ListingBrowser(ChildForm &window, ListingPicture &picture, StyleSource style)
+ListingBrowser::ListingBrowser(ChildForm &window, int charColumns, int lineHeight)
     : QObject(&window)
     , m_window(window)
-    , m_picture(picture)
-    , m_styleSource(std::move(style))
+    , m_charColumns(charColumns)
+    , m_lineHeight(lineHeight)
 {
     m_view = new ListingView(&window);
     m_panel = new ExplanationPanel(&window);
@@ -139,36 +139,53 @@ void ListingBrowser::setExplanationArea(const QRect &area)
     m_panel->setGeometry(area);
 }
 
-ListingRoom ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging)
+void ListingBrowser::clearPicture(const QRect &area)
+{
+    m_picture.clear(area, m_window.devicePixelRatioF());
+}
+
+void ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, int entryWidth)
 {
     m_source = std::move(source);
-    m_paging = paging;
+    const ListingRoom room = PlanRoom(entryWidth, m_charColumns, WindowParts::onNarrowScreen(&m_window));
+    m_paging = {room.maxEntries, room.entriesPerRow, entryWidth};
     m_drawn = false;
     m_page = 0;
     m_marked = 0;
     m_menuSlot = 0;
     hidePanel();
     m_view->clearEntries();
-    m_room = roomAtZoom(paging);
+    m_room = roomAtZoom(m_paging);
     m_laidOutSize = m_view->size();
     m_picture.setZoom(zoom().factor());
     m_view->setZoom(zoom().factor());
     m_commands->setListingShown(false);
     updateActions();
-    return m_room;
 }
 
-void ListingBrowser::listingDrawn(const ListingStyle &style, int shown)
+int ListingBrowser::drawListing()
 {
+    m_style = style();
+    m_picture.setStyle(m_style);
+    const int shown = int(std::min<std::int64_t>(m_room.maxEntries, m_source->count()));
+    for (int slot = 1; slot <= shown; ++slot) {
+        // Every pass adds one entry after the others, and an entry drawn
+        // later covers an earlier one where they meet, so drawing the new
+        // entry alone leaves the picture a redraw of all of them would. The
+        // synchronous repaint lets the list grow before the user's eyes.
+        m_window.repaint(m_picture.drawEntry(slot, m_source->entry(slot).view()));
+    }
+    m_picture.finish();
+
     m_drawn = true;
     m_pages = ListingPages(m_source->count(), m_room.maxEntries, m_room.entriesPerRow);
-    m_style = style;
     showEntries(shown, shown > 0 ? rangeText(1, shown) : QString());
     m_commands->setListingShown(true);
     updateActions();
     // The zoom changed while the listing was drawn.
     if (m_picture.zoom() != zoom().factor())
         layOutPages();
+    return shown;
 }
 
 Zoom ListingBrowser::zoom() const
@@ -181,11 +198,18 @@ ListingRoom ListingBrowser::roomAtZoom(const ListingPaging &paging) const
 {
     if (zoom().isDefault())
         return {CellWidth(paging.entryWidth), paging.entriesPerRow, paging.pageSize};
-    const ListingGeometry geometry = m_styleSource().geometry;
+    const ListingGeometry geometry = style().geometry;
     const ZoomedArea area {m_view->width(), visibleArea().height(),
                            QFontMetrics(m_window.font()).horizontalAdvance(QLatin1Char('Q')), geometry.lineHeight,
                            geometry.textHeight};
     return PlanZoomedRoom(paging.entryWidth, area, zoom().percent(), WindowParts::onNarrowScreen(&m_window));
+}
+
+ListingStyle ListingBrowser::style() const
+{
+    const QFont font = WindowParts::listingFont();
+    return {font, m_source->alphabet(),
+            listingGeometry(font, m_window.height(), m_lineHeight, m_room.cellWidth, m_room.entriesPerRow)};
 }
 
 // The listing area above the status bar that covers its bottom.
@@ -270,8 +294,7 @@ void ListingBrowser::showPage(std::int64_t page)
 
 void ListingBrowser::drawPage(std::int64_t page)
 {
-    m_style = m_styleSource();
-    m_style.geometry.entriesPerRow = m_room.entriesPerRow;
+    m_style = style();
     const QRect area = m_view->geometry();
     m_picture.clear(area, m_window.devicePixelRatioF());
     m_picture.setStyle(m_style);

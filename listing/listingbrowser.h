@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class ChildForm;
@@ -31,10 +30,10 @@ struct ListingPaging
 
 // The whole list within reach of a listing: its pages, the marked entry and
 // the reason for its place, and the commands that move through them (the
-// page keys, Ctrl+G, the arrows and the listing area's context menu). The
-// window's own listing stays page 0 until another page is asked for; later
-// pages are drawn into the same picture, in the same places, from their
-// first position onwards. The context menu also holds the choice of shapes
+// page keys, Ctrl+G, the arrows and the listing area's context menu). Every
+// page, the first one included, is drawn from the list's source into the
+// browser's picture, which the window paints; the first page entry by
+// entry, so that the list grows before the user's eyes. The context menu also holds the choice of shapes
 // for the coloured marks, kept in the user's settings, and the commands for
 // a class (ListingCommands): copy, export, save, print and zoom. At another
 // zoom than 100 % the pages follow the listing area: as many entries as it
@@ -44,10 +43,10 @@ class ListingBrowser : public QObject
     Q_OBJECT
 
 public:
-    using StyleSource = std::function<ListingStyle()>;
-
-    // `style` gives the drawing of a listing started now.
-    ListingBrowser(ChildForm &window, ListingPicture &picture, StyleSource style);
+    // charColumns is the window's width in "Q" widths of its font and
+    // lineHeight the height of a row of entries, both measured when the
+    // window is created.
+    ListingBrowser(ChildForm &window, int charColumns, int lineHeight);
 
     ListingView *view() const { return m_view; }
     ExplanationPanel *panel() const { return m_panel; }
@@ -55,12 +54,16 @@ public:
     void setListingArea(const QRect &area);
     void setExplanationArea(const QRect &area);
 
-    // A new listing of `source` has been asked for: nothing of the last one
-    // is kept, and the commands wait until it has been drawn. Returns the
-    // room the window's listing has at the zoom: the paging's at 100 %.
-    ListingRoom startListing(std::shared_ptr<const ListingSource> source, const ListingPaging &paging);
-    // The window's listing is on the screen, `shown` entries of it.
-    void listingDrawn(const ListingStyle &style, int shown);
+    // An empty, black listing over `area`.
+    void clearPicture(const QRect &area);
+    const ListingPicture &picture() const { return m_picture; }
+    // A new listing of `source`, each entry entryWidth widths of "Q" wide,
+    // has been asked for: nothing of the last one is kept, and the commands
+    // wait until drawListing() has drawn it.
+    void startListing(std::shared_ptr<const ListingSource> source, int entryWidth);
+    // Draws the first page entry by entry, each one on the screen at once,
+    // and returns how many entries it holds.
+    int drawListing();
 
     bool listingShown() const { return m_drawn; }
     std::shared_ptr<const ListingSource> source() const { return m_source; }
@@ -98,6 +101,8 @@ private:
                        void (ListingBrowser::*slot)());
     Zoom zoom() const;
     ListingRoom roomAtZoom(const ListingPaging &paging) const;
+    // How the entries are drawn in the room of the zoom.
+    ListingStyle style() const;
     QRect visibleArea() const;
     void showZoom();
     void layOutPages();
@@ -117,8 +122,9 @@ private:
     QLocale numbers() const;
 
     ChildForm &m_window;
-    ListingPicture &m_picture;
-    StyleSource m_styleSource;
+    int m_charColumns;
+    int m_lineHeight;
+    ListingPicture m_picture;
     ListingView *m_view = nullptr;
     ExplanationPanel *m_panel = nullptr;
     QMenu *m_menu = nullptr;

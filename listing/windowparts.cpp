@@ -23,6 +23,11 @@ QFont boldFont()
     return Fonts::dialog(11, Fonts::Bold);
 }
 
+QFont listingFont()
+{
+    return Fonts::dialog(16, Fonts::Bold);
+}
+
 bool onNarrowScreen(const QWidget *window)
 {
     constexpr int NarrowScreenWidth = 800;

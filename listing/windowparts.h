@@ -20,6 +20,8 @@ class QWidget;
 namespace WindowParts {
 
 QFont boldFont();
+// The font the entries of a listing are drawn in.
+QFont listingFont();
 
 // Screens narrower than 800 pixels lower the listing by a line.
 bool onNarrowScreen(const QWidget *window);

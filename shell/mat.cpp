@@ -3,7 +3,7 @@
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
 #include "anagrams/anagramwindow.h"
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/platform.h"
@@ -490,7 +490,7 @@ void Tmatematica::openChild(ChildKind kind, QPointer<QWidget> &window)
 
 void Tmatematica::Esempi1Click()
 {
-    openChild<Tcombina>(ChildKind::Combinatorics, m_combina);
+    openChild<CombinatoricsWindow>(ChildKind::Combinatorics, m_combina);
 }
 
 void Tmatematica::Binomio1Click()
@@ -514,7 +514,7 @@ void Tmatematica::openGuide()
 void Tmatematica::listGroupings(const Guide::KindCase &listed)
 {
     Esempi1Click();
-    if (auto *window = qobject_cast<Tcombina *>(m_combina.data()))
+    if (auto *window = qobject_cast<CombinatoricsWindow *>(m_combina.data()))
         window->listGroupings(listed.kind, listed.n, listed.k);
     activateWindow();
 }

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>CombinatoricsWindow</name>
+    <message>
+        <source>Kind of grouping</source>
+        <translation>Kind of grouping</translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation>Element set</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Number of elements n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Change n</translation>
+    </message>
+    <message>
+        <source>Class k</source>
+        <translation>Class k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Change k</translation>
+    </message>
+    <message>
+        <source>List the groupings</source>
+        <translation>List the groupings</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
@@ -1201,41 +1236,6 @@
     <message>
         <source>binomial</source>
         <translation>binomial</translation>
-    </message>
-</context>
-<context>
-    <name>Tcombina</name>
-    <message>
-        <source>Kind of grouping</source>
-        <translation>Kind of grouping</translation>
-    </message>
-    <message>
-        <source>Element set</source>
-        <translation>Element set</translation>
-    </message>
-    <message>
-        <source>Number of elements n</source>
-        <translation>Number of elements n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Change n</translation>
-    </message>
-    <message>
-        <source>Class k</source>
-        <translation>Class k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Change k</translation>
-    </message>
-    <message>
-        <source>List the groupings</source>
-        <translation>List the groupings</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>CombinatoricsWindow</name>
+    <message>
+        <source>Kind of grouping</source>
+        <translation>Type de groupement</translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation>Ensemble des éléments</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Nombre d&apos;éléments n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Changer n</translation>
+    </message>
+    <message>
+        <source>Class k</source>
+        <translation>Classe k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Changer k</translation>
+    </message>
+    <message>
+        <source>List the groupings</source>
+        <translation>Lister les groupements</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
@@ -1201,41 +1236,6 @@
     <message>
         <source>binomial</source>
         <translation>binôme</translation>
-    </message>
-</context>
-<context>
-    <name>Tcombina</name>
-    <message>
-        <source>Kind of grouping</source>
-        <translation>Type de groupement</translation>
-    </message>
-    <message>
-        <source>Element set</source>
-        <translation>Ensemble des éléments</translation>
-    </message>
-    <message>
-        <source>Number of elements n</source>
-        <translation>Nombre d&apos;éléments n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Changer n</translation>
-    </message>
-    <message>
-        <source>Class k</source>
-        <translation>Classe k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Changer k</translation>
-    </message>
-    <message>
-        <source>List the groupings</source>
-        <translation>Lister les groupements</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
 </context>
 <context>

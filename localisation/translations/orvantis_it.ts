@@ -207,6 +207,41 @@
     </message>
 </context>
 <context>
+    <name>CombinatoricsWindow</name>
+    <message>
+        <source>Kind of grouping</source>
+        <translation>Tipo di raggruppamento</translation>
+    </message>
+    <message>
+        <source>Element set</source>
+        <translation>Insieme degli elementi</translation>
+    </message>
+    <message>
+        <source>Number of elements n</source>
+        <translation>Numero di elementi n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Cambia n</translation>
+    </message>
+    <message>
+        <source>Class k</source>
+        <translation>Classe k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Cambia k</translation>
+    </message>
+    <message>
+        <source>List the groupings</source>
+        <translation>Elenca i raggruppamenti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Orvantis analysis: counting and listing groupings, Pascal&apos;s triangle and a calculator.</source>
@@ -1201,41 +1236,6 @@
     <message>
         <source>binomial</source>
         <translation>binomio</translation>
-    </message>
-</context>
-<context>
-    <name>Tcombina</name>
-    <message>
-        <source>Kind of grouping</source>
-        <translation>Tipo di raggruppamento</translation>
-    </message>
-    <message>
-        <source>Element set</source>
-        <translation>Insieme degli elementi</translation>
-    </message>
-    <message>
-        <source>Number of elements n</source>
-        <translation>Numero di elementi n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Cambia n</translation>
-    </message>
-    <message>
-        <source>Class k</source>
-        <translation>Classe k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Cambia k</translation>
-    </message>
-    <message>
-        <source>List the groupings</source>
-        <translation>Elenca i raggruppamenti</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 // turn, and from factorials.
 
 #include "anagrams/anagramwindow.h"
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
 #include "common/helpviewer.h"
@@ -554,14 +554,14 @@ void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt()
     const QImage anagrams = listingPixels(window());
     m_window.reset();
 
-    Tcombina groupings(*m_host);
+    CombinatoricsWindow groupings(*m_host);
     groupings.show();
     for (const auto &[list, index] : {std::pair {"tipo", 2}, std::pair {"telementi", elements}}) {
         auto *box = groupings.findChild<QComboBox *>(QString::fromLatin1(list));
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    groupings.aggiornaClick();
+    groupings.startListing();
     QVERIFY(listed());
     QCOMPARE(anagrams, listingPixels(&groupings));
     // And something is drawn.

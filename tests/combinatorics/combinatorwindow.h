@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/updown.h"
 #include "support/shownwindow.h"
 #include "support/testhost.h"
@@ -26,7 +26,7 @@ public:
         window()->setFocus();
     }
 
-    Tcombina *window() const { return m_shown.window(); }
+    CombinatoricsWindow *window() const { return m_shown.window(); }
 
     template <typename T = QWidget>
     T *part(const char *name) const
@@ -65,5 +65,5 @@ public:
     }
 
 private:
-    ShownWindow<Tcombina> m_shown;
+    ShownWindow<CombinatoricsWindow> m_shown;
 };

@@ -1,4 +1,4 @@
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/fonts.h"
 #include "common/help.h"
 #include "common/helpviewer.h"
@@ -116,7 +116,7 @@ private slots:
     void closingTellsTheFrame();
 
 private:
-    Tcombina &open();
+    CombinatoricsWindow &open();
     template <typename T>
     T *part(const char *name) const;
     void pick(const char *list, int index);
@@ -126,7 +126,7 @@ private:
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
-    QPointer<Tcombina> m_window;
+    QPointer<CombinatoricsWindow> m_window;
 };
 
 // The pixel numbers of these tests hold for the faces' metrics.
@@ -153,9 +153,9 @@ void TestCombinator::cleanup()
         QApplication::restoreOverrideCursor();
 }
 
-Tcombina &TestCombinator::open()
+CombinatoricsWindow &TestCombinator::open()
 {
-    m_window = new Tcombina(*m_host);
+    m_window = new CombinatoricsWindow(*m_host);
     m_window->show();
     return *m_window;
 }
@@ -195,7 +195,7 @@ QImage TestCombinator::picture() const
 void TestCombinator::newWindowShowsItsDefaults()
 {
     m_host->language = Language::Italian;
-    Tcombina &window = open();
+    CombinatoricsWindow &window = open();
     QCOMPARE(window.objectName(), QStringLiteral("combina"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Calcolo orvantis"));
     QCOMPARE(window.size(), QSize(ClientWidth, ClientHeight));
@@ -643,7 +643,7 @@ void TestCombinator::helpOpensTopic701()
 <section id="groupings" context="701" title="Groupings"><p>y</p></section>)");
     help.close();
     m_host->help().setFile(file, m_host->language);
-    Tcombina &window = open();
+    CombinatoricsWindow &window = open();
     if (byKey) {
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -2,7 +2,7 @@
 // marked entry with the reason for its place, Go to, and what screen readers
 // learn of the listing area.
 
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
 #include "combinatorwindow.h"
@@ -105,10 +105,10 @@ private slots:
     void screenReadersHearColoursByName();
 
 private:
-    Tcombina &open();
+    CombinatoricsWindow &open();
     template <typename T>
     T *part(const char *name) const { return m_window->part<T>(name); }
-    Tcombina *window() const { return m_window->window(); }
+    CombinatoricsWindow *window() const { return m_window->window(); }
     void openLargestList();
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString status() const;
@@ -130,7 +130,7 @@ void TestWholeList::cleanup()
     m_window.reset();
 }
 
-Tcombina &TestWholeList::open()
+CombinatoricsWindow &TestWholeList::open()
 {
     m_window = std::make_unique<CombinatorWindow>(*m_host);
     return *m_window->window();

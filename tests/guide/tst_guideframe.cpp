@@ -1,5 +1,5 @@
 #include "anagrams/anagramwindow.h"
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/help.h"
 #include "common/helpviewer.h"
 #include "guide/guidewindow.h"
@@ -189,7 +189,7 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
     chooseProblem(guide, problem);
     QTest::mouseClick(part<QPushButton>(guide, "showMe"), Qt::LeftButton);
 
-    auto *window = m_frame->findChild<Tcombina *>();
+    auto *window = m_frame->findChild<CombinatoricsWindow *>();
     QVERIFY(window);
     QVERIFY(listed());
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), kind);
@@ -205,7 +205,7 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
 void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
 {
     m_frame->Esempi1Click();
-    auto *window = m_frame->findChild<Tcombina *>();
+    auto *window = m_frame->findChild<CombinatoricsWindow *>();
     QVERIFY(window);
     auto *elements = part<QComboBox>(window, "telementi");
     elements->setCurrentIndex(1);
@@ -214,7 +214,7 @@ void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
     chooseProblem(shownGuide(), 9);
     QTest::mouseClick(part<QPushButton>(shownGuide(), "showMe"), Qt::LeftButton);
     QVERIFY(listed());
-    QCOMPARE(m_frame->findChildren<Tcombina *>().size(), 1);
+    QCOMPARE(m_frame->findChildren<CombinatoricsWindow *>().size(), 1);
     QCOMPARE(elements->currentIndex(), 1);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 4);
 }
@@ -260,7 +260,7 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
     for (qsizetype i = 0; i < counts.size(); ++i)
         QCOMPARE(part<QLineEdit>(window, qPrintable(QStringLiteral("count%1").arg(i + 1)))->text(), counts.at(i));
     QCOMPARE(part<QLabel>(window, "formulaLabel")->text(), formula);
-    QVERIFY(m_frame->findChildren<Tcombina *>().isEmpty());
+    QVERIFY(m_frame->findChildren<CombinatoricsWindow *>().isEmpty());
     QCOMPARE(shownGuide(), guide);
 }
 

@@ -3,7 +3,7 @@
 #include "support/testenvironment.h"
 
 #include "binomial/triangolo.h"
-#include "combinatorics/combinator.h"
+#include "combinatorics/combinatoricswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -354,7 +354,7 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
     frame->Esempi1Click();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *combinatorics = area(*frame)->subWindowList().at(0);
-    QVERIFY(qobject_cast<Tcombina *>(combinatorics->widget()));
+    QVERIFY(qobject_cast<CombinatoricsWindow *>(combinatorics->widget()));
     QCOMPARE(combinatorics->geometry(), QRect(0, 0, ChildWidth, ChildHeight));
     QVERIFY(combinatorics->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(combinatorics->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -364,7 +364,7 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
     combinatorics->showMinimized();
     frame->Esempi1Click();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
-    QCOMPARE(frame->findChildren<Tcombina *>().size(), 1);
+    QCOMPARE(frame->findChildren<CombinatoricsWindow *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), combinatorics);
     QVERIFY(!combinatorics->isMinimized());
 }

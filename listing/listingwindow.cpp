@@ -1,0 +1,194 @@
+#include "listingwindow.h"
+
+#include "common/fonts.h"
+#include "common/windowshortcuts.h"
+#include "explanationpanel.h"
+#include "listingbrowser.h"
+#include "listingsource.h"
+#include "listingview.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ShownPanelWidth = 197;
+
+} // namespace
+
+ListingWindow::ListingWindow(ChildKind kind, ChildHost &host, int helpTopic, const PartNames &names)
+    : ChildForm(kind, host, helpTopic)
+    , m_drawingFont(Fonts::dialog(11))
+{
+    WindowParts::setListingWindowLook(this, m_drawingFont);
+    m_hints = new WindowParts::Hints(this);
+
+    const QFontMetrics windowMetrics(font());
+    m_charColumns = width() / windowMetrics.horizontalAdvance(QLatin1Char('Q'));
+    m_lineHeight = 2 * windowMetrics.height();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QString::fromLatin1(names.timer));
+    m_timer->setInterval(1);
+    connect(m_timer, &QTimer::timeout, this, &ListingWindow::drawListing);
+
+    createStatusBar(names);
+    createControlBar(names.controlBar);
+    createBevel(names.bevel);
+    createBrowser();
+}
+
+ListingWindow::~ListingWindow() = default;
+
+void ListingWindow::createControlBar(const char *name)
+{
+    m_controlBar = new QWidget(this);
+    m_controlBar->setObjectName(QString::fromLatin1(name));
+    m_controlBar->setGeometry(0, 0, width(), ControlBarHeight);
+    m_controlBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_hintsMenu = createHintsMenu(m_controlBar);
+    connect(m_controlBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_hintsMenu->popup(m_controlBar->mapToGlobal(at)); });
+}
+
+void ListingWindow::createBevel(const char *name)
+{
+    // The bevel lies under the labels that stand in it.
+    m_bevel = new QFrame(this);
+    m_bevel->setObjectName(QString::fromLatin1(name));
+    m_bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_bevel->lower();
+    const int smallScreenDrop = WindowParts::onNarrowScreen(this) ? QFontMetrics(font()).height() : 0;
+    m_bevel->setGeometry(0, ControlBarHeight, width(), height() / 4 - ControlBarHeight + smallScreenDrop);
+}
+
+void ListingWindow::createStatusBar(const PartNames &names)
+{
+    const ChildMetrics &bars = metrics();
+    m_statusBar = new QFrame(this);
+    m_statusBar->setObjectName(QString::fromLatin1(names.statusBar));
+    m_statusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // An opaque silver bar over the bottom of the black listing area.
+    m_statusBar->setAutoFillBackground(true);
+    m_statusBar->setGeometry(0, height() - bars.StatusBarHeight, width(), bars.StatusBarHeight);
+    m_shownPanel = WindowParts::addStatusPanel(m_statusBar, names.shownPanel, Qt::black);
+    m_shownPanel->setGeometry(20, bars.StatusPanelTop, ShownPanelWidth, bars.StatusPanelHeight);
+    m_shownPanel->hide();
+    m_kindPanel = WindowParts::addStatusPanel(m_statusBar, names.kindPanel, WindowParts::KindPanelBlue);
+}
+
+void ListingWindow::createBrowser()
+{
+    m_browser = new ListingBrowser(*this, m_charColumns, m_lineHeight);
+    // Over the listing, under the status bar that covers its bottom.
+    m_browser->view()->stackUnder(m_statusBar);
+    m_browser->setListingArea(listingArea());
+    connect(m_browser, &ListingBrowser::statusChanged, this, &ListingWindow::showShownCount);
+}
+
+QLabel *ListingWindow::addLabel(const char *name, QPoint position)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(WindowParts::boldFont());
+    label->move(position);
+    m_labels.push_back(label);
+    return label;
+}
+
+void ListingWindow::fitLabels()
+{
+    for (QLabel *label : m_labels)
+        label->adjustSize();
+}
+
+void ListingWindow::setKindPanelText(const QString &text)
+{
+    const int panelWidth = QFontMetrics(m_drawingFont).horizontalAdvance(text + QStringLiteral("AAAAAA"));
+    m_kindPanel->setGeometry(width() - panelWidth - 20, metrics().StatusPanelTop, panelWidth,
+                             metrics().StatusPanelHeight);
+    m_kindPanel->setText(text);
+}
+
+void ListingWindow::setHint(QWidget *control, const QString &text)
+{
+    m_hints->set(control, text);
+}
+
+void ListingWindow::addPartKeys(WindowShortcuts &keys)
+{
+    keys.goRound({m_browser->view(), m_browser->panel()}, ChildKeys::nextPart(), ChildKeys::previousPart());
+}
+
+QRect ListingWindow::listingArea() const
+{
+    return WindowParts::listingArea(this, m_drawingFont);
+}
+
+// To the right of the labels, within the bevel.
+QRect ListingWindow::explanationArea() const
+{
+    int labelsRight = 0;
+    for (const QLabel *label : m_labels)
+        labelsRight = std::max(labelsRight, label->geometry().right());
+    const int labelsBottom = m_labels.empty() ? ControlBarHeight : m_labels.back()->geometry().bottom();
+    return WindowParts::toQRect(
+        ExplanationArea({width(), ControlBarHeight, labelsRight, labelsBottom, m_bevel->geometry().bottom()}));
+}
+
+// The picture is cleared over the area the last listing had; the new one
+// is laid out in the listing's font.
+void ListingWindow::startListing(std::shared_ptr<const ListingSource> source, int entryWidth)
+{
+    m_shownPanel->hide();
+    m_browser->clearPicture(listingArea());
+    update(listingArea());
+    m_drawingFont = WindowParts::listingFont();
+    fitLabels();
+    m_browser->setListingArea(listingArea());
+    m_browser->setExplanationArea(explanationArea());
+    m_browser->startListing(std::move(source), entryWidth);
+    m_timer->start();
+    m_waitCursor.set(true);
+}
+
+void ListingWindow::drawListing()
+{
+    // One tick does the whole listing; the timer must not start another.
+    m_timer->stop();
+    const int shown = m_browser->drawListing();
+    if (shown < m_browser->source()->count())
+        showShownCount(shownCountText(shown));
+    m_waitCursor.set(false);
+}
+
+void ListingWindow::showShownCount(const QString &text)
+{
+    WindowParts::showInPanel(m_shownPanel, text, ShownPanelWidth);
+}
+
+void ListingWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect area = listingArea();
+    painter.fillRect(area, Qt::black);
+    m_browser->picture().paint(painter, area);
+}
+
+void ListingWindow::resizeEvent(QResizeEvent *event)
+{
+    ChildForm::resizeEvent(event);
+    m_controlBar->resize(width(), m_controlBar->height());
+    m_bevel->resize(width(), m_bevel->height());
+    const int barHeight = metrics().StatusBarHeight;
+    m_statusBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    m_kindPanel->move(width() - m_kindPanel->width() - 20, m_kindPanel->y());
+    m_browser->setListingArea(listingArea());
+    m_browser->setExplanationArea(explanationArea());
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/childform.h"
+#include "windowparts.h"
+
+#include <QFont>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class ListingBrowser;
+class ListingSource;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class WindowShortcuts;
+
+// A child window that lists a whole list in the black area below its
+// controls: the groupings window and the anagrams window. It owns what
+// every such window has alike: the silver look and the bevel with the
+// labels in it, the bar with the pop-up menu of the tool-tips, the status
+// bar with the panel of the entries shown and the panel that names the
+// list, the listing timer, and the browser (ListingBrowser) that draws
+// every page of the list from its source, the first one included.
+//
+// A window derived from it supplies its controls and, at each press of its
+// new-listing button, the source of the list.
+class ListingWindow : public ChildForm
+{
+    Q_OBJECT
+
+public:
+    // The object names of the parts, as each window has called them.
+    struct PartNames
+    {
+        const char *controlBar;
+        const char *bevel;
+        const char *statusBar;
+        const char *shownPanel;
+        const char *kindPanel;
+        const char *timer;
+    };
+
+    ListingWindow(ChildKind kind, ChildHost &host, int helpTopic, const PartNames &names);
+    ~ListingWindow() override;
+
+    ListingBrowser *browser() const { return m_browser; }
+
+public slots:
+    // The listing timer's one tick: the first page of the list, entry by
+    // entry.
+    void drawListing();
+
+protected:
+    static constexpr int ControlBarHeight = 26;
+
+    // A new listing of `source`, each entry `entryWidth` widths of "Q"
+    // wide: nothing of the last one is kept, and the timer draws it.
+    void startListing(std::shared_ptr<const ListingSource> source, int entryWidth);
+    // What the status panel says when the listing had to stop before the
+    // end of the list.
+    virtual QString shownCountText(int shown) const = 0;
+
+    QWidget *controlBar() const { return m_controlBar; }
+    QFrame *bevel() const { return m_bevel; }
+    QFrame *statusBar() const { return m_statusBar; }
+    // A label of the bevel, bold, at `position`.
+    QLabel *addLabel(const char *name, QPoint position);
+    // Fits the labels to their texts; the explanation stays to their right.
+    void fitLabels();
+    void setKindPanelText(const QString &text);
+    void setHint(QWidget *control, const QString &text);
+    // F6 and Shift+F6 take the focus round the listing and its explanation.
+    void addPartKeys(WindowShortcuts &keys);
+    // Black text on silver in the window font until the first listing, the
+    // listing's font after it.
+    const QFont &drawingFont() const { return m_drawingFont; }
+    // The window's width in "Q" of its font, measured once.
+    int charColumns() const { return m_charColumns; }
+
+    void paintEvent(QPaintEvent *event) override;
+    // The bars and the bevel follow the width, and the listing the height.
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControlBar(const char *name);
+    void createBevel(const char *name);
+    void createStatusBar(const PartNames &names);
+    void createBrowser();
+    QRect listingArea() const;
+    QRect explanationArea() const;
+    void showShownCount(const QString &text);
+
+    QWidget *m_controlBar = nullptr;
+    QMenu *m_hintsMenu = nullptr;
+    QFrame *m_bevel = nullptr;
+    std::vector<QLabel *> m_labels;
+    QFrame *m_statusBar = nullptr;
+    QLabel *m_shownPanel = nullptr;
+    QLabel *m_kindPanel = nullptr;
+    QTimer *m_timer = nullptr;
+    WindowParts::Hints *m_hints = nullptr;
+
+    QFont m_drawingFont;
+    int m_charColumns = 0;
+    int m_lineHeight = 0;
+    ListingBrowser *m_browser = nullptr;
+    WindowParts::WaitCursor m_waitCursor;
+};
