@@ -8,6 +8,7 @@
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
 #include "groupingsource.h"
+#include "kinds.h"
 #include "listing/statustext.h"
 
 #include <QComboBox>
@@ -22,15 +23,12 @@ constexpr int HelpTopic = 701;
 // Rows of the text table.
 constexpr int CaptionRow = 0;
 constexpr int NewListingHintRow = 3;
-constexpr int FirstFormulaRow = 5;
-constexpr int FirstKindRow = 11;
 constexpr int FirstElementSetRow = 17;
 constexpr int ElementSetHintRow = 20;
 constexpr int ClassHintRow = 21;
 constexpr int ElementsLabelRow = 22;
 constexpr int ElementsHintRow = 23;
 constexpr int ShownLeadInRow = 24;
-constexpr int FirstPluralRow = 25;
 constexpr int ClassLabelRow = 31;
 constexpr int ElementSetCount = 3;
 
@@ -150,7 +148,7 @@ void CombinatoricsWindow::setTexts()
     setHint(m_listButton, texts().text(NewListingHintRow));
     setHint(m_helpButton, QStringLiteral("guida"));
     for (int i = 0; i < KindCount; ++i)
-        m_kindList->addItem(texts().text(FirstKindRow + i));
+        m_kindList->addItem(texts().text(TraitsOf(Kind(i)).nameRow));
     for (int i = 0; i < ElementSetCount; ++i)
         m_elementSetList->addItem(texts().text(FirstElementSetRow + i));
 
@@ -160,7 +158,7 @@ void CombinatoricsWindow::setTexts()
 
     m_elementsLabel->setText(texts().text(ElementsLabelRow));
     m_classLabel->setText(texts().text(ClassLabelRow));
-    m_formulaLabel->setText(texts().text(FirstFormulaRow + int(kind())));
+    m_formulaLabel->setText(texts().text(TraitsOf(kind()).formulaRow));
     fitLabels();
 
     updateKindPanel();
@@ -220,7 +218,7 @@ void CombinatoricsWindow::startListing()
     const int k = hasOwnClass(kind()) ? m_classArrows->position() : n;
     m_elementsLabel->setText(texts().text(ElementsLabelRow) + m_nBox->text());
     m_classLabel->setText(texts().text(ClassLabelRow) + m_classBox->text());
-    m_formulaLabel->setText(texts().text(FirstFormulaRow + int(kind()))
+    m_formulaLabel->setText(texts().text(TraitsOf(kind()).formulaRow)
                             + QString::number(ArrangementCount(kind(), n, m_classArrows->position())));
     m_listedKind = kind();
     ListingWindow::startListing(std::make_shared<GroupingSource>(kind(), n, k, elementSet(),
@@ -232,5 +230,5 @@ QString CombinatoricsWindow::shownCountText(int shown) const
 {
     return QString::fromStdString(ShownCountText(texts().language() == Language::French,
                                                  texts().text(ShownLeadInRow).toStdString(),
-                                                 texts().text(FirstPluralRow + int(m_listedKind)).toStdString(), shown));
+                                                 texts().text(TraitsOf(m_listedKind).pluralRow).toStdString(), shown));
 }

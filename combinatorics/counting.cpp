@@ -1,5 +1,7 @@
 #include "counting.h"
 
+#include "kinds.h"
+
 #include <algorithm>
 
 namespace {
@@ -26,21 +28,20 @@ std::int32_t RangeProduct(std::uint8_t a, std::uint8_t b)
 
 std::int32_t ArrangementCount(Kind kind, int n, int k)
 {
+    const KindTraits &traits = TraitsOf(kind);
+    if (traits.classIsN)
+        k = n;
     // The counts work on 8-bit unsigned n and k, wrapping as such bytes do.
     const auto un = std::uint8_t(n);
     const auto uk = std::uint8_t(k);
-    switch (kind) {
-    case Kind::SimpleArrangements:
+    switch (traits.formula) {
+    case CountFormula::Falling:
         return RangeProduct(std::uint8_t(un - uk), un);
-    case Kind::ArrangementsWithRepetition:
+    case CountFormula::Power:
         return power(n, k);
-    case Kind::Permutations:
-        return RangeProduct(1, un);
-    case Kind::PermutationsWithRepetition:
-        return power(n, n);
-    case Kind::SimpleCombinations:
+    case CountFormula::Binomial:
         return RangeProduct(std::uint8_t(un - uk), un) / RangeProduct(1, uk);
-    case Kind::CombinationsWithRepetition:
+    case CountFormula::Multiset:
         return RangeProduct(std::uint8_t(un - 1), std::uint8_t(un + uk - 1)) / RangeProduct(1, uk);
     }
     return 0;
@@ -48,12 +49,15 @@ std::int32_t ArrangementCount(Kind kind, int n, int k)
 
 bool hasOwnClass(Kind kind)
 {
-    return kind != Kind::Permutations && kind != Kind::PermutationsWithRepetition;
+    return !TraitsOf(kind).classIsN;
 }
 
+// The kinds with repetition take any class up to the largest; the others
+// at most n - 1.
 ClassLimit UpdateClassLimit(Kind kind, int n, int classSize)
 {
-    if (kind == Kind::ArrangementsWithRepetition || kind == Kind::CombinationsWithRepetition)
+    const KindTraits &traits = TraitsOf(kind);
+    if (traits.repeats && !traits.classIsN)
         return {MaxClass, classSize};
     const int maximum = std::max(1, n - 1);
     return {maximum, std::clamp(classSize, 1, maximum)};

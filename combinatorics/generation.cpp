@@ -1,15 +1,16 @@
 #include "generation.h"
 
+#include "kinds.h"
+
 #include <cassert>
 
 ArrangementGenerator::ArrangementGenerator(const GenerationSetup &setup)
     : m_setup(setup)
-    , m_discardsRepeats(setup.kind == Kind::SimpleArrangements || setup.kind == Kind::Permutations
-                        || setup.kind == Kind::SimpleCombinations)
+    , m_discardsRepeats(!TraitsOf(setup.kind).repeats)
 {
     assert(setup.k >= 1 && setup.k <= MaxClass);
     assert(setup.n >= MinElements && setup.n <= MaxElements);
-    assert(setup.kind != Kind::SimpleCombinations || setup.k <= setup.n);
+    assert(TraitsOf(setup.kind).ordered || TraitsOf(setup.kind).repeats || setup.k <= setup.n);
     m_candidate.length = std::uint8_t(setup.k);
     for (int position = setup.k - 1; position >= 1; --position)
         place(position, start(position));
@@ -20,19 +21,18 @@ ArrangementGenerator::ArrangementGenerator(const GenerationSetup &setup)
 // repetition never fall; the other kinds give every position every element.
 int ArrangementGenerator::start(int position) const
 {
-    switch (m_setup.kind) {
-    case Kind::SimpleCombinations:
-        return m_values[position + 1] + 1;
-    case Kind::CombinationsWithRepetition:
-        return position == m_setup.k - 1 ? 1 : m_values[position + 1];
-    default:
+    const KindTraits &traits = TraitsOf(m_setup.kind);
+    if (traits.ordered)
         return 1;
-    }
+    if (!traits.repeats)
+        return m_values[position + 1] + 1;
+    return position == m_setup.k - 1 ? 1 : m_values[position + 1];
 }
 
 int ArrangementGenerator::end(int position) const
 {
-    return m_setup.kind == Kind::SimpleCombinations ? m_setup.n - position : m_setup.n;
+    const KindTraits &traits = TraitsOf(m_setup.kind);
+    return !traits.ordered && !traits.repeats ? m_setup.n - position : m_setup.n;
 }
 
 const Grouping *ArrangementGenerator::next()

@@ -1,6 +1,7 @@
 #include "groupingsource.h"
 
 #include "groupingsymbols.h"
+#include "kinds.h"
 #include "listing/colournames.h"
 #include "orderings.h"
 
@@ -28,6 +29,9 @@ PlaceReasons GroupingSource::reasons(std::int64_t position) const
 // order; the other kinds have nothing more to say.
 QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &wording) const
 {
+    const KindTraits &traits = TraitsOf(m_setup.kind);
+    if (traits.ordered)
+        return {};
     const GroupingValues grouping = m_ranker.unrank(position);
     const std::int64_t count = OrderingCount(grouping);
     const QString entry = wording.entry(SymbolsOf(grouping));
@@ -37,7 +41,7 @@ QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &
     const QString orders = wording.entryList(shown, count);
     // Worded in the rank wording's context, where these texts stood first.
     QStringList lines;
-    if (m_setup.kind == Kind::SimpleCombinations) {
+    if (!traits.repeats) {
         lines.append(wording.words(QCoreApplication::translate(
                                  "RankWording", "%1 stands for %2! = %3 arrangements, one for each order of its elements:",
                                  nullptr, int(count)))
@@ -47,7 +51,7 @@ QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &
             lines.append(wording.words(QCoreApplication::translate(
                                  "RankWording", "so there are %1 times as many arrangements as combinations"))
                              .arg(wording.number(count)));
-    } else if (m_setup.kind == Kind::CombinationsWithRepetition) {
+    } else {
         lines.append(wording.words(QCoreApplication::translate("RankWording",
                                                                "%1 stands for %2 arrangements with repetition, one "
                                                                "for each distinct order of its elements:",

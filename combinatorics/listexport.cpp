@@ -1,5 +1,7 @@
 #include "listexport.h"
 
+#include "kinds.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -31,7 +33,7 @@ std::int64_t positionDigits(std::int64_t count)
 
 bool takesEverySequence(Kind kind)
 {
-    return kind == Kind::ArrangementsWithRepetition || kind == Kind::PermutationsWithRepetition;
+    return TraitsOf(kind).ordered && TraitsOf(kind).repeats;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ranking.h"
 
+#include "kinds.h"
+
 #include <cassert>
 
 namespace {
@@ -59,23 +61,21 @@ GroupingRanker::GroupingRanker(Kind kind, int n, int k)
     : m_kind(kind)
     , m_n(n)
     , m_k(k)
-    , m_skipsUsed(kind == Kind::SimpleArrangements || kind == Kind::Permutations)
+    , m_skipsUsed(TraitsOf(kind).ordered && !TraitsOf(kind).repeats)
 {
     assert(n >= MinElements && n <= MaxElements && k >= 1 && k <= MaxClass);
-    assert(!(m_skipsUsed || kind == Kind::SimpleCombinations) || k <= n);
-    switch (kind) {
-    case Kind::ArrangementsWithRepetition:
-    case Kind::PermutationsWithRepetition:
+    assert(TraitsOf(kind).repeats || k <= n);
+    switch (TraitsOf(kind).formula) {
+    case CountFormula::Power:
         m_count = tables.power[n][k];
         break;
-    case Kind::SimpleArrangements:
-    case Kind::Permutations:
+    case CountFormula::Falling:
         m_count = falling(n, k);
         break;
-    case Kind::SimpleCombinations:
+    case CountFormula::Binomial:
         m_count = binomial(n, k);
         break;
-    case Kind::CombinationsWithRepetition:
+    case CountFormula::Multiset:
         m_count = binomial(n - 1 + k, k);
         break;
     }
@@ -85,14 +85,12 @@ GroupingRanker::GroupingRanker(Kind kind, int n, int k)
 // leftmost place): the listing's wheels start there.
 int GroupingRanker::lowestValue(int previous) const
 {
-    switch (m_kind) {
-    case Kind::SimpleCombinations:
-        return previous + 1;
-    case Kind::CombinationsWithRepetition:
-        return previous < 1 ? 1 : previous;
-    default:
+    const KindTraits &traits = TraitsOf(m_kind);
+    if (traits.ordered)
         return 1;
-    }
+    if (!traits.repeats)
+        return previous + 1;
+    return previous < 1 ? 1 : previous;
 }
 
 // The arrangements without repetition skip the elements already placed;
@@ -107,17 +105,15 @@ bool GroupingRanker::isFree(int value, unsigned used) const
 // different elements placed so far.
 std::int64_t GroupingRanker::completions(int remainingPlaces, int value, int usedCount) const
 {
-    switch (m_kind) {
-    case Kind::ArrangementsWithRepetition:
-    case Kind::PermutationsWithRepetition:
+    switch (TraitsOf(m_kind).formula) {
+    case CountFormula::Power:
         return tables.power[m_n][remainingPlaces];
-    case Kind::SimpleArrangements:
-    case Kind::Permutations:
+    case CountFormula::Falling:
         return falling(m_n - usedCount, remainingPlaces);
-    case Kind::SimpleCombinations:
+    case CountFormula::Binomial:
         // Rising values above `value`.
         return binomial(m_n - value, remainingPlaces);
-    case Kind::CombinationsWithRepetition:
+    case CountFormula::Multiset:
         // Values from `value` on, never falling: a multiset of the
         // n - value + 1 elements left.
         return binomial(m_n - value + remainingPlaces, remainingPlaces);

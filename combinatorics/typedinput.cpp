@@ -1,5 +1,7 @@
 #include "typedinput.h"
 
+#include "kinds.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,12 +32,12 @@ int valueOf(char32_t symbol, ElementSet elements, const ColourInitials &colourIn
 
 bool takesEachOnce(Kind kind)
 {
-    return kind == Kind::SimpleArrangements || kind == Kind::Permutations || kind == Kind::SimpleCombinations;
+    return !TraitsOf(kind).repeats;
 }
 
 bool isCombination(Kind kind)
 {
-    return kind == Kind::SimpleCombinations || kind == Kind::CombinationsWithRepetition;
+    return !TraitsOf(kind).ordered;
 }
 
 struct TypedSymbol

@@ -2,6 +2,7 @@
 
 #include "binomial/coefficients.h"
 #include "binomial/natural.h"
+#include "combinatorics/kinds.h"
 
 #include <algorithm>
 #include <numeric>
@@ -50,18 +51,10 @@ Range elementRange()
 
 Range classRange(Kind kind, int n)
 {
-    switch (kind) {
-    case Kind::SimpleArrangements:
-    case Kind::SimpleCombinations:
-        return {1, n};
-    case Kind::ArrangementsWithRepetition:
-    case Kind::CombinationsWithRepetition:
-        return {1, MaxCountedClass};
-    case Kind::Permutations:
-    case Kind::PermutationsWithRepetition:
+    const KindTraits &traits = TraitsOf(kind);
+    if (traits.classIsN)
         return {n, n};
-    }
-    return {1, 0};
+    return {1, traits.repeats ? MaxCountedClass : n};
 }
 
 bool isCountable(const KindCase &kindCase)
@@ -74,16 +67,14 @@ std::optional<std::string> exactCount(const KindCase &kindCase)
     if (!isCountable(kindCase))
         return std::nullopt;
     const auto [kind, n, k] = kindCase;
-    switch (kind) {
-    case Kind::SimpleArrangements:
-    case Kind::Permutations:
+    switch (TraitsOf(kind).formula) {
+    case CountFormula::Falling:
         return fallingProduct(n, k).toString();
-    case Kind::ArrangementsWithRepetition:
-    case Kind::PermutationsWithRepetition:
+    case CountFormula::Power:
         return power(n, k).toString();
-    case Kind::SimpleCombinations:
+    case CountFormula::Binomial:
         return Binomial::coefficient(n, k);
-    case Kind::CombinationsWithRepetition:
+    case CountFormula::Multiset:
         return multisetCoefficient(n, k).toString();
     }
     return std::nullopt;

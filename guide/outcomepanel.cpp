@@ -1,6 +1,7 @@
 #include "outcomepanel.h"
 
 #include "anagrams/multisetinput.h"
+#include "combinatorics/kinds.h"
 #include "common/plaintext.h"
 #include "common/translations.h"
 #include "guidehost.h"
@@ -25,8 +26,6 @@ using PlainText::wrappedLabel;
 namespace {
 
 // Rows of the text table: the combinatorics window's words.
-constexpr int FirstFormulaRow = 5;
-constexpr int FirstKindRow = 11;
 constexpr int ElementsLabelRow = 22;
 constexpr int ClassLabelRow = 31;
 
@@ -196,7 +195,7 @@ QString OutcomePanel::windowPlace() const
             return tr("The anagrams window lists them.");
         return tr("No window of the program lists these.");
     }
-    const QString name = m_host.texts().text(FirstKindRow + int(*kind)).simplified();
+    const QString name = m_host.texts().text(TraitsOf(*kind).nameRow).simplified();
     if (m_outcome == Outcome::CombinationsWithRepetitionOfClassN)
         return tr("In the combinatorics window: kind %1, “%2”, with the class equal to n.").arg(int(*kind) + 1).arg(name);
     return tr("In the combinatorics window: kind %1, “%2”.").arg(int(*kind) + 1).arg(name);
@@ -211,7 +210,7 @@ QString OutcomePanel::groupedCount(const std::string &digits) const
 // user's numbers in it and the exact count.
 QString OutcomePanel::kindFormula(const KindCase &kindCase) const
 {
-    const QString windowFormula = m_host.texts().text(FirstFormulaRow + int(kindCase.kind));
+    const QString windowFormula = m_host.texts().text(TraitsOf(kindCase.kind).formulaRow);
     const QString filled = QString::fromStdString(Guide::filledFormula(m_outcome, kindCase.n, kindCase.k));
     return windowFormula + filled + QStringLiteral(" = ") + groupedCount(*Guide::exactCount(kindCase));
 }
