@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/iconstrip.h"
+
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -13,8 +15,8 @@ class QImage;
 class ImageList
 {
 public:
-    static constexpr int IconSize = 16;
-    static constexpr int BuiltInCount = 27;
+    static constexpr int IconSize = IconStrip::IconSize;
+    static constexpr int BuiltInCount = IconStrip::BuiltInCount;
 
     // Well-known indices.
     static constexpr int Help = 1;

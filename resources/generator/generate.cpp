@@ -9,7 +9,7 @@
 //
 // The outputs are committed, so a normal build does not need it.
 
-#include "common/imagelist.h"
+#include "resources/iconstrip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int IconCount = ImageList::BuiltInCount;
-constexpr int Icon = ImageList::IconSize;
+constexpr int IconCount = IconStrip::BuiltInCount;
+constexpr int Icon = IconStrip::IconSize;
 
 QImage transparentImage(int width, int height)
 {
