@@ -8,6 +8,7 @@
 // cycle. It runs in an empty temporary folder, so no settings or help file
 // is read or written.
 
+#include "binomial/triangolo.h"
 #include "combinatorics/combinator.h"
 #include "common/platform.h"
 #include "guide/guidewindow.h"
@@ -121,13 +122,13 @@ int main(int argc, char *argv[])
         settle();
     });
     soak("combinatorics window", cycles, [&] {
-        frame->Esempi1Click();
+        frame->openWindow<Tcombina>();
         settle();
         frame->Chiudetutte1Click();
         settle();
     });
     soak("combinatorics listing", cycles, [&] {
-        frame->Esempi1Click();
+        frame->openWindow<Tcombina>();
         settle();
         if (auto *window = frame->findChild<Tcombina *>()) {
             window->aggiornaClick();
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
         settle();
     });
     soak("binomial window", cycles, [&] {
-        frame->Binomio1Click();
+        frame->openWindow<Tbinomio>();
         settle();
         frame->Chiudetutte1Click();
         settle();
@@ -152,7 +153,7 @@ int main(int argc, char *argv[])
         settle();
     });
     soak("guide", cycles, [&] {
-        frame->openGuide();
+        frame->openWindow<GuideWindow>();
         settle();
         if (auto *guide = frame->findChild<GuideWindow *>())
             guide->close();

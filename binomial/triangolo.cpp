@@ -56,7 +56,7 @@ void showArrows(UpDown *arrows, int minimum, int maximum, int position)
 } // namespace
 
 Tbinomio::Tbinomio(ChildHost &host)
-    : ChildForm(ChildKind::Binomial, host, HelpTopic)
+    : ChildForm(host, HelpTopic)
 {
     setObjectName(QStringLiteral("binomio"));
     setFont(Fonts::serif(11, Fonts::Bold));
@@ -206,7 +206,7 @@ void Tbinomio::createPictureCommands()
     showZoom();
 }
 
-// Placement and the ChildClosed flag are ChildForm's.
+// Placement and telling the frame of the opening are ChildForm's.
 void Tbinomio::FormCreate()
 {
     via->setCursor(host().handCursor());

@@ -58,7 +58,7 @@ const QString GeneralFormula = QStringLiteral("P = n! / (n\u2081! \u00B7 n\u2082
 } // namespace
 
 AnagramWindow::AnagramWindow(ChildHost &host)
-    : ChildForm(ChildKind::Anagrams, host, HelpTopic)
+    : ChildForm(host, HelpTopic, ChildFrame::CloseButtonOnly)
     , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("anagrams"));

@@ -66,7 +66,7 @@ ChildToolBar::NumberBox spinner(QWidget *toolBar, const char *boxName, const cha
 } // namespace
 
 Tcombina::Tcombina(ChildHost &host)
-    : ChildForm(ChildKind::Combinatorics, host, HelpTopic)
+    : ChildForm(host, HelpTopic, ChildFrame::CloseButtonOnly)
     , m_drawingFont(Fonts::dialog(11))
 {
     setObjectName(QStringLiteral("combina"));

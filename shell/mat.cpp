@@ -63,9 +63,38 @@ QLabel *titleLabel(QWidget *parent, const char *name, const QFont &font, const Q
 
 } // namespace
 
+// The windows the frame opens, in the order of their commands in each menu.
+// A new window is one more entry here.
+std::vector<Tmatematica::WindowEntry> Tmatematica::windowList()
+{
+    return {
+        {&Tcombina::staticMetaObject, "Esempi1", WindowEntry::MenuBar, 0, {},
+         [](const LanguageTexts &texts) { return texts.menu(15); },
+         [](Tmatematica &frame) -> QWidget * { return new Tcombina(frame); }},
+        {&Tbinomio::staticMetaObject, "Binomio1", WindowEntry::MenuBar, 0, {},
+         [](const LanguageTexts &texts) { return texts.menu(16); },
+         [](Tmatematica &frame) -> QWidget * { return new Tbinomio(frame); }},
+        {&AnagramWindow::staticMetaObject, "anagramsCommand", WindowEntry::CountingMenu,
+         AnagramWindow::HelpTopic, QKeySequence(Qt::Key_F3),
+         [](const LanguageTexts &) { return Tmatematica::tr("&Anagrams"); },
+         [](Tmatematica &frame) -> QWidget * { return new AnagramWindow(frame); }},
+        // The guide stays open beside the list, a window of its own: the
+        // frame lists, and the student keeps the question in view.
+        {&GuideWindow::staticMetaObject, "whichKind", WindowEntry::CountingMenu,
+         GuideWindow::HelpTopic, QKeySequence(Qt::Key_F2),
+         [](const LanguageTexts &) { return Tmatematica::tr("&Which kind is it?"); },
+         [](Tmatematica &frame) -> QWidget * {
+             auto *guide = new GuideWindow(frame, &frame);
+             guide->setAttribute(Qt::WA_DeleteOnClose);
+             return guide;
+         }},
+    };
+}
+
 Tmatematica::Tmatematica(const StartOptions &options, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_imageList(ImageList::builtIn())
+    , m_windows(windowList())
     , m_area(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("matematica"));
@@ -146,10 +175,12 @@ void Tmatematica::createMenus()
     separator(Ambiente1, "N5");
     Uscita1 = menuItem(Ambiente1, "Uscita1", 102);
 
-    Esempi1 = menuBar()->addAction(QString());
-    Esempi1->setObjectName(QStringLiteral("Esempi1"));
-    Binomio1 = menuBar()->addAction(QString());
-    Binomio1->setObjectName(QStringLiteral("Binomio1"));
+    for (WindowEntry &entry : m_windows) {
+        if (entry.place == WindowEntry::MenuBar) {
+            entry.action = menuBar()->addAction(QString());
+            entry.action->setObjectName(QString::fromLatin1(entry.command));
+        }
+    }
 
     Finestre1 = subMenu(nullptr, "Finestre1");
     Precedente1 = menuItem(Finestre1, "Precedente1");
@@ -173,10 +204,14 @@ void Tmatematica::createMenus()
     // After the five menus of every language, so that they keep their places
     // and their items.
     m_countingMenu = subMenu(nullptr, "countingMenu");
-    m_anagramsCommand = menuItem(m_countingMenu, "anagramsCommand", AnagramWindow::HelpTopic);
-    m_anagramsCommand->setShortcut(QKeySequence(Qt::Key_F3));
-    m_whichKind = menuItem(m_countingMenu, "whichKind", GuideWindow::HelpTopic);
-    m_whichKind->setShortcut(QKeySequence(Qt::Key_F2));
+    for (WindowEntry &entry : m_windows) {
+        if (entry.place == WindowEntry::CountingMenu)
+            entry.action = menuItem(m_countingMenu, entry.command, entry.helpTopic);
+    }
+    for (std::size_t i = 0; i < m_windows.size(); ++i) {
+        m_windows[i].action->setShortcut(m_windows[i].shortcut);
+        connect(m_windows[i].action, &QAction::triggered, this, [this, i] { openWindow(m_windows[i]); });
+    }
 
     connect(Calcolatrice1, &QAction::triggered, this, &Tmatematica::Calcolatrice1Click);
     connect(Mostrasuggerimenti1, &QAction::triggered, this, &Tmatematica::Mostrasuggerimenti1Click);
@@ -187,9 +222,6 @@ void Tmatematica::createMenus()
     connect(N2, &QAction::triggered, this, &Tmatematica::N2Click);
     connect(Linguapredefinita1, &QAction::triggered, this, &Tmatematica::Linguapredefinita1Click);
     connect(Uscita1, &QAction::triggered, this, &Tmatematica::Uscita1Click);
-    connect(Esempi1, &QAction::triggered, this, &Tmatematica::Esempi1Click);
-    connect(Binomio1, &QAction::triggered, this, &Tmatematica::Binomio1Click);
-    connect(m_anagramsCommand, &QAction::triggered, this, &Tmatematica::openAnagrams);
     connect(Precedente1, &QAction::triggered, this, &Tmatematica::Precedente1Click);
     connect(Successiva1, &QAction::triggered, this, &Tmatematica::Successiva1Click);
     connect(Chiudetutte1, &QAction::triggered, this, &Tmatematica::Chiudetutte1Click);
@@ -197,7 +229,6 @@ void Tmatematica::createMenus()
     connect(email1, &QAction::triggered, this, &Tmatematica::email1Click);
     connect(Sito1, &QAction::triggered, this, &Tmatematica::Sito1Click);
     connect(Informazioni1, &QAction::triggered, this, &Tmatematica::Informazioni1Click);
-    connect(m_whichKind, &QAction::triggered, this, &Tmatematica::openGuide);
 
     // No command can be reached before the title has ended.
     for (QAction *top : menuBar()->actions())
@@ -431,18 +462,34 @@ void Tmatematica::HideBackground()
 
 void Tmatematica::ShowBackgroundIfNoChildren()
 {
-    if (shared().noChildren())
+    if (m_openChildren.isEmpty())
         Immatem->show();
 }
 
-void Tmatematica::setChildClosed(ChildKind kind, bool closed)
+void Tmatematica::childOpened(QWidget *form)
 {
-    shared().setChildClosed(kind, closed);
+    m_openChildren.append(form);
 }
 
-void Tmatematica::placeChild(QWidget *form)
+// A closed window is gone for the frame at once, although it is destroyed
+// later: a request that comes in between opens a new one.
+void Tmatematica::childClosed(QWidget *form)
 {
-    QMdiSubWindow *window = m_area->addSubWindow(form);
+    m_openChildren.removeAll(form);
+    for (WindowEntry &entry : m_windows) {
+        if (entry.window == form)
+            entry.window = nullptr;
+    }
+}
+
+void Tmatematica::placeChild(QWidget *form, ChildFrame frame)
+{
+    Qt::WindowFlags flags;
+    if (frame == ChildFrame::CloseButtonOnly) {
+        flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    QMdiSubWindow *window = m_area->addSubWindow(form, flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setGeometry(0, 0, metrics().ChildWidth, metrics().ChildHeight);
     form->resize(window->contentsRect().size());
@@ -463,78 +510,62 @@ bool Tmatematica::showsHints() const
     return shared().ShowHints;
 }
 
-void Tmatematica::bringToFront(QWidget *form)
+// A child window in the frame comes back from the minimised ones; a window of
+// its own is shown and activated.
+void Tmatematica::bringToFront(QWidget *window)
 {
-    if (!form)
-        return;
-    auto *window = qobject_cast<QMdiSubWindow *>(form->parentWidget());
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    m_area->setActiveSubWindow(window);
-    window->raise();
-}
-
-// At most one window of each kind: a second request brings it to the front.
-template <typename Window>
-void Tmatematica::openChild(ChildKind kind, QPointer<QWidget> &window)
-{
-    if (shared().childClosed(kind)) {
-        window = new Window(*this);
-        window->show();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        m_area->setActiveSubWindow(frame);
+        frame->raise();
     } else {
-        bringToFront(window);
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
 }
 
-void Tmatematica::Esempi1Click()
+QWidget *Tmatematica::openWindow(WindowEntry &entry)
 {
-    openChild<Tcombina>(ChildKind::Combinatorics, m_combina);
-}
-
-void Tmatematica::Binomio1Click()
-{
-    openChild<Tbinomio>(ChildKind::Binomial, m_binomio);
-}
-
-// The guide stays open beside the list, a window of its own: the frame
-// lists, and the student keeps the question in view.
-void Tmatematica::openGuide()
-{
-    if (!m_guide) {
-        m_guide = new GuideWindow(*this, this);
-        m_guide->setAttribute(Qt::WA_DeleteOnClose);
+    if (entry.window) {
+        bringToFront(entry.window);
+    } else {
+        entry.window = entry.create(*this);
+        // A new child window is the active one once shown.
+        if (qobject_cast<QMdiSubWindow *>(entry.window->parentWidget()))
+            entry.window->show();
+        else
+            bringToFront(entry.window);
     }
-    m_guide->show();
-    m_guide->raise();
-    m_guide->activateWindow();
+    return entry.window;
+}
+
+QWidget *Tmatematica::openWindow(const QMetaObject &type)
+{
+    for (WindowEntry &entry : m_windows) {
+        if (entry.type == &type)
+            return openWindow(entry);
+    }
+    return nullptr;
 }
 
 void Tmatematica::listGroupings(const Guide::KindCase &listed)
 {
-    Esempi1Click();
-    if (auto *window = qobject_cast<Tcombina *>(m_combina.data()))
+    if (auto *window = openWindow<Tcombina>())
         window->listGroupings(listed.kind, listed.n, listed.k);
     activateWindow();
 }
 
-void Tmatematica::openAnagrams()
-{
-    openChild<AnagramWindow>(ChildKind::Anagrams, m_anagrams);
-}
-
 void Tmatematica::listAnagramsOfWord(const QString &word)
 {
-    openAnagrams();
-    if (auto *window = qobject_cast<AnagramWindow *>(m_anagrams.data()))
+    if (auto *window = openWindow<AnagramWindow>())
         window->listWord(word);
 }
 
 void Tmatematica::listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts)
 {
-    openAnagrams();
-    if (auto *window = qobject_cast<AnagramWindow *>(m_anagrams.data()))
+    if (auto *window = openWindow<AnagramWindow>())
         window->listCounts(elements, counts);
 }
 
@@ -682,12 +713,12 @@ void Tmatematica::ApplyLanguage()
         {Lingua1->menuAction(), 3}, {Francese1, 4}, {Inglese1, 5}, {Italiano1, 6},
         {Uscita1, 7}, {Finestre1->menuAction(), 8}, {Precedente1, 9}, {Successiva1, 10},
         {Chiudetutte1, 11}, {N1->menuAction(), 12}, {Guida1, 13}, {Informazioni1, 14},
-        {Esempi1, 15}, {Binomio1, 16}, {email1, 17}, {Sito1, 18}, {altra, 21}, {N2, 19},
+        {email1, 17}, {Sito1, 18}, {altra, 21}, {N2, 19},
         {Linguapredefinita1, 20},
     };
     for (const auto &[item, row] : captions)
         item->setText(texts.menu(row));
+    for (const WindowEntry &entry : m_windows)
+        entry.action->setText(entry.caption(texts));
     m_countingMenu->setTitle(tr("&Counting"));
-    m_anagramsCommand->setText(tr("&Anagrams"));
-    m_whichKind->setText(tr("&Which kind is it?"));
 }

@@ -9,6 +9,8 @@
 #include "guide/guidehost.h"
 
 #include <QCursor>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTranslator>
@@ -17,7 +19,6 @@
 #include <vector>
 
 class QAction;
-class GuideWindow;
 class QDialog;
 class QLabel;
 class QMdiArea;
@@ -39,8 +40,9 @@ public:
     // ChildHost
     void HideBackground() override;
     void ShowBackgroundIfNoChildren() override;
-    void setChildClosed(ChildKind kind, bool closed) override;
-    void placeChild(QWidget *form) override;
+    void childOpened(QWidget *form) override;
+    void childClosed(QWidget *form) override;
+    void placeChild(QWidget *form, ChildFrame frame) override;
     const ChildMetrics &metrics() const override;
     LanguageTexts texts() const override;
     bool showsHints() const override;
@@ -57,6 +59,16 @@ public:
 
     void ApplyLanguage();
 
+    // Opens the window of that type from the frame's list of windows, or
+    // brings the open one to the front, as its menu command does.
+    template <typename Window>
+    Window *openWindow()
+    {
+        return qobject_cast<Window *>(openWindow(Window::staticMetaObject));
+    }
+    // The child windows open in the frame, in the order they opened.
+    const QList<QWidget *> &openChildren() const { return m_openChildren; }
+
     // True once the title has ended and the frame is laid out.
     bool isFrameReady() const { return m_frameReady; }
     std::uint8_t titleTicks() const { return TitleTicks; }
@@ -65,9 +77,6 @@ public slots:
     void Timer3Timer();
     void Timer1Timer();
 
-    void Esempi1Click();
-    void Binomio1Click();
-    void openAnagrams();
     void Calcolatrice1Click();
     void Informazioni1Click();
     void Mostrasuggerimenti1Click();
@@ -84,8 +93,6 @@ public slots:
     void Guida1Click();
     void email1Click();
     void Sito1Click();
-    // "Which kind is it?": opens the guide, or brings it forward.
-    void openGuide();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,6 +100,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A window the frame opens from its menu command, at most one at a time:
+    // a second request brings the open one to the front.
+    struct WindowEntry
+    {
+        // Where its command goes: the menu bar, or the counting menu.
+        enum Place { MenuBar, CountingMenu };
+
+        const QMetaObject *type;
+        const char *command; // the command's object name
+        Place place;
+        int helpTopic;
+        QKeySequence shortcut;
+        QString (*caption)(const LanguageTexts &texts);
+        QWidget *(*create)(Tmatematica &frame);
+        QAction *action = nullptr;
+        QPointer<QWidget> window;
+    };
+    static std::vector<WindowEntry> windowList();
+    QWidget *openWindow(const QMetaObject &type);
+    QWidget *openWindow(WindowEntry &entry);
+
     void FormCreate(const StartOptions &options);
     void createMenus();
     void createTitle();
@@ -103,9 +131,7 @@ private:
     void switchLanguage(std::uint8_t language, int flagIcon);
     void setLanguageIcon(int iconIndex);
     void rebuildWindowList();
-    void bringToFront(QWidget *form);
-    template <typename Window>
-    void openChild(ChildKind kind, QPointer<QWidget> &window);
+    void bringToFront(QWidget *window);
 
     QAction *menuItem(QMenu *menu, const char *name, int helpTopic = 0);
     QMenu *subMenu(QMenu *parent, const char *name, int helpTopic = 0);
@@ -146,8 +172,6 @@ private:
     QAction *N2 = nullptr;
     QAction *Linguapredefinita1 = nullptr;
     QAction *Uscita1 = nullptr;
-    QAction *Esempi1 = nullptr;
-    QAction *Binomio1 = nullptr;
     QMenu *Finestre1 = nullptr;
     QAction *Precedente1 = nullptr;
     QAction *Successiva1 = nullptr;
@@ -160,11 +184,7 @@ private:
     QAction *Sito1 = nullptr;
     QAction *Informazioni1 = nullptr;
     QMenu *m_countingMenu = nullptr;
-    QAction *m_anagramsCommand = nullptr;
-    QAction *m_whichKind = nullptr;
 
-    QPointer<QWidget> m_combina;
-    QPointer<QWidget> m_binomio;
-    QPointer<QWidget> m_anagrams;
-    QPointer<GuideWindow> m_guide;
+    std::vector<WindowEntry> m_windows;
+    QList<QWidget *> m_openChildren;
 };

@@ -223,7 +223,8 @@ void TestTriangolo::newWindowStartsInFormulaMode()
     QCOMPARE(window->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(window->font().pixelSize(), 11);
     QVERIFY(window->font().bold());
-    QCOMPARE(m_host->childClosed[1], false);
+    QCOMPARE(m_host->openChildren, QList<QWidget *> {window});
+    QCOMPARE(m_host->placedFrame, std::optional(ChildFrame::Sizeable));
     QCOMPARE(m_host->hideRequests, 1);
     auto *tipo = part<QComboBox>(window, "tipo");
     QCOMPARE(tipo->count(), 2);

@@ -122,7 +122,7 @@ void TestGuideFrame::f2OpensOneGuide()
 // The lists start at the frame's top left: the guide opens away from them.
 void TestGuideFrame::guideOpensAtTheFramesLowerRight()
 {
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     const QRect frame = m_frame->frameGeometry();
@@ -183,7 +183,7 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
     QFETCH(QString, n);
     QFETCH(QString, k);
     QFETCH(QString, count);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     chooseProblem(guide, problem);
@@ -204,13 +204,13 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
 
 void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
 {
-    m_frame->Esempi1Click();
+    m_frame->openWindow<Tcombina>();
     auto *window = m_frame->findChild<Tcombina *>();
     QVERIFY(window);
     auto *elements = part<QComboBox>(window, "telementi");
     elements->setCurrentIndex(1);
     emit elements->activated(1);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     chooseProblem(shownGuide(), 9);
     QTest::mouseClick(part<QPushButton>(shownGuide(), "showMe"), Qt::LeftButton);
     QVERIFY(listed());
@@ -245,7 +245,7 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
     QFETCH(QString, word);
     QFETCH(QStringList, counts);
     QFETCH(QString, formula);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     chooseProblem(guide, problem);
@@ -266,7 +266,7 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
 
 void TestGuideFrame::languageSwitchRewordsTheGuide()
 {
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     chooseProblem(guide, 9);
     m_frame->Italiano1Click();
@@ -311,7 +311,7 @@ void TestGuideFrame::helpOpensTheGuidesPage()
         QTest::keyClick(menu, Qt::Key_F1);
         menu->close();
     } else {
-        m_frame->openGuide();
+        m_frame->openWindow<GuideWindow>();
         GuideWindow *guide = shownGuide();
         QVERIFY(guide);
         if (how == QLatin1String("F1 in the guide")) {

@@ -306,20 +306,20 @@ void TestFrame::languageSwitchClosesEveryChildWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QVERIFY(background(*frame)->isHidden());
 
     frame->Francese1Click();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
-    QVERIFY(shared().noChildren());
+    QVERIFY(frame->openChildren().isEmpty());
     QVERIFY(background(*frame)->isVisible());
     QCOMPARE(int(shared().CurrentLanguage), int(Language::French));
 
     // Choosing the current language again still closes the children.
-    frame->Esempi1Click();
+    frame->openWindow<Tcombina>();
     frame->Francese1Click();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
@@ -330,20 +330,20 @@ void TestFrame::backgroundFollowsTheChildWindows()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     QWidget *picture = background(*frame);
-    frame->Esempi1Click();
-    QVERIFY(!shared().childClosed(ChildKind::Combinatorics));
+    QWidget *combinatorics = frame->openWindow<Tcombina>();
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {combinatorics});
     QVERIFY(picture->isHidden());
-    frame->Binomio1Click();
-    QVERIFY(!shared().childClosed(ChildKind::Binomial));
+    QWidget *binomial = frame->openWindow<Tbinomio>();
+    QCOMPARE(frame->openChildren(), (QList<QWidget *> {combinatorics, binomial}));
 
     QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     windows.at(0)->close();
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {binomial});
     settle();
-    QVERIFY(shared().childClosed(ChildKind::Combinatorics));
     QVERIFY(picture->isHidden());
     windows.at(1)->close();
+    QVERIFY(frame->openChildren().isEmpty());
     settle();
-    QVERIFY(shared().childClosed(ChildKind::Binomial));
     QVERIFY(picture->isVisible());
 }
 
@@ -351,7 +351,7 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
+    frame->openWindow<Tcombina>();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *combinatorics = area(*frame)->subWindowList().at(0);
     QVERIFY(qobject_cast<Tcombina *>(combinatorics->widget()));
@@ -359,10 +359,10 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
     QVERIFY(combinatorics->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(combinatorics->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-    frame->Binomio1Click();
+    frame->openWindow<Tbinomio>();
     QVERIFY(area(*frame)->activeSubWindow() != combinatorics);
     combinatorics->showMinimized();
-    frame->Esempi1Click();
+    frame->openWindow<Tcombina>();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QCOMPARE(frame->findChildren<Tcombina *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), combinatorics);
@@ -373,7 +373,7 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Binomio1Click();
+    frame->openWindow<Tbinomio>();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *binomial = area(*frame)->subWindowList().at(0);
     auto *window = qobject_cast<Tbinomio *>(binomial->widget());
@@ -390,15 +390,15 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 1);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     QCOMPARE(frame->findChildren<Tbinomio *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), binomial);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
     binomial->close();
     settle();
-    frame->Binomio1Click();
+    frame->openWindow<Tbinomio>();
     window = frame->findChild<Tbinomio *>();
     QVERIFY(window);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
@@ -418,8 +418,8 @@ void TestFrame::previousAndNextActivateTheOtherChild()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
     frame->Precedente1Click();
@@ -433,8 +433,8 @@ void TestFrame::windowMenuListsTheChildWindows()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     QVERIFY(windowListEntries(*frame).isEmpty());
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     const QList<QAction *> entries = windowListEntries(*frame);
     QStringList listed;
     for (QAction *entry : entries)
@@ -449,8 +449,8 @@ void TestFrame::windowMenuChecksTheActiveWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&2 ORVANTIS ANALYSIS"_qs});
     frame->Precedente1Click();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&1 Orvantis analysis"_qs});
@@ -563,7 +563,7 @@ void TestFrame::exitClosesTheFrameAndItsChildren()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
+    frame->openWindow<Tcombina>();
     item(*frame, "Uscita1")->trigger();
     // No window is left that would keep the program running.
     for (QWidget *window : QApplication::topLevelWidgets())

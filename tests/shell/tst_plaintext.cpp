@@ -2,6 +2,8 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
+#include "binomial/triangolo.h"
+#include "combinatorics/combinator.h"
 #include "common/imagelist.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
@@ -178,7 +180,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
     auto frame = startInHostileLanguage();
     QVERIFY(frame);
 
-    frame->Esempi1Click();
+    frame->openWindow<Tcombina>();
     const QWidget *combinatorics = frame->findChild<QWidget *>(QStringLiteral("combina"));
     QVERIFY(combinatorics);
     // The labels before n and k, the formula of the first kind.
@@ -186,7 +188,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
                 {{u"Label1"_qs, hostileRow(22)}, {u"Label2"_qs, hostileRow(31)}, {u"Label3"_qs, hostileRow(5)}},
                 "combinatorics window");
 
-    frame->Binomio1Click();
+    frame->openWindow<Tbinomio>();
     const QWidget *binomial = frame->findChild<QWidget *>(QStringLiteral("binomio"));
     QVERIFY(binomial);
     checkLabels(labelsOf(binomial), {{u"StaticText2"_qs, hostileRow(0)}}, "binomial window");
@@ -213,8 +215,8 @@ void TestPlainText::toolTipsShowTheLanguageFileLiterally()
 {
     auto frame = startInHostileLanguage();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<Tcombina>();
+    frame->openWindow<Tbinomio>();
     // Tool-tip rows: new listing 3, element set 20, class 21, elements 23,
     // degree 38, coefficient 39.
     const std::pair<const char *, int> tips[] = {
