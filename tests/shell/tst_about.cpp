@@ -171,7 +171,7 @@ void TestAbout::aboutTableHasItsShape()
     QVERIFY(about[81][language].empty());
     QVERIFY(!about[1][language].empty());
     // The memo ends with the invitation to send translations by e-mail.
-    const std::string_view email = "elena.varesco@orvantis.example.org";
+    const std::string_view email = "contributors@orvantis.example.org";
     bool invites = false;
     for (int row = 75; row < 81; ++row)
         invites = invites || about[row][language].view().find(email) != std::string_view::npos;
@@ -249,11 +249,11 @@ void TestAbout::aboutBoxTextsFollowTheLanguage_data()
     QTest::newRow("Italian has no translation credit")
         << int(Language::Italian) << "CALCOLO ORVANTIS" << QString() << "Visitate il sito :"
         << "Laboratorio Orvantis" << "Programmi didattici di matematica per la scuola";
-    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS" << "English version: Daniel Hart"
+    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS" << "English version: the Orvantis contributors"
                              << "Visit the site:" << "Orvantis Laboratory"
                              << "Educational mathematics programs for schools";
     QTest::newRow("French") << int(Language::French) << "CALCUL ORVANTIS"
-                            << QStringLiteral(u"Version française: Claire Morel") << "Visitez le site:"
+                            << QStringLiteral(u"Version française: les contributeurs d'Orvantis") << "Visitez le site:"
                             << "Laboratoire Orvantis"
                             << QStringLiteral(u"Logiciels éducatifs de mathématiques pour l'école");
 }
@@ -273,7 +273,7 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
     QCOMPARE(part<QLabel>(about, "Label2")->text(), site);
     QCOMPARE(part<QLabel>(about, "Label4")->text(), description);
-    QCOMPARE(part<QLabel>(about, "Version")->text(), QStringLiteral("Elena Varesco"));
+    QCOMPARE(part<QLabel>(about, "Version")->text(), QStringLiteral("The Orvantis contributors"));
 }
 
 void TestAbout::labelsAreCentredInTheirPanels_data()
@@ -283,8 +283,8 @@ void TestAbout::labelsAreCentredInTheirPanels_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
     QTest::newRow("ProductName: (385 - 165) / 2") << "ProductName" << QRect(110, 56, 165, 19);
-    QTest::newRow("Version: (385 - 70) / 2") << "Version" << QRect(157, 16, 70, 13);
-    QTest::newRow("Label3: (385 - 138 - 10) / 2") << "Label3" << QRect(118, 104, 138, 13);
+    QTest::newRow("Version: (385 - 127) / 2") << "Version" << QRect(129, 16, 127, 13);
+    QTest::newRow("Label3: (385 - 206 - 10) / 2") << "Label3" << QRect(84, 104, 206, 13);
     QTest::newRow("Label1 stays at the left") << "Label1" << QRect(10, 3, 65, 13);
     QTest::newRow("Label2: (386 - 114) / 2") << "Label2" << QRect(136, 3, 114, 13);
     QTest::newRow("Label4: (386 - 234) / 2") << "Label4" << QRect(76, 19, 234, 13);
@@ -310,7 +310,7 @@ void TestAbout::memoShowsTheAboutTable_data()
     QTest::newRow("French, a line with accents") << int(Language::French) << 71
         << QStringLiteral(u"Un fichier de langue est un texte de 157 lignes :");
     QTest::newRow("French, the address") << int(Language::French) << 79
-                                         << QStringLiteral("elena.varesco@orvantis.example.org");
+                                         << QStringLiteral("contributors@orvantis.example.org");
     QTest::newRow("French, the last words") << int(Language::French) << 80
                                             << QStringLiteral(u"pour que toutes les écoles en profitent. Merci !");
     QTest::newRow("French, empty last line") << int(Language::French) << 81 << QString();
@@ -342,7 +342,7 @@ void TestAbout::memoOfALoadedLanguageComesFromItsFile()
     QCOMPARE(lines[40], QStringLiteral(u"Abre-se com o menu Binômio de Newton. No modo"));
     QCOMPARE(lines[80], QStringLiteral("Obrigada!"));
     QCOMPARE(lines[81], QString());
-    QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: Mariana Costa"));
+    QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: os colaboradores do Orvantis"));
 }
 
 void TestAbout::textsFitTheBox_data()

@@ -190,9 +190,11 @@ void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
     QCOMPARE(int(frame->titleTicks()), 41);
     QVERIFY(!author->isHidden());
     QVERIFY(!school->isHidden());
-    // 15 from the top; 280 - 19 - 15 for the 19-pixel school line.
-    QCOMPARE(author->pos(), QPoint(166, 15));
-    QCOMPARE(school->pos(), QPoint(72, 246));
+    // Centred across the 445-pixel title, 15 from its top and bottom: 280 -
+    // 19 - 15 for the 19-pixel school line.
+    QCOMPARE(author->pos(), QPoint((445 - author->width()) / 2, 15));
+    QCOMPARE(school->height(), 19);
+    QCOMPARE(school->pos(), QPoint((445 - school->width()) / 2, 246));
     // The first timer is spent: further ticks of it change nothing.
     frame->Timer3Timer();
     QCOMPARE(int(frame->titleTicks()), 41);
@@ -521,20 +523,20 @@ void TestFrame::mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink_data()
     QTest::addColumn<bool>("handled");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("message");
-    const QString mail = QStringLiteral("mailto:elena.varesco@orvantis.example.org");
+    const QString mail = QStringLiteral("mailto:contributors@orvantis.example.org");
     const QString site = QStringLiteral("https://orvantis.example.org/");
     QTest::newRow("e-mail taken by a mail program") << "email1" << "Inglese1" << true << mail << QString();
     QTest::newRow("home page taken by a browser") << "Sito1" << "Inglese1" << true << site << QString();
     QTest::newRow("e-mail with no mail program")
         << "email1" << "Inglese1" << false << mail
-        << "This computer has no e-mail program set up to write to elena.varesco@orvantis.example.org.";
+        << "This computer has no e-mail program set up to write to contributors@orvantis.example.org.";
     QTest::newRow("home page with no browser")
         << "Sito1" << "Inglese1" << false << site
         << "This computer has no web browser set up to open https://orvantis.example.org/.";
     QTest::newRow("e-mail with no mail program, in Italian")
         << "email1" << "Italiano1" << false << mail
         << "Su questo computer non \u00E8 configurato alcun programma di posta per scrivere a "
-           "elena.varesco@orvantis.example.org.";
+           "contributors@orvantis.example.org.";
     QTest::newRow("home page with no browser, in French")
         << "Sito1" << "Francese1" << false << site
         << "Aucun navigateur web n'est configur\u00E9 sur cet ordinateur pour ouvrir https://orvantis.example.org/.";
