@@ -13,8 +13,8 @@
 #include "common/platform.h"
 #include "guide/guidewindow.h"
 #include "shell/application.h"
-#include "shell/mat.h"
-#include "shell/vgenerale.h"
+#include "shell/mainframe.h"
+#include "shell/runstate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,14 +55,14 @@ void settle()
     }
 }
 
-std::unique_ptr<Tmatematica> startFrame()
+std::unique_ptr<MainFrame> startFrame()
 {
-    auto frame = std::make_unique<Tmatematica>();
+    auto frame = std::make_unique<MainFrame>();
     frame->show();
     for (int tick = 0; tick < 41; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     for (int tick = 0; tick < 25; ++tick)
-        frame->Timer1Timer();
+        frame->onSecondPhaseTick();
     while (!frame->isFrameReady())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return frame;
@@ -118,13 +118,13 @@ int main(int argc, char *argv[])
     auto frame = startFrame();
     soak("calculator", cycles, [&] {
         closeModalSoon();
-        frame->Calcolatrice1Click();
+        frame->openCalculator();
         settle();
     });
     soak("combinatorics window", cycles, [&] {
         frame->openWindow<Tcombina>();
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("combinatorics listing", cycles, [&] {
@@ -135,13 +135,13 @@ int main(int argc, char *argv[])
             while (QApplication::overrideCursor())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("binomial window", cycles, [&] {
         frame->openWindow<Tbinomio>();
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("anagrams listing", cycles, [&] {
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
         while (QApplication::overrideCursor())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("guide", cycles, [&] {
@@ -160,14 +160,14 @@ int main(int argc, char *argv[])
         settle();
     });
     soak("language switch", std::max(1, cycles * 2 / 5), [&] {
-        frame->Italiano1Click();
+        frame->chooseItalian();
         settle();
-        frame->Inglese1Click();
+        frame->chooseEnglish();
         settle();
     });
     soak("about box", cycles, [&] {
         closeModalSoon();
-        frame->Informazioni1Click();
+        frame->showAbout();
         settle();
     });
     Platform::setObserver(nullptr);

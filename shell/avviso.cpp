@@ -4,7 +4,7 @@
 #include "common/fonts.h"
 #include "common/platform.h"
 #include "localisation/languagefile.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "localisation/languagefile.h"
 #include "localisation/utf8.h"
 #include "localisation/win1252.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -150,7 +150,7 @@ void Tinfo::FormCreate()
 QStringList Tinfo::memoLines() const
 {
     QStringList lines;
-    const std::uint8_t language = shared().CurrentLanguage;
+    const std::uint8_t language = runState().language;
     if (language >= Language::Loaded) {
         const std::vector<std::string> &file = languageFileState().LanguageLines;
         for (std::size_t i = 0; i < LanguageFile::MemoLines; ++i)

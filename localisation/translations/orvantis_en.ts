@@ -814,6 +814,21 @@
     </message>
 </context>
 <context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Which kind is it?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrams</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Counting</translation>
+    </message>
+</context>
+<context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
@@ -1236,21 +1251,6 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
-    </message>
-</context>
-<context>
-    <name>Tmatematica</name>
-    <message>
-        <source>&amp;Which kind is it?</source>
-        <translation>&amp;Which kind is it?</translation>
-    </message>
-    <message>
-        <source>&amp;Anagrams</source>
-        <translation>&amp;Anagrams</translation>
-    </message>
-    <message>
-        <source>&amp;Counting</source>
-        <translation>&amp;Counting</translation>
     </message>
 </context>
 </TS>

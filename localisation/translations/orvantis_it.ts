@@ -814,6 +814,21 @@
     </message>
 </context>
 <context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Quale tipo è?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrammi</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Conteggio</translation>
+    </message>
+</context>
+<context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
@@ -1236,21 +1251,6 @@
     <message>
         <source>Help</source>
         <translation>Guida</translation>
-    </message>
-</context>
-<context>
-    <name>Tmatematica</name>
-    <message>
-        <source>&amp;Which kind is it?</source>
-        <translation>&amp;Quale tipo è?</translation>
-    </message>
-    <message>
-        <source>&amp;Anagrams</source>
-        <translation>&amp;Anagrammi</translation>
-    </message>
-    <message>
-        <source>&amp;Counting</source>
-        <translation>&amp;Conteggio</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@ private slots:
 private:
     std::unique_ptr<TestEnvironment> m_environment;
     FrameFixture m_fixture;
-    std::unique_ptr<Tmatematica> m_frame;
+    std::unique_ptr<MainFrame> m_frame;
 };
 
 void TestGuideFrame::init()
@@ -269,7 +269,7 @@ void TestGuideFrame::languageSwitchRewordsTheGuide()
     m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     chooseProblem(guide, 9);
-    m_frame->Italiano1Click();
+    m_frame->chooseItalian();
     QCOMPARE(shownGuide(), guide);
     // The change of language reaches the windows as a posted event.
     QTRY_COMPARE(guide->windowTitle(), QStringLiteral("Quale tipo è?"));
@@ -302,7 +302,7 @@ void TestGuideFrame::helpOpensTheGuidesPage()
         QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name),
                             m_environment->filePath(QString::fromUtf8(name))));
     }
-    QVERIFY(QMetaObject::invokeMethod(m_frame.get(), qPrintable(language + QStringLiteral("Click"))));
+    m_frame->findChild<QAction *>(language)->trigger();
     if (how == QLatin1String("F1 on the menu command")) {
         auto *menu = m_frame->findChild<QMenu *>(QStringLiteral("countingMenu"));
         menu->popup(QPoint(0, 0));

@@ -5,7 +5,7 @@
 #include "localisation/languagefile.h"
 #include "shell/avviso.h"
 #include "shell/riguardo.h"
-#include "shell/vgenerale.h"
+#include "shell/runstate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFrame>
@@ -97,7 +97,7 @@ bool loadLanguage(const char *name)
 {
     if (ReadLanguageFile(runtimeFile(name), textTables(), languageFileState()).result != ReadResult::Accepted)
         return false;
-    shared().CurrentLanguage = Language::Loaded;
+    runState().language = Language::Loaded;
     return true;
 }
 
@@ -126,7 +126,7 @@ void clickAt(QWidget *window, const QPoint &point)
 
 void TestAbout::init()
 {
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
     m_beeps.clear();
@@ -266,7 +266,7 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QFETCH(QString, visit);
     QFETCH(QString, site);
     QFETCH(QString, description);
-    shared().CurrentLanguage = std::uint8_t(language);
+    runState().language = std::uint8_t(language);
     Tinfo about(nullptr);
     QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
     QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
@@ -321,7 +321,7 @@ void TestAbout::memoShowsTheAboutTable()
     QFETCH(int, language);
     QFETCH(int, row);
     QFETCH(QString, line);
-    shared().CurrentLanguage = std::uint8_t(language);
+    runState().language = std::uint8_t(language);
     Tinfo about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
@@ -363,7 +363,7 @@ void TestAbout::textsFitTheBox()
     QFETCH(QString, file);
     if (!file.isEmpty())
         QVERIFY(loadLanguage(file.toUtf8().constData()));
-    shared().CurrentLanguage = std::uint8_t(language);
+    runState().language = std::uint8_t(language);
     auto about = showAbout();
     QVERIFY(about);
     QTextDocument *document = part<QPlainTextEdit>(*about, "Memo1")->document();
@@ -473,7 +473,7 @@ void TestAbout::okButtonClosesTheBoxAndShowsTheGivenCursor()
 
 void TestAbout::noticeIsAFixedSilverDialogOnTop()
 {
-    shared().CurrentLanguage = Language::Italian;
+    runState().language = Language::Italian;
     Tversione notice(nullptr);
     QCOMPARE(notice.size(), QSize(309, 134));
     QCOMPARE(notice.minimumSize(), notice.maximumSize());

@@ -73,17 +73,17 @@ const QStringList EnglishMenuBar {u"&File"_qs, u"&Examples"_qs, u"&Newton's bino
 const QStringList FrenchMenuBar {u"&Fichier"_qs, u"&Exemples"_qs, u"&Binôme de Newton"_qs, u"F&enêtres"_qs,
                                  u"   ?   "_qs, u"&Dénombrement"_qs};
 
-QMdiArea *area(Tmatematica &frame)
+QMdiArea *area(MainFrame &frame)
 {
     return frame.findChild<QMdiArea *>(QStringLiteral("mdiArea"));
 }
 
-QLabel *background(Tmatematica &frame)
+QLabel *background(MainFrame &frame)
 {
     return frame.findChild<QLabel *>(QStringLiteral("Immatem"));
 }
 
-QAction *item(Tmatematica &frame, const char *name)
+QAction *item(MainFrame &frame, const char *name)
 {
     return frame.findChild<QAction *>(QString::fromLatin1(name));
 }
@@ -94,7 +94,7 @@ T *part(QWidget *window, const char *name)
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-QStringList menuBarCaptions(Tmatematica &frame)
+QStringList menuBarCaptions(MainFrame &frame)
 {
     QStringList captions;
     for (QAction *top : frame.menuBar()->actions())
@@ -104,7 +104,7 @@ QStringList menuBarCaptions(Tmatematica &frame)
 
 // The entries that the window menu lists for the open child windows, as the
 // user sees the menu open.
-QList<QAction *> windowListEntries(Tmatematica &frame)
+QList<QAction *> windowListEntries(MainFrame &frame)
 {
     auto *windowMenu = frame.findChild<QMenu *>(QStringLiteral("Finestre1"));
     emit windowMenu->aboutToShow();
@@ -117,7 +117,7 @@ QList<QAction *> windowListEntries(Tmatematica &frame)
     return entries;
 }
 
-QStringList checkedEntries(Tmatematica &frame)
+QStringList checkedEntries(MainFrame &frame)
 {
     QStringList checked;
     for (QAction *entry : windowListEntries(frame)) {
@@ -184,9 +184,9 @@ void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
     auto *author = frame->findChild<QLabel *>(QStringLiteral("Label2"));
     auto *school = frame->findChild<QLabel *>(QStringLiteral("Label3"));
     for (int tick = 0; tick < 40; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     QVERIFY(author->isHidden());
-    frame->Timer3Timer();
+    frame->onFirstPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 41);
     QVERIFY(!author->isHidden());
     QVERIFY(!school->isHidden());
@@ -196,7 +196,7 @@ void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
     QCOMPARE(school->height(), 19);
     QCOMPARE(school->pos(), QPoint((445 - school->width()) / 2, 246));
     // The first timer is spent: further ticks of it change nothing.
-    frame->Timer3Timer();
+    frame->onFirstPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 41);
 }
 
@@ -204,13 +204,13 @@ void TestFrame::frameAppearsAfterTwentyFiveMoreTicks()
 {
     auto frame = m_fixture.createTitle();
     for (int tick = 0; tick < 41; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     for (int tick = 0; tick < 24; ++tick)
-        frame->Timer1Timer();
+        frame->onSecondPhaseTick();
     QVERIFY(frame->findChild<QLabel *>(QStringLiteral("Label1")));
     QVERIFY(!frame->menuBar()->isVisible());
 
-    frame->Timer1Timer();
+    frame->onSecondPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 66);
     QVERIFY(!frame->findChild<QLabel *>(QStringLiteral("Label1")));
     QVERIFY(!frame->findChild<QWidget *>(QStringLiteral("Imatem")));
@@ -233,7 +233,7 @@ void TestFrame::frameLayoutMetricsFollowTheFont()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    const ChildMetrics &state = shared().metrics;
+    const ChildMetrics &state = runState().metrics;
     // From the 13-pixel text height: 2 * 13, 13 + 4, (26 - 17) / 2.
     QCOMPARE(state.StatusBarHeight, 26);
     QCOMPARE(state.StatusPanelHeight, 17);
@@ -279,12 +279,12 @@ void TestFrame::menuCaptionsFollowTheLanguage_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("title");
-    QTest::newRow("French") << "Francese1Click" << FrenchMenuBar << u"Calcul orvantis"_qs;
-    QTest::newRow("Italian") << "Italiano1Click"
+    QTest::newRow("French") << "Francese1" << FrenchMenuBar << u"Calcul orvantis"_qs;
+    QTest::newRow("Italian") << "Italiano1"
         << QStringList {u"&Archivio"_qs, u"&Esempi"_qs, u"&Binomio di Newton"_qs, u"&Finestre"_qs, u"   ?   "_qs,
                         u"&Conteggio"_qs}
         << u"Calcolo orvantis"_qs;
-    QTest::newRow("English") << "Inglese1Click" << EnglishMenuBar << u"Orvantis analysis"_qs;
+    QTest::newRow("English") << "Inglese1" << EnglishMenuBar << u"Orvantis analysis"_qs;
 }
 
 void TestFrame::menuCaptionsFollowTheLanguage()
@@ -295,7 +295,7 @@ void TestFrame::menuCaptionsFollowTheLanguage()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     item(*frame, "Linguapredefinita1")->trigger();
-    QVERIFY(QMetaObject::invokeMethod(frame.get(), command.toLatin1().constData()));
+    item(*frame, qPrintable(command))->trigger();
     QCOMPARE(menuBarCaptions(*frame), captions);
     QCOMPARE(frame->windowTitle(), title);
     QCOMPARE(QCoreApplication::applicationName(), title);
@@ -313,16 +313,16 @@ void TestFrame::languageSwitchClosesEveryChildWindow()
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QVERIFY(background(*frame)->isHidden());
 
-    frame->Francese1Click();
+    frame->chooseFrench();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
     QVERIFY(frame->openChildren().isEmpty());
     QVERIFY(background(*frame)->isVisible());
-    QCOMPARE(int(shared().CurrentLanguage), int(Language::French));
+    QCOMPARE(int(runState().language), int(Language::French));
 
     // Choosing the current language again still closes the children.
     frame->openWindow<Tcombina>();
-    frame->Francese1Click();
+    frame->chooseFrench();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
 }
@@ -412,7 +412,7 @@ void TestFrame::closeAllWithoutChildrenShowsTheBackground()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     background(*frame)->hide();
-    frame->Chiudetutte1Click();
+    frame->closeAllWindows();
     QVERIFY(background(*frame)->isVisible());
 }
 
@@ -424,9 +424,9 @@ void TestFrame::previousAndNextActivateTheOtherChild()
     frame->openWindow<Tbinomio>();
     const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
-    frame->Precedente1Click();
+    frame->activatePreviousWindow();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(0));
-    frame->Successiva1Click();
+    frame->activateNextWindow();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
 }
 
@@ -454,7 +454,7 @@ void TestFrame::windowMenuChecksTheActiveWindow()
     frame->openWindow<Tcombina>();
     frame->openWindow<Tbinomio>();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&2 ORVANTIS ANALYSIS"_qs});
-    frame->Precedente1Click();
+    frame->activatePreviousWindow();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&1 Orvantis analysis"_qs});
 }
 
@@ -465,10 +465,10 @@ void TestFrame::hintsCommandTogglesTheSharedFlag()
     QAction *hints = item(*frame, "Mostrasuggerimenti1");
     QVERIFY(hints->isChecked());
     hints->trigger();
-    QVERIFY(!shared().ShowHints);
+    QVERIFY(!runState().showHints);
     QVERIFY(!hints->isChecked());
     hints->trigger();
-    QVERIFY(shared().ShowHints);
+    QVERIFY(runState().showHints);
 }
 
 void TestFrame::calculatorCommandRunsTheDialogModally()

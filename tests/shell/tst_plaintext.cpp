@@ -108,7 +108,7 @@ private slots:
 private:
     // Starts the frame in the hostile file's language, kept by the settings;
     // with its title playing, or once it has become the frame.
-    std::unique_ptr<Tmatematica> startInHostileLanguage(bool titleOnly = false);
+    std::unique_ptr<MainFrame> startInHostileLanguage(bool titleOnly = false);
     void checkLabels(const QList<LabelState> &labels, const QMap<QString, QString> &expected, const char *window);
 
     std::unique_ptr<TestEnvironment> m_environment;
@@ -122,7 +122,7 @@ void TestPlainText::init()
     QCoreApplication::setApplicationName(QStringLiteral("tst_plaintext"));
     m_environment = std::make_unique<TestEnvironment>();
     QVERIFY(m_environment->makePortable()); // the settings file lies in the working directory
-    shared() = SharedState {};
+    runState() = RunState {};
     textTables() = TextTables::builtIn();
     languageFileState() = LanguageFileState {};
 }
@@ -132,7 +132,7 @@ void TestPlainText::cleanup()
     m_environment.reset();
 }
 
-std::unique_ptr<Tmatematica> TestPlainText::startInHostileLanguage(bool titleOnly)
+std::unique_ptr<MainFrame> TestPlainText::startInHostileLanguage(bool titleOnly)
 {
     const QByteArray name = "hostile.lng";
     QFile file(QString::fromLatin1(name));
@@ -146,7 +146,7 @@ std::unique_ptr<Tmatematica> TestPlainText::startInHostileLanguage(bool titleOnl
         return nullptr;
     settings.close();
     auto frame = titleOnly ? m_fixture.createTitle() : m_fixture.createFrame();
-    if (!frame || shared().CurrentLanguage != Language::Loaded)
+    if (!frame || runState().language != Language::Loaded)
         return nullptr;
     return frame;
 }

@@ -1,4 +1,4 @@
-#include "mat.h"
+#include "mainframe.h"
 
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
@@ -13,11 +13,12 @@
 #include "links.h"
 #include "localisation/authorinfo.h"
 #include "localisation/localemap.h"
+#include "localisation/textrows.h"
 #include "localisation/utf8.h"
 #include "resources/jpegdecoder.h"
 #include "riguardo.h"
 #include "settings.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,8 +39,8 @@ namespace {
 
 constexpr int TitleWidth = 445;
 constexpr int TitleHeight = 280;
-constexpr int FirstPhaseTicks = 40;  // Timer3 acts on its 41st tick
-constexpr int SecondPhaseTicks = 65; // Timer1 acts when the shared count reaches 66
+constexpr int FirstPhaseTicks = 40;  // m_firstPhaseTimer acts on its 41st tick
+constexpr int SecondPhaseTicks = 65; // m_secondPhaseTimer acts when the shared count reaches 66
 constexpr int TaskBarAllowance = 28;
 
 const QColor TitleBlue(0, 0, 255);
@@ -65,25 +66,25 @@ QLabel *titleLabel(QWidget *parent, const char *name, const QFont &font, const Q
 
 // The windows the frame opens, in the order of their commands in each menu.
 // A new window is one more entry here.
-std::vector<Tmatematica::WindowEntry> Tmatematica::windowList()
+std::vector<MainFrame::WindowEntry> MainFrame::windowList()
 {
     return {
         {&Tcombina::staticMetaObject, "Esempi1", WindowEntry::MenuBar, 0, {},
-         [](const LanguageTexts &texts) { return texts.menu(15); },
-         [](Tmatematica &frame) -> QWidget * { return new Tcombina(frame); }},
+         [](const LanguageTexts &texts) { return texts.menu(MenuRow::Combinatorics); },
+         [](MainFrame &frame) -> QWidget * { return new Tcombina(frame); }},
         {&Tbinomio::staticMetaObject, "Binomio1", WindowEntry::MenuBar, 0, {},
-         [](const LanguageTexts &texts) { return texts.menu(16); },
-         [](Tmatematica &frame) -> QWidget * { return new Tbinomio(frame); }},
+         [](const LanguageTexts &texts) { return texts.menu(MenuRow::Binomial); },
+         [](MainFrame &frame) -> QWidget * { return new Tbinomio(frame); }},
         {&AnagramWindow::staticMetaObject, "anagramsCommand", WindowEntry::CountingMenu,
          AnagramWindow::HelpTopic, QKeySequence(Qt::Key_F3),
-         [](const LanguageTexts &) { return Tmatematica::tr("&Anagrams"); },
-         [](Tmatematica &frame) -> QWidget * { return new AnagramWindow(frame); }},
+         [](const LanguageTexts &) { return MainFrame::tr("&Anagrams"); },
+         [](MainFrame &frame) -> QWidget * { return new AnagramWindow(frame); }},
         // The guide stays open beside the list, a window of its own: the
         // frame lists, and the student keeps the question in view.
         {&GuideWindow::staticMetaObject, "whichKind", WindowEntry::CountingMenu,
          GuideWindow::HelpTopic, QKeySequence(Qt::Key_F2),
-         [](const LanguageTexts &) { return Tmatematica::tr("&Which kind is it?"); },
-         [](Tmatematica &frame) -> QWidget * {
+         [](const LanguageTexts &) { return MainFrame::tr("&Which kind is it?"); },
+         [](MainFrame &frame) -> QWidget * {
              auto *guide = new GuideWindow(frame, &frame);
              guide->setAttribute(Qt::WA_DeleteOnClose);
              return guide;
@@ -91,41 +92,41 @@ std::vector<Tmatematica::WindowEntry> Tmatematica::windowList()
     };
 }
 
-Tmatematica::Tmatematica(const StartOptions &options, QWidget *parent)
+MainFrame::MainFrame(const StartOptions &options, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_imageList(ImageList::builtIn())
-    , m_windows(windowList())
     , m_area(new QMdiArea(this))
+    , m_windows(windowList())
 {
     setObjectName(QStringLiteral("matematica"));
     setFont(Fonts::dialog(11));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->hide();
 
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setTimerType(Qt::PreciseTimer);
-    Timer3->setInterval(1);
-    connect(Timer3, &QTimer::timeout, this, &Tmatematica::Timer3Timer);
+    m_firstPhaseTimer = new QTimer(this);
+    m_firstPhaseTimer->setObjectName(QStringLiteral("Timer3"));
+    m_firstPhaseTimer->setTimerType(Qt::PreciseTimer);
+    m_firstPhaseTimer->setInterval(1);
+    connect(m_firstPhaseTimer, &QTimer::timeout, this, &MainFrame::onFirstPhaseTick);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(35);
-    connect(Timer1, &QTimer::timeout, this, &Tmatematica::Timer1Timer);
+    m_secondPhaseTimer = new QTimer(this);
+    m_secondPhaseTimer->setObjectName(QStringLiteral("Timer1"));
+    m_secondPhaseTimer->setTimerType(Qt::PreciseTimer);
+    m_secondPhaseTimer->setInterval(35);
+    connect(m_secondPhaseTimer, &QTimer::timeout, this, &MainFrame::onSecondPhaseTick);
 
     createMenus();
     createTitle();
-    FormCreate(options);
-    Timer3->start();
+    startUp(options);
+    m_firstPhaseTimer->start();
 }
 
-Tmatematica::~Tmatematica() = default;
+MainFrame::~MainFrame() = default;
 
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction *Tmatematica::menuItem(QMenu *menu, const char *name, int helpTopic)
+QAction *MainFrame::menuItem(QMenu *menu, const char *name, int helpTopic)
 {
     QAction *action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
@@ -133,7 +134,7 @@ QAction *Tmatematica::menuItem(QMenu *menu, const char *name, int helpTopic)
     return action;
 }
 
-QMenu *Tmatematica::subMenu(QMenu *parent, const char *name, int helpTopic)
+QMenu *MainFrame::subMenu(QMenu *parent, const char *name, int helpTopic)
 {
     QMenu *menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
     menu->setObjectName(QString::fromLatin1(name));
@@ -143,37 +144,38 @@ QMenu *Tmatematica::subMenu(QMenu *parent, const char *name, int helpTopic)
     return menu;
 }
 
-QAction *Tmatematica::separator(QMenu *menu, const char *name)
+QAction *MainFrame::separator(QMenu *menu, const char *name)
 {
     QAction *action = menu->addSeparator();
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-void Tmatematica::createMenus()
+void MainFrame::createMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
-    Ambiente1 = subMenu(nullptr, "Ambiente1");
-    Calcolatrice1 = menuItem(Ambiente1, "Calcolatrice1", 101);
-    separator(Ambiente1, "N11");
-    Mostrasuggerimenti1 = menuItem(Ambiente1, "Mostrasuggerimenti1", 103);
-    Mostrasuggerimenti1->setCheckable(true);
-    separator(Ambiente1, "N12");
-    Lingua1 = subMenu(Ambiente1, "Lingua1", 4);
-    Francese1 = menuItem(Lingua1, "Francese1");
-    Francese1->setIcon(m_imageList.icon(ImageList::FrenchFlag));
-    Inglese1 = menuItem(Lingua1, "Inglese1");
-    Inglese1->setIcon(m_imageList.icon(ImageList::EnglishFlag));
-    Italiano1 = menuItem(Lingua1, "Italiano1");
-    Italiano1->setIcon(m_imageList.icon(ImageList::ItalianFlag));
-    altra = menuItem(Lingua1, "altra");
-    altra->setVisible(false);
-    N2 = menuItem(Ambiente1, "N2", 4);
-    Linguapredefinita1 = menuItem(Ambiente1, "Linguapredefinita1", 4);
-    Linguapredefinita1->setCheckable(true);
-    separator(Ambiente1, "N5");
-    Uscita1 = menuItem(Ambiente1, "Uscita1", 102);
+    m_programMenu = subMenu(nullptr, "Ambiente1");
+    m_calculatorCommand = menuItem(m_programMenu, "Calcolatrice1", 101);
+    separator(m_programMenu, "N11");
+    m_showHintsCommand = menuItem(m_programMenu, "Mostrasuggerimenti1", 103);
+    m_showHintsCommand->setCheckable(true);
+    separator(m_programMenu, "N12");
+    m_languageMenu = subMenu(m_programMenu, "Lingua1", 4);
+    m_frenchCommand = menuItem(m_languageMenu, "Francese1");
+    m_frenchCommand->setIcon(m_imageList.icon(ImageList::FrenchFlag));
+    m_englishCommand = menuItem(m_languageMenu, "Inglese1");
+    m_englishCommand->setIcon(m_imageList.icon(ImageList::EnglishFlag));
+    m_italianCommand = menuItem(m_languageMenu, "Italiano1");
+    m_italianCommand->setIcon(m_imageList.icon(ImageList::ItalianFlag));
+    m_loadedLanguageCommand = menuItem(m_languageMenu, "altra");
+    m_loadedLanguageCommand->setVisible(false);
+    m_loadLanguageCommand = menuItem(m_programMenu, "N2", 4);
+    m_defaultLanguageCommand = menuItem(m_programMenu, "Linguapredefinita1", 4);
+    // The check mark is all: the settings read it when the program ends.
+    m_defaultLanguageCommand->setCheckable(true);
+    separator(m_programMenu, "N5");
+    m_exitCommand = menuItem(m_programMenu, "Uscita1", 102);
 
     for (WindowEntry &entry : m_windows) {
         if (entry.place == WindowEntry::MenuBar) {
@@ -182,24 +184,24 @@ void Tmatematica::createMenus()
         }
     }
 
-    Finestre1 = subMenu(nullptr, "Finestre1");
-    Precedente1 = menuItem(Finestre1, "Precedente1");
-    Precedente1->setIcon(m_imageList.icon(ImageList::Previous));
-    Successiva1 = menuItem(Finestre1, "Successiva1");
-    Successiva1->setIcon(m_imageList.icon(ImageList::Next));
-    Chiudetutte1 = menuItem(Finestre1, "Chiudetutte1");
-    m_windowListSeparator = Finestre1->addSeparator();
-    connect(Finestre1, &QMenu::aboutToShow, this, &Tmatematica::rebuildWindowList);
+    m_windowMenu = subMenu(nullptr, "Finestre1");
+    m_previousWindowCommand = menuItem(m_windowMenu, "Precedente1");
+    m_previousWindowCommand->setIcon(m_imageList.icon(ImageList::Previous));
+    m_nextWindowCommand = menuItem(m_windowMenu, "Successiva1");
+    m_nextWindowCommand->setIcon(m_imageList.icon(ImageList::Next));
+    m_closeAllCommand = menuItem(m_windowMenu, "Chiudetutte1");
+    m_windowListSeparator = m_windowMenu->addSeparator();
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildWindowList);
 
-    N1 = subMenu(nullptr, "N1");
-    Guida1 = menuItem(N1, "Guida1");
-    Guida1->setIcon(m_imageList.icon(ImageList::HelpBook));
-    separator(N1, "N10");
-    email1 = menuItem(N1, "email1");
-    separator(N1, "N4");
-    Sito1 = menuItem(N1, "Sito1");
-    separator(N1, "N3");
-    Informazioni1 = menuItem(N1, "Informazioni1");
+    m_helpMenu = subMenu(nullptr, "N1");
+    m_helpContentsCommand = menuItem(m_helpMenu, "Guida1");
+    m_helpContentsCommand->setIcon(m_imageList.icon(ImageList::HelpBook));
+    separator(m_helpMenu, "N10");
+    m_emailCommand = menuItem(m_helpMenu, "email1");
+    separator(m_helpMenu, "N4");
+    m_homePageCommand = menuItem(m_helpMenu, "Sito1");
+    separator(m_helpMenu, "N3");
+    m_aboutCommand = menuItem(m_helpMenu, "Informazioni1");
 
     // After the five menus of every language, so that they keep their places
     // and their items.
@@ -213,22 +215,21 @@ void Tmatematica::createMenus()
         connect(m_windows[i].action, &QAction::triggered, this, [this, i] { openWindow(m_windows[i]); });
     }
 
-    connect(Calcolatrice1, &QAction::triggered, this, &Tmatematica::Calcolatrice1Click);
-    connect(Mostrasuggerimenti1, &QAction::triggered, this, &Tmatematica::Mostrasuggerimenti1Click);
-    connect(Francese1, &QAction::triggered, this, &Tmatematica::Francese1Click);
-    connect(Inglese1, &QAction::triggered, this, &Tmatematica::Inglese1Click);
-    connect(Italiano1, &QAction::triggered, this, &Tmatematica::Italiano1Click);
-    connect(altra, &QAction::triggered, this, &Tmatematica::altraClick);
-    connect(N2, &QAction::triggered, this, &Tmatematica::N2Click);
-    connect(Linguapredefinita1, &QAction::triggered, this, &Tmatematica::Linguapredefinita1Click);
-    connect(Uscita1, &QAction::triggered, this, &Tmatematica::Uscita1Click);
-    connect(Precedente1, &QAction::triggered, this, &Tmatematica::Precedente1Click);
-    connect(Successiva1, &QAction::triggered, this, &Tmatematica::Successiva1Click);
-    connect(Chiudetutte1, &QAction::triggered, this, &Tmatematica::Chiudetutte1Click);
-    connect(Guida1, &QAction::triggered, this, &Tmatematica::Guida1Click);
-    connect(email1, &QAction::triggered, this, &Tmatematica::email1Click);
-    connect(Sito1, &QAction::triggered, this, &Tmatematica::Sito1Click);
-    connect(Informazioni1, &QAction::triggered, this, &Tmatematica::Informazioni1Click);
+    connect(m_calculatorCommand, &QAction::triggered, this, &MainFrame::openCalculator);
+    connect(m_showHintsCommand, &QAction::triggered, this, &MainFrame::toggleHints);
+    connect(m_frenchCommand, &QAction::triggered, this, &MainFrame::chooseFrench);
+    connect(m_englishCommand, &QAction::triggered, this, &MainFrame::chooseEnglish);
+    connect(m_italianCommand, &QAction::triggered, this, &MainFrame::chooseItalian);
+    connect(m_loadedLanguageCommand, &QAction::triggered, this, &MainFrame::chooseLoadedLanguage);
+    connect(m_loadLanguageCommand, &QAction::triggered, this, &MainFrame::loadLanguage);
+    connect(m_exitCommand, &QAction::triggered, this, &MainFrame::exitProgram);
+    connect(m_previousWindowCommand, &QAction::triggered, this, &MainFrame::activatePreviousWindow);
+    connect(m_nextWindowCommand, &QAction::triggered, this, &MainFrame::activateNextWindow);
+    connect(m_closeAllCommand, &QAction::triggered, this, &MainFrame::closeAllWindows);
+    connect(m_helpContentsCommand, &QAction::triggered, this, &MainFrame::showHelpContents);
+    connect(m_emailCommand, &QAction::triggered, this, &MainFrame::writeEmail);
+    connect(m_homePageCommand, &QAction::triggered, this, &MainFrame::openHomePage);
+    connect(m_aboutCommand, &QAction::triggered, this, &MainFrame::showAbout);
 
     // No command can be reached before the title has ended.
     for (QAction *top : menuBar()->actions())
@@ -237,7 +238,7 @@ void Tmatematica::createMenus()
 }
 
 // F1 on a highlighted menu item opens that item's help topic.
-bool Tmatematica::eventFilter(QObject *watched, QEvent *event)
+bool MainFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
         if (auto *menu = qobject_cast<QMenu *>(watched)) {
@@ -255,126 +256,126 @@ bool Tmatematica::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------
 // Creation and title sequence
 
-void Tmatematica::createTitle()
+void MainFrame::createTitle()
 {
     // The cover spans the title window and hides the pointer over it.
-    Imatem = new QWidget;
-    Imatem->setObjectName(QStringLiteral("Imatem"));
-    Imatem->setCursor(Qt::BlankCursor);
-    QPalette palette = Imatem->palette();
+    m_titleCover = new QWidget;
+    m_titleCover->setObjectName(QStringLiteral("Imatem"));
+    m_titleCover->setCursor(Qt::BlankCursor);
+    QPalette palette = m_titleCover->palette();
     palette.setColor(QPalette::Window, TitleBlue);
-    Imatem->setPalette(palette);
-    Imatem->setAutoFillBackground(true);
-    setCentralWidget(Imatem);
+    m_titleCover->setPalette(palette);
+    m_titleCover->setAutoFillBackground(true);
+    setCentralWidget(m_titleCover);
 
-    Label1 = titleLabel(Imatem, "Label1", Fonts::arial(48), Qt::white);
-    Label4 = titleLabel(Imatem, "Label4", Fonts::arial(48), Qt::white);
-    Label2 = titleLabel(Imatem, "Label2", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
-    Label3 = titleLabel(Imatem, "Label3", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
-    Label2->setText(Utf8::toQString(AuthorInfo::Name));
-    Label3->setText(Utf8::toQString(AuthorInfo::School));
-    Label2->hide();
-    Label3->hide();
+    m_titleLine1 = titleLabel(m_titleCover, "Label1", Fonts::arial(48), Qt::white);
+    m_titleLine2 = titleLabel(m_titleCover, "Label4", Fonts::arial(48), Qt::white);
+    m_authorLine = titleLabel(m_titleCover, "Label2", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
+    m_schoolLine = titleLabel(m_titleCover, "Label3", Fonts::dialog(16, Fonts::BoldItalic), TitleAqua);
+    m_authorLine->setText(Utf8::toQString(AuthorInfo::Name));
+    m_schoolLine->setText(Utf8::toQString(AuthorInfo::School));
+    m_authorLine->hide();
+    m_schoolLine->hide();
 
-    Immatem = new QLabel(m_area->viewport());
-    Immatem->setObjectName(QStringLiteral("Immatem"));
-    Immatem->setTextFormat(Qt::PlainText);
+    m_background = new QLabel(m_area->viewport());
+    m_background->setObjectName(QStringLiteral("Immatem"));
+    m_background->setTextFormat(Qt::PlainText);
     QFile picture(QStringLiteral(":/pictures/background.jpg"));
     if (picture.open(QIODevice::ReadOnly))
-        Immatem->setPixmap(QPixmap::fromImage(decodeJpeg(picture.readAll())));
-    Immatem->setAlignment(Qt::AlignCenter);
-    Immatem->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Immatem->hide();
+        m_background->setPixmap(QPixmap::fromImage(decodeJpeg(picture.readAll())));
+    m_background->setAlignment(Qt::AlignCenter);
+    m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_background->hide();
 }
 
-void Tmatematica::FormCreate(const StartOptions &options)
+void MainFrame::startUp(const StartOptions &options)
 {
-    TitleTicks = 0;
+    m_titleTicks = 0;
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     setGeometry((screen.width() - TitleWidth) / 2, (screen.height() - TitleHeight) * 5 / 12,
                 TitleWidth, TitleHeight);
 
-    SharedState &state = shared();
-    state.CurrentLanguage = LanguageFromLocale(Platform::userLocaleLcid(), state.CurrentLanguage);
+    RunState &state = runState();
+    state.language = LanguageFromLocale(Platform::userLocaleLcid(), state.language);
     LoadSettings();
     m_loadedLanguageIcon = LoadStartupLanguage(m_imageList);
     // The command line's language counts as chosen from the menu once the
     // start language is set: the settings keep theirs unless asked to.
     if (options.language)
-        state.CurrentLanguage = *options.language;
+        state.language = *options.language;
 
-    Mostrasuggerimenti1->setChecked(state.ShowHints);
-    switch (state.CurrentLanguage) {
+    m_showHintsCommand->setChecked(state.showHints);
+    switch (state.language) {
     case Language::Italian: setLanguageIcon(ImageList::ItalianFlag); break;
     case Language::English: setLanguageIcon(ImageList::EnglishFlag); break;
     case Language::French: setLanguageIcon(ImageList::FrenchFlag); break;
     default: setLanguageIcon(m_loadedLanguageIcon); break;
     }
     if (m_loadedLanguageIcon >= 0)
-        altra->setIcon(m_imageList.icon(m_loadedLanguageIcon));
-    altra->setVisible(LanguageFileLoaded());
-    ApplyLanguage();
+        m_loadedLanguageCommand->setIcon(m_imageList.icon(m_loadedLanguageIcon));
+    m_loadedLanguageCommand->setVisible(LanguageFileLoaded());
+    applyLanguage();
 
     m_handCursor = QCursor(QPixmap(QStringLiteral(":/pictures/destra.png")), 0, 0);
     placeTitleLines();
 }
 
-void Tmatematica::placeTitleLines()
+void MainFrame::placeTitleLines()
 {
     const int w = TitleWidth;
     const int h = TitleHeight;
     const LanguageTexts texts = currentTexts();
-    Label1->setText(texts.text(1));
-    Label1->adjustSize();
-    Label1->move((w - Label1->width()) / 2, (h - 2 * Label1->height()) / 2 - 5);
-    Label4->setText(texts.text(2));
-    Label4->adjustSize();
-    Label4->move((w - Label4->width()) / 2, Label1->y() + Label1->height() + 5);
-    Label2->adjustSize();
-    Label2->move((w - Label2->width()) / 2, 15);
-    Label3->adjustSize();
-    Label3->move((w - Label3->width()) / 2, h - Label3->height() - 15);
+    m_titleLine1->setText(texts.text(TextRow::TitleLine1));
+    m_titleLine1->adjustSize();
+    m_titleLine1->move((w - m_titleLine1->width()) / 2, (h - 2 * m_titleLine1->height()) / 2 - 5);
+    m_titleLine2->setText(texts.text(TextRow::TitleLine2));
+    m_titleLine2->adjustSize();
+    m_titleLine2->move((w - m_titleLine2->width()) / 2, m_titleLine1->y() + m_titleLine1->height() + 5);
+    m_authorLine->adjustSize();
+    m_authorLine->move((w - m_authorLine->width()) / 2, 15);
+    m_schoolLine->adjustSize();
+    m_schoolLine->move((w - m_schoolLine->width()) / 2, h - m_schoolLine->height() - 15);
 }
 
-void Tmatematica::Timer3Timer()
+void MainFrame::onFirstPhaseTick()
 {
-    if (!Timer3)
+    if (!m_firstPhaseTimer)
         return;
-    ++TitleTicks;
-    if (TitleTicks <= FirstPhaseTicks)
+    ++m_titleTicks;
+    if (m_titleTicks <= FirstPhaseTicks)
         return;
-    Label2->show();
-    Label3->show();
-    Timer3->stop();
-    Timer3->deleteLater();
-    Timer3 = nullptr;
-    Timer1->start();
+    m_authorLine->show();
+    m_schoolLine->show();
+    m_firstPhaseTimer->stop();
+    m_firstPhaseTimer->deleteLater();
+    m_firstPhaseTimer = nullptr;
+    m_secondPhaseTimer->start();
 }
 
-void Tmatematica::Timer1Timer()
+void MainFrame::onSecondPhaseTick()
 {
-    if (!Timer1 || Timer3)
+    if (!m_secondPhaseTimer || m_firstPhaseTimer)
         return;
-    ++TitleTicks;
-    if (TitleTicks <= SecondPhaseTicks)
+    ++m_titleTicks;
+    if (m_titleTicks <= SecondPhaseTicks)
         return;
-    Timer1->stop();
-    Timer1->deleteLater();
-    Timer1 = nullptr;
+    m_secondPhaseTimer->stop();
+    m_secondPhaseTimer->deleteLater();
+    m_secondPhaseTimer = nullptr;
     becomeFrame();
 }
 
-void Tmatematica::becomeFrame()
+void MainFrame::becomeFrame()
 {
-    delete Label1;
-    delete Label2;
-    delete Label3;
-    delete Label4;
-    Label1 = Label2 = Label3 = Label4 = nullptr;
+    delete m_titleLine1;
+    delete m_authorLine;
+    delete m_schoolLine;
+    delete m_titleLine2;
+    m_titleLine1 = m_authorLine = m_schoolLine = m_titleLine2 = nullptr;
     hide();
     delete takeCentralWidget();
-    Imatem = nullptr;
+    m_titleCover = nullptr;
     setCentralWidget(m_area);
     m_area->show();
 
@@ -391,7 +392,7 @@ void Tmatematica::becomeFrame()
     for (QAction *top : menuBar()->actions())
         top->setVisible(true);
 
-    shared().metrics.setBarMetrics(QFontMetrics(font()).height());
+    runState().metrics.setBarMetrics(QFontMetrics(font()).height());
     m_frameLayoutPending = true;
     show();
     // The frame was hidden to change its flags: the widgets lost their active
@@ -408,12 +409,12 @@ void Tmatematica::becomeFrame()
         // A window manager that ignores the request must not stall the frame.
         m_frameFallback = new QTimer(this);
         m_frameFallback->setSingleShot(true);
-        connect(m_frameFallback, &QTimer::timeout, this, &Tmatematica::finishFrame);
+        connect(m_frameFallback, &QTimer::timeout, this, &MainFrame::finishFrame);
         m_frameFallback->start(1000);
     }
 }
 
-void Tmatematica::resizeEvent(QResizeEvent *event)
+void MainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     finishFrameOnceMaximised();
@@ -421,7 +422,7 @@ void Tmatematica::resizeEvent(QResizeEvent *event)
 
 // The window manager maximises the frame some time after it is shown; the
 // metrics that child windows rely on are taken from the maximised size.
-void Tmatematica::finishFrameOnceMaximised()
+void MainFrame::finishFrameOnceMaximised()
 {
     if (!m_frameLayoutPending || !isVisible())
         return;
@@ -430,7 +431,7 @@ void Tmatematica::finishFrameOnceMaximised()
         finishFrame();
 }
 
-void Tmatematica::finishFrame()
+void MainFrame::finishFrame()
 {
     if (!m_frameLayoutPending)
         return;
@@ -442,11 +443,11 @@ void Tmatematica::finishFrame()
     if (QLayout *frameLayout = layout())
         frameLayout->activate();
 
-    ChildMetrics &child = shared().metrics;
+    ChildMetrics &child = runState().metrics;
     const QSize client = m_area->size();
     child.ChildHeight = client.height() - 4;
     child.ChildWidth = client.width() - 4;
-    Immatem->setGeometry(0, 0, child.ChildWidth, child.ChildHeight + 3);
+    m_background->setGeometry(0, 0, child.ChildWidth, child.ChildHeight + 3);
     Platform::setCursorPos(QPoint(client.width() / 2, client.height() / 10));
     ShowBackgroundIfNoChildren();
     m_frameReady = true;
@@ -455,25 +456,25 @@ void Tmatematica::finishFrame()
 // ---------------------------------------------------------------------------
 // Child windows
 
-void Tmatematica::HideBackground()
+void MainFrame::HideBackground()
 {
-    Immatem->hide();
+    m_background->hide();
 }
 
-void Tmatematica::ShowBackgroundIfNoChildren()
+void MainFrame::ShowBackgroundIfNoChildren()
 {
     if (m_openChildren.isEmpty())
-        Immatem->show();
+        m_background->show();
 }
 
-void Tmatematica::childOpened(QWidget *form)
+void MainFrame::childOpened(QWidget *form)
 {
     m_openChildren.append(form);
 }
 
 // A closed window is gone for the frame at once, although it is destroyed
 // later: a request that comes in between opens a new one.
-void Tmatematica::childClosed(QWidget *form)
+void MainFrame::childClosed(QWidget *form)
 {
     m_openChildren.removeAll(form);
     for (WindowEntry &entry : m_windows) {
@@ -482,7 +483,7 @@ void Tmatematica::childClosed(QWidget *form)
     }
 }
 
-void Tmatematica::placeChild(QWidget *form, ChildFrame frame)
+void MainFrame::placeChild(QWidget *form, ChildFrame frame)
 {
     Qt::WindowFlags flags;
     if (frame == ChildFrame::CloseButtonOnly) {
@@ -495,24 +496,24 @@ void Tmatematica::placeChild(QWidget *form, ChildFrame frame)
     form->resize(window->contentsRect().size());
 }
 
-const ChildMetrics &Tmatematica::metrics() const
+const ChildMetrics &MainFrame::metrics() const
 {
-    return shared().metrics;
+    return runState().metrics;
 }
 
-LanguageTexts Tmatematica::texts() const
+LanguageTexts MainFrame::texts() const
 {
     return currentTexts();
 }
 
-bool Tmatematica::showsHints() const
+bool MainFrame::showsHints() const
 {
-    return shared().ShowHints;
+    return runState().showHints;
 }
 
 // A child window in the frame comes back from the minimised ones; a window of
 // its own is shown and activated.
-void Tmatematica::bringToFront(QWidget *window)
+void MainFrame::bringToFront(QWidget *window)
 {
     if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
         if (frame->isMinimized())
@@ -526,7 +527,7 @@ void Tmatematica::bringToFront(QWidget *window)
     }
 }
 
-QWidget *Tmatematica::openWindow(WindowEntry &entry)
+QWidget *MainFrame::openWindow(WindowEntry &entry)
 {
     if (entry.window) {
         bringToFront(entry.window);
@@ -541,7 +542,7 @@ QWidget *Tmatematica::openWindow(WindowEntry &entry)
     return entry.window;
 }
 
-QWidget *Tmatematica::openWindow(const QMetaObject &type)
+QWidget *MainFrame::openWindow(const QMetaObject &type)
 {
     for (WindowEntry &entry : m_windows) {
         if (entry.type == &type)
@@ -550,36 +551,36 @@ QWidget *Tmatematica::openWindow(const QMetaObject &type)
     return nullptr;
 }
 
-void Tmatematica::listGroupings(const Guide::KindCase &listed)
+void MainFrame::listGroupings(const Guide::KindCase &listed)
 {
     if (auto *window = openWindow<Tcombina>())
         window->listGroupings(listed.kind, listed.n, listed.k);
     activateWindow();
 }
 
-void Tmatematica::listAnagramsOfWord(const QString &word)
+void MainFrame::listAnagramsOfWord(const QString &word)
 {
     if (auto *window = openWindow<AnagramWindow>())
         window->listWord(word);
 }
 
-void Tmatematica::listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts)
+void MainFrame::listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts)
 {
     if (auto *window = openWindow<AnagramWindow>())
         window->listCounts(elements, counts);
 }
 
-void Tmatematica::Precedente1Click()
+void MainFrame::activatePreviousWindow()
 {
     m_area->activatePreviousSubWindow();
 }
 
-void Tmatematica::Successiva1Click()
+void MainFrame::activateNextWindow()
 {
     m_area->activateNextSubWindow();
 }
 
-void Tmatematica::Chiudetutte1Click()
+void MainFrame::closeAllWindows()
 {
     const QList<QMdiSubWindow *> windows = m_area->subWindowList();
     for (QMdiSubWindow *window : windows)
@@ -588,7 +589,7 @@ void Tmatematica::Chiudetutte1Click()
 }
 
 // The window menu lists the open child windows below its commands.
-void Tmatematica::rebuildWindowList()
+void MainFrame::rebuildWindowList()
 {
     qDeleteAll(m_windowListItems);
     m_windowListItems.clear();
@@ -596,7 +597,7 @@ void Tmatematica::rebuildWindowList()
     m_windowListSeparator->setVisible(!windows.isEmpty());
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *window = windows.at(i);
-        QAction *item = Finestre1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        QAction *item = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         item->setCheckable(true);
         item->setChecked(window == m_area->activeSubWindow());
         connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
@@ -610,92 +611,87 @@ void Tmatematica::rebuildWindowList()
 // ---------------------------------------------------------------------------
 // Modal windows and other commands
 
-void Tmatematica::Calcolatrice1Click()
+void MainFrame::openCalculator()
 {
     runModal(new TCalcola(this, m_calcSession, currentTexts(), m_help));
 }
 
-void Tmatematica::Informazioni1Click()
+void MainFrame::showAbout()
 {
     auto *about = new Tinfo(this);
     about->setOkCursor(m_handCursor);
     runModal(about);
 }
 
-void Tmatematica::Mostrasuggerimenti1Click()
+void MainFrame::toggleHints()
 {
-    SharedState &state = shared();
-    state.ShowHints = !state.ShowHints;
-    Mostrasuggerimenti1->setChecked(state.ShowHints);
+    RunState &state = runState();
+    state.showHints = !state.showHints;
+    m_showHintsCommand->setChecked(state.showHints);
 }
 
-void Tmatematica::Linguapredefinita1Click()
-{
-    // The check mark is all: the settings read it when the program ends.
-}
-
-void Tmatematica::Uscita1Click()
+void MainFrame::exitProgram()
 {
     close();
 }
 
-void Tmatematica::Guida1Click()
+void MainFrame::showHelpContents()
 {
     m_help.showContents();
 }
 
-void Tmatematica::email1Click()
+void MainFrame::writeEmail()
 {
     openAuthorLink(QUrl(QStringLiteral("mailto:") + Utf8::toQString(AuthorInfo::Email)), this);
 }
 
-void Tmatematica::Sito1Click()
+void MainFrame::openHomePage()
 {
     openAuthorLink(QUrl(Utf8::toQString(AuthorInfo::HomePage)), this);
 }
 
-void Tmatematica::closeEvent(QCloseEvent *event)
+void MainFrame::closeEvent(QCloseEvent *event)
 {
-    SaveSettings(Linguapredefinita1->isChecked(), this);
+    SaveSettings(m_defaultLanguageCommand->isChecked(), this);
     QMainWindow::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------
 // Languages
 
-void Tmatematica::setLanguageIcon(int iconIndex)
+void MainFrame::setLanguageIcon(int iconIndex)
 {
-    Lingua1->setIcon(m_imageList.icon(iconIndex));
+    m_languageMenu->setIcon(m_imageList.icon(iconIndex));
 }
 
-void Tmatematica::switchLanguage(std::uint8_t language, int flagIcon)
+void MainFrame::switchLanguage(std::uint8_t language, int flagIcon)
 {
-    shared().CurrentLanguage = language;
+    runState().language = language;
     setLanguageIcon(flagIcon);
-    Chiudetutte1Click();
-    ApplyLanguage();
+    closeAllWindows();
+    applyLanguage();
 }
 
-void Tmatematica::Italiano1Click() { switchLanguage(Language::Italian, ImageList::ItalianFlag); }
-void Tmatematica::Inglese1Click() { switchLanguage(Language::English, ImageList::EnglishFlag); }
-void Tmatematica::Francese1Click() { switchLanguage(Language::French, ImageList::FrenchFlag); }
-void Tmatematica::altraClick() { switchLanguage(Language::Loaded, m_loadedLanguageIcon); }
+void MainFrame::chooseItalian() { switchLanguage(Language::Italian, ImageList::ItalianFlag); }
+void MainFrame::chooseEnglish() { switchLanguage(Language::English, ImageList::EnglishFlag); }
+void MainFrame::chooseFrench() { switchLanguage(Language::French, ImageList::FrenchFlag); }
+void MainFrame::chooseLoadedLanguage() { switchLanguage(Language::Loaded, m_loadedLanguageIcon); }
 
-void Tmatematica::N2Click()
+void MainFrame::loadLanguage()
 {
     const LoadOutcome outcome = LoadLanguageFromMenu(this, m_imageList, m_handCursor);
     if (outcome.accepted) {
         m_loadedLanguageIcon = outcome.flagIcon;
-        altra->setIcon(m_imageList.icon(m_loadedLanguageIcon));
-        altra->setVisible(true);
-        altraClick();
+        m_loadedLanguageCommand->setIcon(m_imageList.icon(m_loadedLanguageIcon));
+        m_loadedLanguageCommand->setVisible(true);
+        chooseLoadedLanguage();
     }
 }
 
-void Tmatematica::ApplyLanguage()
+void MainFrame::applyLanguage()
 {
     const LanguageTexts texts = currentTexts();
-    const QString title = texts.text(0);
+    const QString title = texts.text(TextRow::ProgramTitle);
     setWindowTitle(title);
     // The application's title; not its display name, which the platform
     // would append to every dialog's caption.
@@ -709,12 +705,26 @@ void Tmatematica::ApplyLanguage()
         QCoreApplication::installTranslator(&m_translator);
 
     const std::pair<QAction *, int> captions[] = {
-        {Ambiente1->menuAction(), 0}, {Calcolatrice1, 2}, {Mostrasuggerimenti1, 1},
-        {Lingua1->menuAction(), 3}, {Francese1, 4}, {Inglese1, 5}, {Italiano1, 6},
-        {Uscita1, 7}, {Finestre1->menuAction(), 8}, {Precedente1, 9}, {Successiva1, 10},
-        {Chiudetutte1, 11}, {N1->menuAction(), 12}, {Guida1, 13}, {Informazioni1, 14},
-        {email1, 17}, {Sito1, 18}, {altra, 21}, {N2, 19},
-        {Linguapredefinita1, 20},
+        {m_programMenu->menuAction(), MenuRow::ProgramMenu},
+        {m_calculatorCommand, MenuRow::Calculator},
+        {m_showHintsCommand, MenuRow::ShowHints},
+        {m_languageMenu->menuAction(), MenuRow::LanguageMenu},
+        {m_frenchCommand, MenuRow::French},
+        {m_englishCommand, MenuRow::English},
+        {m_italianCommand, MenuRow::Italian},
+        {m_exitCommand, MenuRow::Exit},
+        {m_windowMenu->menuAction(), MenuRow::WindowMenu},
+        {m_previousWindowCommand, MenuRow::PreviousWindow},
+        {m_nextWindowCommand, MenuRow::NextWindow},
+        {m_closeAllCommand, MenuRow::CloseAll},
+        {m_helpMenu->menuAction(), MenuRow::HelpMenu},
+        {m_helpContentsCommand, MenuRow::HelpContents},
+        {m_aboutCommand, MenuRow::About},
+        {m_emailCommand, MenuRow::Email},
+        {m_homePageCommand, MenuRow::HomePage},
+        {m_loadedLanguageCommand, MenuRow::LoadedLanguage},
+        {m_loadLanguageCommand, MenuRow::LoadLanguage},
+        {m_defaultLanguageCommand, MenuRow::DefaultLanguage},
     };
     for (const auto &[item, row] : captions)
         item->setText(texts.menu(row));

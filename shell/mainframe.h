@@ -29,13 +29,13 @@ class QTimer;
 // The main window. It opens as a small borderless title, plays its title
 // sequence and then becomes the maximised frame that holds the child windows
 // and carries the menus.
-class Tmatematica : public QMainWindow, public ChildHost, public GuideHost
+class MainFrame : public QMainWindow, public ChildHost, public GuideHost
 {
     Q_OBJECT
 
 public:
-    explicit Tmatematica(const StartOptions &options = {}, QWidget *parent = nullptr);
-    ~Tmatematica() override;
+    explicit MainFrame(const StartOptions &options = {}, QWidget *parent = nullptr);
+    ~MainFrame() override;
 
     // ChildHost
     void HideBackground() override;
@@ -57,7 +57,7 @@ public:
     void listAnagramsOfWord(const QString &word) override;
     void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override;
 
-    void ApplyLanguage();
+    void applyLanguage();
 
     // Opens the window of that type from the frame's list of windows, or
     // brings the open one to the front, as its menu command does.
@@ -71,28 +71,27 @@ public:
 
     // True once the title has ended and the frame is laid out.
     bool isFrameReady() const { return m_frameReady; }
-    std::uint8_t titleTicks() const { return TitleTicks; }
+    std::uint8_t titleTicks() const { return m_titleTicks; }
 
 public slots:
-    void Timer3Timer();
-    void Timer1Timer();
+    void onFirstPhaseTick();
+    void onSecondPhaseTick();
 
-    void Calcolatrice1Click();
-    void Informazioni1Click();
-    void Mostrasuggerimenti1Click();
-    void Linguapredefinita1Click();
-    void Italiano1Click();
-    void Inglese1Click();
-    void Francese1Click();
-    void altraClick();
-    void N2Click();
-    void Uscita1Click();
-    void Precedente1Click();
-    void Successiva1Click();
-    void Chiudetutte1Click();
-    void Guida1Click();
-    void email1Click();
-    void Sito1Click();
+    void openCalculator();
+    void showAbout();
+    void toggleHints();
+    void chooseItalian();
+    void chooseEnglish();
+    void chooseFrench();
+    void chooseLoadedLanguage();
+    void loadLanguage();
+    void exitProgram();
+    void activatePreviousWindow();
+    void activateNextWindow();
+    void closeAllWindows();
+    void showHelpContents();
+    void writeEmail();
+    void openHomePage();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -113,15 +112,15 @@ private:
         int helpTopic;
         QKeySequence shortcut;
         QString (*caption)(const LanguageTexts &texts);
-        QWidget *(*create)(Tmatematica &frame);
+        QWidget *(*create)(MainFrame &frame);
         QAction *action = nullptr;
-        QPointer<QWidget> window;
+        QPointer<QWidget> window {};
     };
     static std::vector<WindowEntry> windowList();
     QWidget *openWindow(const QMetaObject &type);
     QWidget *openWindow(WindowEntry &entry);
 
-    void FormCreate(const StartOptions &options);
+    void startUp(const StartOptions &options);
     void createMenus();
     void createTitle();
     void placeTitleLines();
@@ -137,7 +136,7 @@ private:
     QMenu *subMenu(QMenu *parent, const char *name, int helpTopic = 0);
     QAction *separator(QMenu *menu, const char *name);
 
-    std::uint8_t TitleTicks = 0;
+    std::uint8_t m_titleTicks = 0;
     bool m_frameReady = false;
     bool m_frameLayoutPending = false;
 
@@ -151,38 +150,38 @@ private:
     int m_loadedLanguageIcon = -1;
 
     QMdiArea *m_area = nullptr;
-    QLabel *Immatem = nullptr;
-    QWidget *Imatem = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer3 = nullptr;
+    QLabel *m_background = nullptr;
+    QWidget *m_titleCover = nullptr;
+    QLabel *m_titleLine1 = nullptr;
+    QLabel *m_authorLine = nullptr;
+    QLabel *m_schoolLine = nullptr;
+    QLabel *m_titleLine2 = nullptr;
+    QTimer *m_secondPhaseTimer = nullptr;
+    QTimer *m_firstPhaseTimer = nullptr;
     QTimer *m_frameFallback = nullptr;
 
-    QMenu *Ambiente1 = nullptr;
-    QAction *Calcolatrice1 = nullptr;
-    QAction *Mostrasuggerimenti1 = nullptr;
-    QMenu *Lingua1 = nullptr;
-    QAction *Francese1 = nullptr;
-    QAction *Inglese1 = nullptr;
-    QAction *Italiano1 = nullptr;
-    QAction *altra = nullptr;
-    QAction *N2 = nullptr;
-    QAction *Linguapredefinita1 = nullptr;
-    QAction *Uscita1 = nullptr;
-    QMenu *Finestre1 = nullptr;
-    QAction *Precedente1 = nullptr;
-    QAction *Successiva1 = nullptr;
-    QAction *Chiudetutte1 = nullptr;
+    QMenu *m_programMenu = nullptr;
+    QAction *m_calculatorCommand = nullptr;
+    QAction *m_showHintsCommand = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_frenchCommand = nullptr;
+    QAction *m_englishCommand = nullptr;
+    QAction *m_italianCommand = nullptr;
+    QAction *m_loadedLanguageCommand = nullptr;
+    QAction *m_loadLanguageCommand = nullptr;
+    QAction *m_defaultLanguageCommand = nullptr;
+    QAction *m_exitCommand = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QAction *m_previousWindowCommand = nullptr;
+    QAction *m_nextWindowCommand = nullptr;
+    QAction *m_closeAllCommand = nullptr;
     QAction *m_windowListSeparator = nullptr;
     QList<QAction *> m_windowListItems;
-    QMenu *N1 = nullptr;
-    QAction *Guida1 = nullptr;
-    QAction *email1 = nullptr;
-    QAction *Sito1 = nullptr;
-    QAction *Informazioni1 = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_helpContentsCommand = nullptr;
+    QAction *m_emailCommand = nullptr;
+    QAction *m_homePageCommand = nullptr;
+    QAction *m_aboutCommand = nullptr;
     QMenu *m_countingMenu = nullptr;
 
     std::vector<WindowEntry> m_windows;
