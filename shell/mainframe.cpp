@@ -1,7 +1,7 @@
 #include "mainframe.h"
 
 #include "binomial/triangolo.h"
-#include "calculator/calcolatrice.h"
+#include "calculator/calculatorwindow.h"
 #include "combinatorics/anagramwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/dialogs.h"
@@ -613,7 +613,7 @@ void MainFrame::rebuildWindowList()
 
 void MainFrame::openCalculator()
 {
-    runModal(new TCalcola(this, m_calcSession, currentTexts(), m_help));
+    runModal(new CalculatorWindow(this, m_calcSession, currentTexts(), m_help));
 }
 
 void MainFrame::showAbout()

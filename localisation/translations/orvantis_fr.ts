@@ -180,6 +180,125 @@
     </message>
 </context>
 <context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Effacer le dernier caractère</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithme</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Exponentielle</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <source>Arc sine</source>
+        <translation>Arc sinus</translation>
+    </message>
+    <message>
+        <source>Arc cosine</source>
+        <translation>Arc cosinus</translation>
+    </message>
+    <message>
+        <source>Arc tangent</source>
+        <translation>Arc tangente</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Valeur absolue</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Divisé par</translation>
+    </message>
+    <message>
+        <source>Add to memory</source>
+        <translation>Ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Subtract from memory</source>
+        <translation>Soustraire de la mémoire</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Point décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Mémoire : %1</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -1058,125 +1177,6 @@
             <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
             <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TCalcola</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tout effacer</translation>
-    </message>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Effacer le dernier caractère</translation>
-    </message>
-    <message>
-        <source>Logarithm</source>
-        <translation>Logarithme</translation>
-    </message>
-    <message>
-        <source>Natural logarithm</source>
-        <translation>Logarithme népérien</translation>
-    </message>
-    <message>
-        <source>Exponential</source>
-        <translation>Exponentielle</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>Puissance</translation>
-    </message>
-    <message>
-        <source>Sine</source>
-        <translation>Sinus</translation>
-    </message>
-    <message>
-        <source>Cosine</source>
-        <translation>Cosinus</translation>
-    </message>
-    <message>
-        <source>Arc sine</source>
-        <translation>Arc sinus</translation>
-    </message>
-    <message>
-        <source>Arc cosine</source>
-        <translation>Arc cosinus</translation>
-    </message>
-    <message>
-        <source>Arc tangent</source>
-        <translation>Arc tangente</translation>
-    </message>
-    <message>
-        <source>Open bracket</source>
-        <translation>Parenthèse ouvrante</translation>
-    </message>
-    <message>
-        <source>Close bracket</source>
-        <translation>Parenthèse fermante</translation>
-    </message>
-    <message>
-        <source>Pi</source>
-        <translation>Pi</translation>
-    </message>
-    <message>
-        <source>Square root</source>
-        <translation>Racine carrée</translation>
-    </message>
-    <message>
-        <source>Absolute value</source>
-        <translation>Valeur absolue</translation>
-    </message>
-    <message>
-        <source>Divided by</source>
-        <translation>Divisé par</translation>
-    </message>
-    <message>
-        <source>Add to memory</source>
-        <translation>Ajouter à la mémoire</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Fois</translation>
-    </message>
-    <message>
-        <source>Subtract from memory</source>
-        <translation>Soustraire de la mémoire</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Moins</translation>
-    </message>
-    <message>
-        <source>Clear memory</source>
-        <translation>Effacer la mémoire</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Point décimal</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Égal</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Expression</source>
-        <translation>Expression</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Memory: %1</source>
-        <translation>Mémoire : %1</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,125 @@
     </message>
 </context>
 <context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Cancella l&apos;ultimo carattere</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo naturale</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Esponenziale</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Arc sine</source>
+        <translation>Arcoseno</translation>
+    </message>
+    <message>
+        <source>Arc cosine</source>
+        <translation>Arcocoseno</translation>
+    </message>
+    <message>
+        <source>Arc tangent</source>
+        <translation>Arcotangente</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Parentesi aperta</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Parentesi chiusa</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi greco</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Radice quadrata</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Valore assoluto</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Diviso</translation>
+    </message>
+    <message>
+        <source>Add to memory</source>
+        <translation>Somma a memoria</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Subtract from memory</source>
+        <translation>Sottrai dalla memoria</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Cancella memoria</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Punto decimale</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Memoria: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -1058,125 +1177,6 @@
             <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
             <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TCalcola</name>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Cancella tutto</translation>
-    </message>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Cancella l&apos;ultimo carattere</translation>
-    </message>
-    <message>
-        <source>Logarithm</source>
-        <translation>Logaritmo</translation>
-    </message>
-    <message>
-        <source>Natural logarithm</source>
-        <translation>Logaritmo naturale</translation>
-    </message>
-    <message>
-        <source>Exponential</source>
-        <translation>Esponenziale</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>Potenza</translation>
-    </message>
-    <message>
-        <source>Sine</source>
-        <translation>Seno</translation>
-    </message>
-    <message>
-        <source>Cosine</source>
-        <translation>Coseno</translation>
-    </message>
-    <message>
-        <source>Arc sine</source>
-        <translation>Arcoseno</translation>
-    </message>
-    <message>
-        <source>Arc cosine</source>
-        <translation>Arcocoseno</translation>
-    </message>
-    <message>
-        <source>Arc tangent</source>
-        <translation>Arcotangente</translation>
-    </message>
-    <message>
-        <source>Open bracket</source>
-        <translation>Parentesi aperta</translation>
-    </message>
-    <message>
-        <source>Close bracket</source>
-        <translation>Parentesi chiusa</translation>
-    </message>
-    <message>
-        <source>Pi</source>
-        <translation>Pi greco</translation>
-    </message>
-    <message>
-        <source>Square root</source>
-        <translation>Radice quadrata</translation>
-    </message>
-    <message>
-        <source>Absolute value</source>
-        <translation>Valore assoluto</translation>
-    </message>
-    <message>
-        <source>Divided by</source>
-        <translation>Diviso</translation>
-    </message>
-    <message>
-        <source>Add to memory</source>
-        <translation>Somma a memoria</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Per</translation>
-    </message>
-    <message>
-        <source>Subtract from memory</source>
-        <translation>Sottrai dalla memoria</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Meno</translation>
-    </message>
-    <message>
-        <source>Clear memory</source>
-        <translation>Cancella memoria</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Punto decimale</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Uguale</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Più</translation>
-    </message>
-    <message>
-        <source>Expression</source>
-        <translation>Espressione</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Risultato</translation>
-    </message>
-    <message>
-        <source>Memory: %1</source>
-        <translation>Memoria: %1</translation>
     </message>
 </context>
 <context>

@@ -488,7 +488,7 @@ void TestFrame::calculatorCommandRunsTheDialogModally()
     });
     item(*frame, "Calcolatrice1")->trigger();
 
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("TCalcola")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("CalculatorWindow")});
     QCOMPARE(caption, QStringLiteral("Calculator"));
     QVERIFY(onTop);
     QCOMPARE(size, QSize(281, 404));

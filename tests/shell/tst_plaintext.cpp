@@ -201,7 +201,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
     });
     frame->findChild<QAction *>(QStringLiteral("Calcolatrice1"))->trigger();
     frame->findChild<QAction *>(QStringLiteral("Informazioni1"))->trigger();
-    QCOMPARE(answerer.classes, (QStringList {u"TCalcola"_qs, u"Tinfo"_qs}));
+    QCOMPARE(answerer.classes, (QStringList {u"CalculatorWindow"_qs, u"Tinfo"_qs}));
     QVERIFY(!calculator.isEmpty());
     checkLabels(calculator, {}, "calculator");
     // Product name, translation credit, link lead-in, link, line under it.
