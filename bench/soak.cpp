@@ -8,7 +8,7 @@
 // cycle. It runs in an empty temporary folder, so no settings or help file
 // is read or written.
 
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/platform.h"
 #include "guide/guidewindow.h"
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         settle();
     });
     soak("binomial window", cycles, [&] {
-        frame->openWindow<Tbinomio>();
+        frame->openWindow<BinomialWindow>();
         settle();
         frame->closeAllWindows();
         settle();

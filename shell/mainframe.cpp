@@ -1,6 +1,6 @@
 #include "mainframe.h"
 
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "combinatorics/anagramwindow.h"
 #include "combinatorics/combinator.h"
@@ -72,9 +72,9 @@ std::vector<MainFrame::WindowEntry> MainFrame::windowList()
         {&Tcombina::staticMetaObject, "Esempi1", WindowEntry::MenuBar, 0, {},
          [](const LanguageTexts &texts) { return texts.menu(MenuRow::Combinatorics); },
          [](MainFrame &frame) -> QWidget * { return new Tcombina(frame); }},
-        {&Tbinomio::staticMetaObject, "Binomio1", WindowEntry::MenuBar, 0, {},
+        {&BinomialWindow::staticMetaObject, "Binomio1", WindowEntry::MenuBar, 0, {},
          [](const LanguageTexts &texts) { return texts.menu(MenuRow::Binomial); },
-         [](MainFrame &frame) -> QWidget * { return new Tbinomio(frame); }},
+         [](MainFrame &frame) -> QWidget * { return new BinomialWindow(frame); }},
         {&AnagramWindow::staticMetaObject, "anagramsCommand", WindowEntry::CountingMenu,
          AnagramWindow::HelpTopic, QKeySequence(Qt::Key_F3),
          [](const LanguageTexts &) { return MainFrame::tr("&Anagrams"); },

@@ -180,6 +180,45 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Drawing mode</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Exponent n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Change n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Term k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Change k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binomial</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorWindow</name>
     <message>
         <source>Help</source>
@@ -1177,45 +1216,6 @@
             <numerusform>%1 stands for %2 arrangement with repetition, one for each distinct order of its elements:</numerusform>
             <numerusform>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Drawing mode</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Exponent n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Change n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Term k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Change k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Drawing</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binomial</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,45 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Mode du dessin</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Exposant n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Changer n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Terme k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Changer k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dessiner</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binôme</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorWindow</name>
     <message>
         <source>Help</source>
@@ -1177,45 +1216,6 @@
             <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
             <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Mode du dessin</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Exposant n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Changer n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Terme k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Changer k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Dessiner</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Dessin</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binôme</translation>
     </message>
 </context>
 <context>

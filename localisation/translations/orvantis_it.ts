@@ -180,6 +180,45 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Modo del disegno</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Esponente n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Cambia n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Termine k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Cambia k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Disegna</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binomio</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorWindow</name>
     <message>
         <source>Help</source>
@@ -1177,45 +1216,6 @@
             <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
             <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Modo del disegno</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Esponente n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Cambia n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Termine k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Cambia k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Disegna</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Disegno</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binomio</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "combinatorics/combinator.h"
 
 #include <QApplication>
@@ -309,7 +309,7 @@ void TestFrame::languageSwitchClosesEveryChildWindow()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QVERIFY(background(*frame)->isHidden());
 
@@ -335,7 +335,7 @@ void TestFrame::backgroundFollowsTheChildWindows()
     QWidget *combinatorics = frame->openWindow<Tcombina>();
     QCOMPARE(frame->openChildren(), QList<QWidget *> {combinatorics});
     QVERIFY(picture->isHidden());
-    QWidget *binomial = frame->openWindow<Tbinomio>();
+    QWidget *binomial = frame->openWindow<BinomialWindow>();
     QCOMPARE(frame->openChildren(), (QList<QWidget *> {combinatorics, binomial}));
 
     QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
@@ -361,7 +361,7 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
     QVERIFY(combinatorics->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(combinatorics->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     QVERIFY(area(*frame)->activeSubWindow() != combinatorics);
     combinatorics->showMinimized();
     frame->openWindow<Tcombina>();
@@ -375,10 +375,10 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *binomial = area(*frame)->subWindowList().at(0);
-    auto *window = qobject_cast<Tbinomio *>(binomial->widget());
+    auto *window = qobject_cast<BinomialWindow *>(binomial->widget());
     QVERIFY(window);
     QCOMPARE(binomial->geometry(), QRect(0, 0, ChildWidth, ChildHeight));
     // A sizeable window with all three title-bar buttons.
@@ -393,15 +393,15 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
-    QCOMPARE(frame->findChildren<Tbinomio *>().size(), 1);
+    frame->openWindow<BinomialWindow>();
+    QCOMPARE(frame->findChildren<BinomialWindow *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), binomial);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
     binomial->close();
     settle();
-    frame->openWindow<Tbinomio>();
-    window = frame->findChild<Tbinomio *>();
+    frame->openWindow<BinomialWindow>();
+    window = frame->findChild<BinomialWindow *>();
     QVERIFY(window);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("4"));
@@ -421,7 +421,7 @@ void TestFrame::previousAndNextActivateTheOtherChild()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
     frame->activatePreviousWindow();
@@ -436,7 +436,7 @@ void TestFrame::windowMenuListsTheChildWindows()
     QVERIFY(frame);
     QVERIFY(windowListEntries(*frame).isEmpty());
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     const QList<QAction *> entries = windowListEntries(*frame);
     QStringList listed;
     for (QAction *entry : entries)
@@ -452,7 +452,7 @@ void TestFrame::windowMenuChecksTheActiveWindow()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&2 ORVANTIS ANALYSIS"_qs});
     frame->activatePreviousWindow();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&1 Orvantis analysis"_qs});

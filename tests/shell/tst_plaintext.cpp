@@ -2,7 +2,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/imagelist.h"
 #include "shell/languageloader.h"
@@ -188,7 +188,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
                 {{u"Label1"_qs, hostileRow(22)}, {u"Label2"_qs, hostileRow(31)}, {u"Label3"_qs, hostileRow(5)}},
                 "combinatorics window");
 
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     const QWidget *binomial = frame->findChild<QWidget *>(QStringLiteral("binomio"));
     QVERIFY(binomial);
     checkLabels(labelsOf(binomial), {{u"StaticText2"_qs, hostileRow(0)}}, "binomial window");
@@ -216,7 +216,7 @@ void TestPlainText::toolTipsShowTheLanguageFileLiterally()
     auto frame = startInHostileLanguage();
     QVERIFY(frame);
     frame->openWindow<Tcombina>();
-    frame->openWindow<Tbinomio>();
+    frame->openWindow<BinomialWindow>();
     // Tool-tip rows: new listing 3, element set 20, class 21, elements 23,
     // degree 38, coefficient 39.
     const std::pair<const char *, int> tips[] = {
