@@ -1,9 +1,9 @@
 #include "languageloader.h"
 
-#include "avviso.h"
 #include "common/datafiles.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
+#include "languagefilenotice.h"
 #include "localisation/languagefile.h"
 #include "resources/flagpicture.h"
 #include "runstate.h"
@@ -25,7 +25,7 @@ int appendFlag(const QString &languagePath, ImageList &images)
 
 void showNotice(QWidget *owner, const QCursor &okCursor)
 {
-    auto *notice = new Tversione(owner);
+    auto *notice = new LanguageFileNotice(owner);
     notice->setOkCursor(okCursor);
     runModal(notice);
 }

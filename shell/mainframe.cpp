@@ -1,5 +1,6 @@
 #include "mainframe.h"
 
+#include "aboutbox.h"
 #include "binomial/binomialwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "combinatorics/anagramwindow.h"
@@ -16,9 +17,8 @@
 #include "localisation/textrows.h"
 #include "localisation/utf8.h"
 #include "resources/jpegdecoder.h"
-#include "riguardo.h"
-#include "settings.h"
 #include "runstate.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -618,7 +618,7 @@ void MainFrame::openCalculator()
 
 void MainFrame::showAbout()
 {
-    auto *about = new Tinfo(this);
+    auto *about = new AboutBox(this);
     about->setOkCursor(m_handCursor);
     runModal(about);
 }

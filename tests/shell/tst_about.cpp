@@ -3,8 +3,8 @@
 
 #include "common/platform.h"
 #include "localisation/languagefile.h"
-#include "shell/avviso.h"
-#include "shell/riguardo.h"
+#include "shell/aboutbox.h"
+#include "shell/languagefilenotice.h"
 #include "shell/runstate.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,7 +61,7 @@ private slots:
     void noticeOkButtonClosesIt();
 
 private:
-    std::unique_ptr<Tinfo> showAbout(QWidget *owner = nullptr);
+    std::unique_ptr<AboutBox> showAbout(QWidget *owner = nullptr);
 
     TestEnvironment m_environment;
     Platform::Observer m_observer;
@@ -82,7 +82,7 @@ T *part(QWidget &window, const char *name)
     return window.findChild<T *>(QString::fromLatin1(name));
 }
 
-QStringList memoLines(Tinfo &about)
+QStringList memoLines(AboutBox &about)
 {
     return part<QPlainTextEdit>(about, "Memo1")->toPlainText().split(QLatin1Char('\n'));
 }
@@ -145,9 +145,9 @@ void TestAbout::cleanup()
     Platform::setObserver(nullptr);
 }
 
-std::unique_ptr<Tinfo> TestAbout::showAbout(QWidget *owner)
+std::unique_ptr<AboutBox> TestAbout::showAbout(QWidget *owner)
 {
-    auto about = std::make_unique<Tinfo>(owner);
+    auto about = std::make_unique<AboutBox>(owner);
     about->show();
     if (!QTest::qWaitForWindowExposed(about.get()))
         return nullptr;
@@ -197,7 +197,7 @@ void TestAbout::aboutBoxComponentsArePlaced()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, bounds);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     auto *component = about.findChild<QWidget *>(name);
     QVERIFY(component);
     QCOMPARE(component->parentWidget()->objectName(), parent);
@@ -267,7 +267,7 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QFETCH(QString, site);
     QFETCH(QString, description);
     runState().language = std::uint8_t(language);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
     QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
     QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
@@ -294,7 +294,7 @@ void TestAbout::labelsAreCentredInTheirPanels()
 {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     QCOMPARE(about.findChild<QLabel *>(name)->geometry(), bounds);
 }
 
@@ -322,7 +322,7 @@ void TestAbout::memoShowsTheAboutTable()
     QFETCH(int, row);
     QFETCH(QString, line);
     runState().language = std::uint8_t(language);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
     QCOMPARE(lines[row], line);
@@ -331,7 +331,7 @@ void TestAbout::memoShowsTheAboutTable()
 void TestAbout::memoOfALoadedLanguageComesFromItsFile()
 {
     QVERIFY(loadLanguage("orvportuguês.lng"));
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
     // Lines 0 to 80 of the file without their three-character prefix ("00:"
@@ -474,7 +474,7 @@ void TestAbout::okButtonClosesTheBoxAndShowsTheGivenCursor()
 void TestAbout::noticeIsAFixedSilverDialogOnTop()
 {
     runState().language = Language::Italian;
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(notice.size(), QSize(309, 134));
     QCOMPARE(notice.minimumSize(), notice.maximumSize());
     // Centred on the 800 x 800 offscreen screen: (800 - 309) / 2, (800 - 134) / 2.
@@ -503,7 +503,7 @@ void TestAbout::noticeNamesOnlyTheFile()
     QFETCH(QString, chosen);
     QFETCH(QString, shown);
     languageFileState().LanguageFileName = chosen;
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(part<QLabel>(notice, "Label2")->text(), shown);
 }
 
@@ -523,7 +523,7 @@ void TestAbout::noticeLabelsAreCentredOnTheOuterWidth()
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     languageFileState().LanguageFileName = QStringLiteral("/tmp/x.lng");
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(notice.findChild<QLabel *>(name)->geometry(), bounds);
 }
 
@@ -540,7 +540,7 @@ void TestAbout::noticeBeepsOnlyOnItsBackground()
 {
     QFETCH(QString, target);
     QFETCH(bool, beeps);
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QWidget *widget = target.isEmpty() ? nullptr : notice.findChild<QWidget *>(target);
@@ -551,7 +551,7 @@ void TestAbout::noticeBeepsOnlyOnItsBackground()
 
 void TestAbout::noticeOkButtonClosesIt()
 {
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     notice.setOkCursor(markedCursor());
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));

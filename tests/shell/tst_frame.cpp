@@ -509,7 +509,7 @@ void TestFrame::aboutCommandGivesTheOkButtonTheHand()
     });
     item(*frame, "Informazioni1")->trigger();
 
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tinfo")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("AboutBox")});
     QCOMPARE(okCursor.shape(), Qt::BitmapCursor);
     QCOMPARE(okCursor.pixmap().toImage(), QPixmap(QStringLiteral(":/pictures/destra.png")).toImage());
     QCOMPARE(okCursor.hotSpot(), QPoint(0, 0));

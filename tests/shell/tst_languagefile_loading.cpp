@@ -4,7 +4,7 @@
 
 #include "common/imagelist.h"
 #include "localisation/languagefile.h"
-#include "shell/avviso.h"
+#include "shell/languagefilenotice.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
 
@@ -351,7 +351,7 @@ void TestLanguageLoading::rejectedChoiceRaisesTheNoticeAndKeepsEverything()
     const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor(QPixmap(32, 32), 3, 4));
 
     QVERIFY(!outcome.accepted);
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tversione")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("LanguageFileNotice")});
     QCOMPARE(shownName, name);
     QCOMPARE(okHotSpot, QPoint(3, 4));
     QCOMPARE(runState().language, Language::Loaded);

@@ -201,7 +201,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
     });
     frame->findChild<QAction *>(QStringLiteral("Calcolatrice1"))->trigger();
     frame->findChild<QAction *>(QStringLiteral("Informazioni1"))->trigger();
-    QCOMPARE(answerer.classes, (QStringList {u"CalculatorWindow"_qs, u"Tinfo"_qs}));
+    QCOMPARE(answerer.classes, (QStringList {u"CalculatorWindow"_qs, u"AboutBox"_qs}));
     QVERIFY(!calculator.isEmpty());
     checkLabels(calculator, {}, "calculator");
     // Product name, translation credit, link lead-in, link, line under it.
@@ -245,7 +245,7 @@ void TestPlainText::noticeShowsARejectedFileNameLiterally()
     });
     LoadChosenLanguageFile(m_environment->filePath(name), nullptr, images, QCursor());
 
-    QCOMPARE(answerer.classes, QStringList {u"Tversione"_qs});
+    QCOMPARE(answerer.classes, QStringList {u"LanguageFileNotice"_qs});
     QCOMPARE(fileName.format, Qt::PlainText);
     QCOMPARE(fileName.text, name);
 }
