@@ -133,7 +133,7 @@ void BinomialWindow::createToolBar()
 
     m_helpButton = ChildToolBar::addToolButton(m_toolBar, "aiuto", 222, host().imageList().icon(ImageList::Help));
     m_helpButton->setToolTip(QStringLiteral("guida"));
-    connect(m_helpButton, &QToolButton::clicked, this, &BinomialWindow::aiutoClick);
+    connect(m_helpButton, &QToolButton::clicked, this, &BinomialWindow::showHelp);
 }
 
 void BinomialWindow::createBottomBar()

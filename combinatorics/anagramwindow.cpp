@@ -135,7 +135,7 @@ void AnagramWindow::createToolBar()
     connect(m_inputList, &QComboBox::activated, this, &AnagramWindow::chooseInput);
     connect(m_elementList, &QComboBox::activated, this, &AnagramWindow::chooseElementSet);
     connect(m_listButton, &QToolButton::clicked, this, &AnagramWindow::startListing);
-    connect(m_helpButton, &QToolButton::clicked, this, &AnagramWindow::aiutoClick);
+    connect(m_helpButton, &QToolButton::clicked, this, &AnagramWindow::showHelp);
 }
 
 // The counts are tab stops, unlike the other windows' numbers: there are

@@ -125,7 +125,7 @@ void Tcombina::createToolBar()
     connect(tipo, &QComboBox::activated, this, &Tcombina::tipoChange);
     connect(pelementi, &UpDown::changedByUser, this, &Tcombina::pelementiClick);
     connect(aggiorna, &QToolButton::clicked, this, &Tcombina::aggiornaClick);
-    connect(aiuto, &QToolButton::clicked, this, &Tcombina::aiutoClick);
+    connect(aiuto, &QToolButton::clicked, this, &Tcombina::showHelp);
 }
 
 // The controls take no focus; these keys reach them from anywhere in the

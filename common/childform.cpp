@@ -20,12 +20,12 @@ ChildForm::ChildForm(ChildHost &host, int helpTopic, ChildFrame frame)
     m_host.placeChild(this, frame);
 }
 
-void ChildForm::aiutoClick()
+void ChildForm::showHelp()
 {
     m_host.help().showTopic(m_helpTopic);
 }
 
-void ChildForm::mostraClick()
+void ChildForm::toggleHints()
 {
     m_showHints = !m_showHints;
     m_hintsItem->setChecked(m_showHints);
@@ -39,7 +39,7 @@ QMenu *ChildForm::createHintsMenu(QWidget *owner)
     m_hintsItem->setObjectName(QStringLiteral("mostra"));
     m_hintsItem->setCheckable(true);
     m_hintsItem->setChecked(m_showHints);
-    connect(m_hintsItem, &QAction::triggered, this, &ChildForm::mostraClick);
+    connect(m_hintsItem, &QAction::triggered, this, &ChildForm::toggleHints);
     return menu;
 }
 

@@ -28,9 +28,9 @@ public:
 
 public slots:
     // The help button: the window's help topic.
-    void aiutoClick();
+    void showHelp();
     // The pop-up menu's item: flips the window's own tool-tip switch.
-    void mostraClick();
+    void toggleHints();
 
 protected:
     // The pop-up menu `PopupMenu1` with its item `mostra`, owned by `owner`.
