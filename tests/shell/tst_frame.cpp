@@ -38,6 +38,8 @@ private slots:
     void menuCaptionsFollowTheLanguage();
     void languageSwitchClosesEveryChildWindow();
     void backgroundFollowsTheChildWindows();
+    void eachChildWindowOpensOnceFromItsCommand_data();
+    void eachChildWindowOpensOnceFromItsCommand();
     void examplesOpenOneCombinatoricsWindow();
     void binomialOpensOneWindowThatStartsAfreshAfterClosing();
     void closeAllWithoutChildrenShowsTheBackground();
@@ -347,6 +349,49 @@ void TestFrame::backgroundFollowsTheChildWindows()
     QVERIFY(frame->openChildren().isEmpty());
     settle();
     QVERIFY(picture->isVisible());
+}
+
+void TestFrame::eachChildWindowOpensOnceFromItsCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sizeable");
+    QTest::newRow("Esempi1: combinatorics, close button only") << "Esempi1" << "combina" << false;
+    QTest::newRow("Binomio1: binomial, all three buttons") << "Binomio1" << "binomio" << true;
+    QTest::newRow("anagramsCommand: anagrams, close button only") << "anagramsCommand" << "anagrams" << false;
+}
+
+// Each child window's command opens it once, with the title bar it asks
+// for. A closed window no longer counts, although it is destroyed later: the
+// command opens a new one at once.
+void TestFrame::eachChildWindowOpensOnceFromItsCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, sizeable);
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    item(*frame, qPrintable(command))->trigger();
+    item(*frame, qPrintable(command))->trigger();
+    const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QPointer<QWidget> first = windows.at(0)->widget();
+    QCOMPARE(first->objectName(), window);
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {first});
+    const Qt::WindowFlags flags = windows.at(0)->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), sizeable);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), sizeable);
+
+    windows.at(0)->close();
+    QVERIFY(first);
+    item(*frame, qPrintable(command))->trigger();
+    QCOMPARE(frame->openChildren().size(), 1);
+    QVERIFY(frame->openChildren().at(0) != first);
+    QCOMPARE(frame->openChildren().at(0)->objectName(), window);
+    settle();
+    QVERIFY(!first);
+    QCOMPARE(area(*frame)->subWindowList().size(), 1);
 }
 
 void TestFrame::examplesOpenOneCombinatoricsWindow()
