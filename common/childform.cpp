@@ -46,7 +46,7 @@ QMenu *ChildForm::createHintsMenu(QWidget *owner)
 void ChildForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_host.HideBackground();
+    m_host.hideBackground();
 }
 
 void ChildForm::closeEvent(QCloseEvent *event)
@@ -55,5 +55,5 @@ void ChildForm::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_host.childClosed(this);
-    m_host.ShowBackgroundIfNoChildren();
+    m_host.showBackgroundIfNoChildren();
 }

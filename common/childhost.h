@@ -39,8 +39,8 @@ class ChildHost
 {
 public:
     // The background picture of the empty frame.
-    virtual void HideBackground() = 0;
-    virtual void ShowBackgroundIfNoChildren() = 0;
+    virtual void hideBackground() = 0;
+    virtual void showBackgroundIfNoChildren() = 0;
     // A child window tells of its opening when it is created, and of its
     // closing when it has accepted to close: the frame counts it as open in
     // between, and opens no second window in its place.

@@ -449,19 +449,19 @@ void MainFrame::finishFrame()
     child.ChildWidth = client.width() - 4;
     m_background->setGeometry(0, 0, child.ChildWidth, child.ChildHeight + 3);
     Platform::setCursorPos(QPoint(client.width() / 2, client.height() / 10));
-    ShowBackgroundIfNoChildren();
+    showBackgroundIfNoChildren();
     m_frameReady = true;
 }
 
 // ---------------------------------------------------------------------------
 // Child windows
 
-void MainFrame::HideBackground()
+void MainFrame::hideBackground()
 {
     m_background->hide();
 }
 
-void MainFrame::ShowBackgroundIfNoChildren()
+void MainFrame::showBackgroundIfNoChildren()
 {
     if (m_openChildren.isEmpty())
         m_background->show();
@@ -585,7 +585,7 @@ void MainFrame::closeAllWindows()
     const QList<QMdiSubWindow *> windows = m_area->subWindowList();
     for (QMdiSubWindow *window : windows)
         window->close();
-    ShowBackgroundIfNoChildren();
+    showBackgroundIfNoChildren();
 }
 
 // The window menu lists the open child windows below its commands.

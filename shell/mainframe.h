@@ -38,8 +38,8 @@ public:
     ~MainFrame() override;
 
     // ChildHost
-    void HideBackground() override;
-    void ShowBackgroundIfNoChildren() override;
+    void hideBackground() override;
+    void showBackgroundIfNoChildren() override;
     void childOpened(QWidget *form) override;
     void childClosed(QWidget *form) override;
     void placeChild(QWidget *form, ChildFrame frame) override;

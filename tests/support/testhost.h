@@ -26,8 +26,8 @@ public:
     // Tests derive hosts of their own from this one and hold them by it.
     virtual ~TestHost() = default;
 
-    void HideBackground() override { ++hideRequests; }
-    void ShowBackgroundIfNoChildren() override { ++showRequests; }
+    void hideBackground() override { ++hideRequests; }
+    void showBackgroundIfNoChildren() override { ++showRequests; }
     void childOpened(QWidget *form) override { openChildren.append(form); }
     void childClosed(QWidget *form) override { openChildren.removeAll(form); }
     void placeChild(QWidget *form, ChildFrame frame) override;
