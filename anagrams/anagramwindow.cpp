@@ -59,7 +59,7 @@ const QString GeneralFormula = QStringLiteral("P = n! / (n\u2081! \u00B7 n\u2082
 } // namespace
 
 AnagramWindow::AnagramWindow(ChildHost &host)
-    : ListingWindow(ChildKind::Anagrams, host, HelpTopic, OwnPartNames)
+    : ListingWindow(host, HelpTopic, OwnPartNames)
 {
     setObjectName(QStringLiteral("anagrams"));
     createControls();
@@ -119,7 +119,7 @@ void AnagramWindow::createToolBar()
     connect(m_inputList, &QComboBox::activated, this, &AnagramWindow::chooseInput);
     connect(m_elementList, &QComboBox::activated, this, &AnagramWindow::chooseElementSet);
     connect(m_listButton, &QToolButton::clicked, this, &AnagramWindow::startListing);
-    connect(m_helpButton, &QToolButton::clicked, this, &AnagramWindow::aiutoClick);
+    connect(m_helpButton, &QToolButton::clicked, this, &AnagramWindow::showHelp);
 }
 
 // The counts are tab stops, unlike the other windows' numbers: there are

@@ -8,12 +8,13 @@
 // cycle. It runs in an empty temporary folder, so no settings or help file
 // is read or written.
 
+#include "binomial/binomialwindow.h"
 #include "combinatorics/combinatoricswindow.h"
 #include "common/platform.h"
 #include "guide/guidewindow.h"
 #include "shell/application.h"
-#include "shell/mat.h"
-#include "shell/vgenerale.h"
+#include "shell/mainframe.h"
+#include "shell/runstate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,14 +55,14 @@ void settle()
     }
 }
 
-std::unique_ptr<Tmatematica> startFrame()
+std::unique_ptr<MainFrame> startFrame()
 {
-    auto frame = std::make_unique<Tmatematica>();
+    auto frame = std::make_unique<MainFrame>();
     frame->show();
     for (int tick = 0; tick < 41; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     for (int tick = 0; tick < 25; ++tick)
-        frame->Timer1Timer();
+        frame->onSecondPhaseTick();
     while (!frame->isFrameReady())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return frame;
@@ -117,30 +118,30 @@ int main(int argc, char *argv[])
     auto frame = startFrame();
     soak("calculator", cycles, [&] {
         closeModalSoon();
-        frame->Calcolatrice1Click();
+        frame->openCalculator();
         settle();
     });
     soak("combinatorics window", cycles, [&] {
-        frame->Esempi1Click();
+        frame->openWindow<CombinatoricsWindow>();
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("combinatorics listing", cycles, [&] {
-        frame->Esempi1Click();
+        frame->openWindow<CombinatoricsWindow>();
         settle();
         if (auto *window = frame->findChild<CombinatoricsWindow *>()) {
             window->startListing();
             while (QApplication::overrideCursor())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("binomial window", cycles, [&] {
-        frame->Binomio1Click();
+        frame->openWindow<BinomialWindow>();
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("anagrams listing", cycles, [&] {
@@ -148,25 +149,25 @@ int main(int argc, char *argv[])
         while (QApplication::overrideCursor())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         settle();
-        frame->Chiudetutte1Click();
+        frame->closeAllWindows();
         settle();
     });
     soak("guide", cycles, [&] {
-        frame->openGuide();
+        frame->openWindow<GuideWindow>();
         settle();
         if (auto *guide = frame->findChild<GuideWindow *>())
             guide->close();
         settle();
     });
     soak("language switch", std::max(1, cycles * 2 / 5), [&] {
-        frame->Italiano1Click();
+        frame->chooseItalian();
         settle();
-        frame->Inglese1Click();
+        frame->chooseEnglish();
         settle();
     });
     soak("about box", cycles, [&] {
         closeModalSoon();
-        frame->Informazioni1Click();
+        frame->showAbout();
         settle();
     });
     Platform::setObserver(nullptr);

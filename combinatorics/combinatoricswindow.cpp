@@ -49,7 +49,7 @@ ChildToolBar::NumberBox spinner(QWidget *toolBar, const char *boxName, const cha
 } // namespace
 
 CombinatoricsWindow::CombinatoricsWindow(ChildHost &host)
-    : ListingWindow(ChildKind::Combinatorics, host, HelpTopic, OwnPartNames)
+    : ListingWindow(host, HelpTopic, OwnPartNames)
 {
     setObjectName(QStringLiteral("combina"));
     createToolBar();
@@ -93,7 +93,7 @@ void CombinatoricsWindow::createToolBar()
     connect(m_kindList, &QComboBox::activated, this, &CombinatoricsWindow::chooseKind);
     connect(m_nArrows, &UpDown::changedByUser, this, &CombinatoricsWindow::changeN);
     connect(m_listButton, &QToolButton::clicked, this, &CombinatoricsWindow::startListing);
-    connect(m_helpButton, &QToolButton::clicked, this, &CombinatoricsWindow::aiutoClick);
+    connect(m_helpButton, &QToolButton::clicked, this, &CombinatoricsWindow::showHelp);
 }
 
 void CombinatoricsWindow::createLabels()

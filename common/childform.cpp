@@ -7,9 +7,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-ChildForm::ChildForm(ChildKind kind, ChildHost &host, int helpTopic)
-    : m_kind(kind)
-    , m_host(host)
+ChildForm::ChildForm(ChildHost &host, int helpTopic, ChildFrame frame)
+    : m_host(host)
     , m_helpTopic(helpTopic)
     , m_showHints(host.showsHints())
 {
@@ -17,16 +16,16 @@ ChildForm::ChildForm(ChildKind kind, ChildHost &host, int helpTopic)
     // None of the tool-bar controls is a tab stop: the window itself takes
     // the focus when it becomes active, so that its keys work at once.
     setFocusPolicy(Qt::ClickFocus);
-    m_host.setChildClosed(m_kind, false);
-    m_host.placeChild(this);
+    m_host.childOpened(this);
+    m_host.placeChild(this, frame);
 }
 
-void ChildForm::aiutoClick()
+void ChildForm::showHelp()
 {
     m_host.help().showTopic(m_helpTopic);
 }
 
-void ChildForm::mostraClick()
+void ChildForm::toggleHints()
 {
     m_showHints = !m_showHints;
     m_hintsItem->setChecked(m_showHints);
@@ -40,14 +39,14 @@ QMenu *ChildForm::createHintsMenu(QWidget *owner)
     m_hintsItem->setObjectName(QStringLiteral("mostra"));
     m_hintsItem->setCheckable(true);
     m_hintsItem->setChecked(m_showHints);
-    connect(m_hintsItem, &QAction::triggered, this, &ChildForm::mostraClick);
+    connect(m_hintsItem, &QAction::triggered, this, &ChildForm::toggleHints);
     return menu;
 }
 
 void ChildForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_host.HideBackground();
+    m_host.hideBackground();
 }
 
 void ChildForm::closeEvent(QCloseEvent *event)
@@ -55,6 +54,6 @@ void ChildForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    m_host.setChildClosed(m_kind, true);
-    m_host.ShowBackgroundIfNoChildren();
+    m_host.childClosed(this);
+    m_host.showBackgroundIfNoChildren();
 }

@@ -8,9 +8,9 @@ class QAction;
 class QMenu;
 
 // The behaviour both child windows share with the frame and with each other.
-// A child marks its kind as open while it exists, hides the frame's
-// background picture when shown, and on closing marks its kind closed, is
-// destroyed and lets the frame show the picture again if no child is left.
+// A child tells the frame of its opening, hides the frame's background
+// picture when shown, and on closing tells the frame, is destroyed and lets
+// the frame show the picture again if no child is left.
 // Each has a help topic and a tool-tip switch of its own, which starts as the
 // frame's choice and is flipped from its pop-up menu.
 class ChildForm : public QWidget
@@ -18,7 +18,7 @@ class ChildForm : public QWidget
     Q_OBJECT
 
 public:
-    ChildForm(ChildKind kind, ChildHost &host, int helpTopic);
+    ChildForm(ChildHost &host, int helpTopic, ChildFrame frame = ChildFrame::Sizeable);
 
     ChildHost &host() const { return m_host; }
     // The texts of the current language, read at the moment of use.
@@ -28,9 +28,9 @@ public:
 
 public slots:
     // The help button: the window's help topic.
-    void aiutoClick();
+    void showHelp();
     // The pop-up menu's item: flips the window's own tool-tip switch.
-    void mostraClick();
+    void toggleHints();
 
 protected:
     // The pop-up menu `PopupMenu1` with its item `mostra`, owned by `owner`.
@@ -40,7 +40,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    ChildKind m_kind;
     ChildHost &m_host;
     int m_helpTopic;
     bool m_showHints;

@@ -7,9 +7,9 @@ class ImageList;
 class QCursor;
 class QWidget;
 
-// The kinds of child window the frame can hold, at most one of each.
-enum class ChildKind { Combinatorics = 0, Binomial = 1, Anagrams = 2 };
-constexpr int ChildKindCount = 3;
+// The title bar a child window asks the frame for: a sizeable window's
+// three buttons, or the close button alone.
+enum class ChildFrame { Sizeable, CloseButtonOnly };
 
 // The sizes the frame gives its child windows, in pixels. The frame takes
 // them once, when it is maximised at the end of its title sequence.
@@ -39,14 +39,18 @@ class ChildHost
 {
 public:
     // The background picture of the empty frame.
-    virtual void HideBackground() = 0;
-    virtual void ShowBackgroundIfNoChildren() = 0;
-    // Each kind's ChildClosed flag: cleared while a window of the kind exists.
-    virtual void setChildClosed(ChildKind kind, bool closed) = 0;
+    virtual void hideBackground() = 0;
+    virtual void showBackgroundIfNoChildren() = 0;
+    // A child window tells of its opening when it is created, and of its
+    // closing when it has accepted to close: the frame counts it as open in
+    // between, and opens no second window in its place.
+    virtual void childOpened(QWidget *form) = 0;
+    virtual void childClosed(QWidget *form) = 0;
 
     // Puts a new child window into the frame at its top-left corner,
-    // ChildWidth x ChildHeight, and gives it its client size at once.
-    virtual void placeChild(QWidget *form) = 0;
+    // ChildWidth x ChildHeight, with the title bar it asks for, and gives it
+    // its client size at once.
+    virtual void placeChild(QWidget *form, ChildFrame frame) = 0;
     virtual const ChildMetrics &metrics() const = 0;
 
     // The texts of the current language.

@@ -18,24 +18,19 @@ SmallDialog::SmallDialog(QWidget *owner, Qt::WindowFlags flags, const QSize &cli
 
 QPushButton *SmallDialog::createOkButton(const QRect &geometry)
 {
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(geometry);
+    m_okButton = new QPushButton(this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setGeometry(geometry);
     // The apply icon is the check mark; this style draws the OK icon as an arrow.
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &SmallDialog::BitBtn1Click);
-    return BitBtn1;
+    m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    return m_okButton;
 }
 
 void SmallDialog::setOkCursor(const QCursor &cursor)
 {
-    BitBtn1->setCursor(cursor);
-}
-
-void SmallDialog::BitBtn1Click()
-{
-    accept();
+    m_okButton->setCursor(cursor);
 }
 
 void runModal(QDialog *dialog)

@@ -16,9 +16,6 @@ public:
     // The frame's pointing hand over the OK button.
     void setOkCursor(const QCursor &cursor);
 
-public slots:
-    void BitBtn1Click();
-
 protected:
     SmallDialog(QWidget *owner, Qt::WindowFlags flags, const QSize &clientSize);
 
@@ -27,7 +24,7 @@ protected:
     QPushButton *createOkButton(const QRect &geometry);
 
 private:
-    QPushButton *BitBtn1 = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 // Shows a dialog modally over its owner and destroys it on return, also when

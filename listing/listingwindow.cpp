@@ -21,8 +21,8 @@ constexpr int ShownPanelWidth = 197;
 
 } // namespace
 
-ListingWindow::ListingWindow(ChildKind kind, ChildHost &host, int helpTopic, const PartNames &names)
-    : ChildForm(kind, host, helpTopic)
+ListingWindow::ListingWindow(ChildHost &host, int helpTopic, const PartNames &names)
+    : ChildForm(host, helpTopic, ChildFrame::CloseButtonOnly)
     , m_drawingFont(Fonts::dialog(11))
 {
     WindowParts::setListingWindowLook(this, m_drawingFont);

@@ -43,7 +43,7 @@ public:
         const char *timer;
     };
 
-    ListingWindow(ChildKind kind, ChildHost &host, int helpTopic, const PartNames &names);
+    ListingWindow(ChildHost &host, int helpTopic, const PartNames &names);
     ~ListingWindow() override;
 
     ListingBrowser *browser() const { return m_browser; }

@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -53,10 +52,6 @@ void setListingWindowLook(QWidget *window, const QFont &font)
     palette.setColor(QPalette::WindowText, Qt::black);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
 }
 
 QComboBox *addList(QWidget *toolBar, const char *name, int left, int width)

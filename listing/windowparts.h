@@ -35,8 +35,7 @@ QRect listingArea(const QWidget *window, const QFont &drawingFont);
 // The status panel that names what the window lists.
 inline const QColor KindPanelBlue(0, 0, 255);
 
-// Black text on silver in `font`, and, in the frame, a title bar with its
-// close button alone.
+// Black text on silver in `font`.
 void setListingWindowLook(QWidget *window, const QFont &font);
 
 // A list of the tool bar, white bold text on black, which takes no focus:

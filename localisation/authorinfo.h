@@ -2,19 +2,20 @@
 
 #include <string_view>
 
-// The author's own values: name, school, addresses and the texts that name
-// the web site and the translators. Kept together so that they change in one
-// place.
+// The project's own values, where the program shows an author, a school or
+// translators: the project's name stands for all of them. Then its addresses
+// and the texts that name the web site. Kept together so that they change in
+// one place.
 namespace AuthorInfo {
 
-constexpr std::string_view Name = "Elena Varesco";
-constexpr std::string_view School = "Liceo Scientifico \"G. Peano\" - Orvieto";
-constexpr std::string_view Email = "elena.varesco@orvantis.example.org";
+constexpr std::string_view Name = "The Orvantis contributors";
+constexpr std::string_view School = "Orvantis";
+constexpr std::string_view Email = "contributors@orvantis.example.org";
 constexpr std::string_view HomePage = "https://orvantis.example.org/";
 constexpr std::string_view SiteUrl = "https://orvantis.example.org/laboratorio/";
 
-constexpr std::string_view EnglishTranslationCredit = "English version: Daniel Hart";
-constexpr std::string_view FrenchTranslationCredit = "Version française: Claire Morel";
+constexpr std::string_view EnglishTranslationCredit = "English version: the Orvantis contributors";
+constexpr std::string_view FrenchTranslationCredit = "Version française: les contributeurs d'Orvantis";
 
 constexpr std::string_view SiteNameItalian = "Laboratorio Orvantis";
 constexpr std::string_view SiteNameEnglish = "Orvantis Laboratory";

@@ -1,12 +1,12 @@
 #include "languageloader.h"
 
-#include "avviso.h"
 #include "common/datafiles.h"
 #include "common/imagelist.h"
 #include "common/plaintext.h"
+#include "languagefilenotice.h"
 #include "localisation/languagefile.h"
 #include "resources/flagpicture.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,7 +25,7 @@ int appendFlag(const QString &languagePath, ImageList &images)
 
 void showNotice(QWidget *owner, const QCursor &okCursor)
 {
-    auto *notice = new Tversione(owner);
+    auto *notice = new LanguageFileNotice(owner);
     notice->setOkCursor(okCursor);
     runModal(notice);
 }
@@ -34,11 +34,11 @@ void showNotice(QWidget *owner, const QCursor &okCursor)
 
 int LoadStartupLanguage(ImageList &images)
 {
-    SharedState &state = shared();
-    if (state.CurrentLanguage <= Language::French)
+    RunState &state = runState();
+    if (state.language <= Language::French)
         return -1;
     LanguageFileState &files = languageFileState();
-    if (const QString name = LanguageFile::defaultFileName(state.CurrentLanguage); !name.isEmpty())
+    if (const QString name = LanguageFile::defaultFileName(state.language); !name.isEmpty())
         files.LanguageFileName = name;
     // A bare name, a default one or one kept in a portable folder's settings,
     // is the shipped file: the working directory's or the installed one.
@@ -46,7 +46,7 @@ int LoadStartupLanguage(ImageList &images)
 
     const bool accepted = LanguageFile::hasLanguageExtension(files.LanguageFileName)
         && ReadLanguageFile(files.LanguageFileName, textTables(), files).result == ReadResult::Accepted;
-    state.CurrentLanguage = accepted ? Language::Loaded : Language::English;
+    state.language = accepted ? Language::Loaded : Language::English;
     return accepted ? appendFlag(files.LanguageFileName, images) : -1;
 }
 
@@ -78,7 +78,7 @@ LoadOutcome LoadChosenLanguageFile(const QString &path, QWidget *owner, ImageLis
     if (LanguageFile::hasLanguageExtension(path)) {
         const ReadOutcome outcome = ReadLanguageFile(path, textTables(), files);
         if (outcome.result == ReadResult::Accepted) {
-            shared().CurrentLanguage = Language::Loaded;
+            runState().language = Language::Loaded;
             return {true, appendFlag(path, images)};
         }
         if (outcome.result == ReadResult::Unreadable) {

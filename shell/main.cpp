@@ -1,6 +1,6 @@
 #include "application.h"
 #include "commandline.h"
-#include "mat.h"
+#include "mainframe.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     const CommandLine command(QApplication::arguments());
     if (command.request() != CommandLine::Request::Start)
         return command.answer();
-    Tmatematica mainWindow(command.startOptions());
+    MainFrame mainWindow(command.startOptions());
     mainWindow.show();
     return app.exec();
 }

@@ -5,7 +5,7 @@
 #include "common/safefile.h"
 #include "localisation/languagefile.h"
 #include "settingsrecord.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,9 +70,9 @@ QString settingsFileName()
 
 void LoadSettings()
 {
-    SharedState &state = shared();
+    RunState &state = runState();
     SettingsFile &stored = settingsFile();
-    stored = {SettingsRecord::startUp(state.ShowHints, state.CurrentLanguage), {}};
+    stored = {SettingsRecord::startUp(state.showHints, state.language), {}};
 
     QFile file(settingsFileName());
     if (!QFileInfo::exists(file.fileName()))
@@ -95,18 +95,18 @@ void LoadSettings()
         return;
     }
     stored.record = SettingsRecord::fromBytes(bytes);
-    state.ShowHints = stored.record.showsHints();
-    state.CurrentLanguage = stored.record.language;
+    state.showHints = stored.record.showsHints();
+    state.language = stored.record.language;
     languageFileState().LanguageFileName = stored.record.pathText();
 }
 
 void SaveSettings(bool keepLanguage, QWidget *owner)
 {
-    const SharedState &state = shared();
+    const RunState &state = runState();
     SettingsFile &stored = settingsFile();
     const QString languagePath = languageFileState().acceptedPath;
     const SavePlan plan = planSave(stored.record,
-                                   {keepLanguage, state.ShowHints, state.CurrentLanguage, languagePath});
+                                   {keepLanguage, state.showHints, state.language, languagePath});
     if (plan.problem != PathProblem::None)
         report(owner, pathProblemText(plan.problem, languagePath));
     if (!plan.record)

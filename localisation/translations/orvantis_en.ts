@@ -180,6 +180,164 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Drawing mode</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Exponent n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Change n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Term k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Change k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binomial</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Delete the last character</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithm</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natural logarithm</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Arc sine</source>
+        <translation>Arc sine</translation>
+    </message>
+    <message>
+        <source>Arc cosine</source>
+        <translation>Arc cosine</translation>
+    </message>
+    <message>
+        <source>Arc tangent</source>
+        <translation>Arc tangent</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Open bracket</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Close bracket</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Divided by</translation>
+    </message>
+    <message>
+        <source>Add to memory</source>
+        <translation>Add to memory</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Subtract from memory</source>
+        <translation>Subtract from memory</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Clear memory</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Decimal point</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Memory: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -849,6 +1007,21 @@
     </message>
 </context>
 <context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Which kind is it?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrams</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Counting</translation>
+    </message>
+</context>
+<context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
@@ -1078,179 +1251,6 @@
             <numerusform>%1 stands for %2 arrangement with repetition, one for each distinct order of its elements:</numerusform>
             <numerusform>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TCalcola</name>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Delete the last character</translation>
-    </message>
-    <message>
-        <source>Logarithm</source>
-        <translation>Logarithm</translation>
-    </message>
-    <message>
-        <source>Natural logarithm</source>
-        <translation>Natural logarithm</translation>
-    </message>
-    <message>
-        <source>Exponential</source>
-        <translation>Exponential</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>Sine</source>
-        <translation>Sine</translation>
-    </message>
-    <message>
-        <source>Cosine</source>
-        <translation>Cosine</translation>
-    </message>
-    <message>
-        <source>Arc sine</source>
-        <translation>Arc sine</translation>
-    </message>
-    <message>
-        <source>Arc cosine</source>
-        <translation>Arc cosine</translation>
-    </message>
-    <message>
-        <source>Arc tangent</source>
-        <translation>Arc tangent</translation>
-    </message>
-    <message>
-        <source>Open bracket</source>
-        <translation>Open bracket</translation>
-    </message>
-    <message>
-        <source>Close bracket</source>
-        <translation>Close bracket</translation>
-    </message>
-    <message>
-        <source>Pi</source>
-        <translation>Pi</translation>
-    </message>
-    <message>
-        <source>Square root</source>
-        <translation>Square root</translation>
-    </message>
-    <message>
-        <source>Absolute value</source>
-        <translation>Absolute value</translation>
-    </message>
-    <message>
-        <source>Divided by</source>
-        <translation>Divided by</translation>
-    </message>
-    <message>
-        <source>Add to memory</source>
-        <translation>Add to memory</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Times</translation>
-    </message>
-    <message>
-        <source>Subtract from memory</source>
-        <translation>Subtract from memory</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Minus</translation>
-    </message>
-    <message>
-        <source>Clear memory</source>
-        <translation>Clear memory</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Decimal point</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Equals</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Expression</source>
-        <translation>Expression</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Memory: %1</source>
-        <translation>Memory: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Drawing mode</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Exponent n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Change n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Term k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Change k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Drawing</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binomial</translation>
-    </message>
-</context>
-<context>
-    <name>Tmatematica</name>
-    <message>
-        <source>&amp;Which kind is it?</source>
-        <translation>&amp;Which kind is it?</translation>
-    </message>
-    <message>
-        <source>&amp;Anagrams</source>
-        <translation>&amp;Anagrams</translation>
-    </message>
-    <message>
-        <source>&amp;Counting</source>
-        <translation>&amp;Counting</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,164 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Mode du dessin</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Exposant n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Changer n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Terme k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Changer k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dessiner</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binôme</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Effacer le dernier caractère</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithme</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Exponentielle</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <source>Arc sine</source>
+        <translation>Arc sinus</translation>
+    </message>
+    <message>
+        <source>Arc cosine</source>
+        <translation>Arc cosinus</translation>
+    </message>
+    <message>
+        <source>Arc tangent</source>
+        <translation>Arc tangente</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Valeur absolue</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Divisé par</translation>
+    </message>
+    <message>
+        <source>Add to memory</source>
+        <translation>Ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Subtract from memory</source>
+        <translation>Soustraire de la mémoire</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Point décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Mémoire : %1</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -849,6 +1007,21 @@
     </message>
 </context>
 <context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Quel type est-ce ?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrammes</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Dénombrement</translation>
+    </message>
+</context>
+<context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
@@ -1078,179 +1251,6 @@
             <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
             <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TCalcola</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tout effacer</translation>
-    </message>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Effacer le dernier caractère</translation>
-    </message>
-    <message>
-        <source>Logarithm</source>
-        <translation>Logarithme</translation>
-    </message>
-    <message>
-        <source>Natural logarithm</source>
-        <translation>Logarithme népérien</translation>
-    </message>
-    <message>
-        <source>Exponential</source>
-        <translation>Exponentielle</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>Puissance</translation>
-    </message>
-    <message>
-        <source>Sine</source>
-        <translation>Sinus</translation>
-    </message>
-    <message>
-        <source>Cosine</source>
-        <translation>Cosinus</translation>
-    </message>
-    <message>
-        <source>Arc sine</source>
-        <translation>Arc sinus</translation>
-    </message>
-    <message>
-        <source>Arc cosine</source>
-        <translation>Arc cosinus</translation>
-    </message>
-    <message>
-        <source>Arc tangent</source>
-        <translation>Arc tangente</translation>
-    </message>
-    <message>
-        <source>Open bracket</source>
-        <translation>Parenthèse ouvrante</translation>
-    </message>
-    <message>
-        <source>Close bracket</source>
-        <translation>Parenthèse fermante</translation>
-    </message>
-    <message>
-        <source>Pi</source>
-        <translation>Pi</translation>
-    </message>
-    <message>
-        <source>Square root</source>
-        <translation>Racine carrée</translation>
-    </message>
-    <message>
-        <source>Absolute value</source>
-        <translation>Valeur absolue</translation>
-    </message>
-    <message>
-        <source>Divided by</source>
-        <translation>Divisé par</translation>
-    </message>
-    <message>
-        <source>Add to memory</source>
-        <translation>Ajouter à la mémoire</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Fois</translation>
-    </message>
-    <message>
-        <source>Subtract from memory</source>
-        <translation>Soustraire de la mémoire</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Moins</translation>
-    </message>
-    <message>
-        <source>Clear memory</source>
-        <translation>Effacer la mémoire</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Point décimal</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Égal</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Expression</source>
-        <translation>Expression</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Memory: %1</source>
-        <translation>Mémoire : %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Mode du dessin</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Exposant n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Changer n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Terme k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Changer k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Dessiner</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Dessin</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binôme</translation>
-    </message>
-</context>
-<context>
-    <name>Tmatematica</name>
-    <message>
-        <source>&amp;Which kind is it?</source>
-        <translation>&amp;Quel type est-ce ?</translation>
-    </message>
-    <message>
-        <source>&amp;Anagrams</source>
-        <translation>&amp;Anagrammes</translation>
-    </message>
-    <message>
-        <source>&amp;Counting</source>
-        <translation>&amp;Dénombrement</translation>
     </message>
 </context>
 </TS>

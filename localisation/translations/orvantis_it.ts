@@ -180,6 +180,164 @@
     </message>
 </context>
 <context>
+    <name>BinomialWindow</name>
+    <message>
+        <source>Drawing mode</source>
+        <translation>Modo del disegno</translation>
+    </message>
+    <message>
+        <source>Exponent n</source>
+        <translation>Esponente n</translation>
+    </message>
+    <message>
+        <source>Change n</source>
+        <translation>Cambia n</translation>
+    </message>
+    <message>
+        <source>Term k</source>
+        <translation>Termine k</translation>
+    </message>
+    <message>
+        <source>Change k</source>
+        <translation>Cambia k</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Disegna</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>binomial</source>
+        <translation>binomio</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Cancella l&apos;ultimo carattere</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo naturale</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Esponenziale</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Arc sine</source>
+        <translation>Arcoseno</translation>
+    </message>
+    <message>
+        <source>Arc cosine</source>
+        <translation>Arcocoseno</translation>
+    </message>
+    <message>
+        <source>Arc tangent</source>
+        <translation>Arcotangente</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Parentesi aperta</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Parentesi chiusa</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi greco</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Radice quadrata</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Valore assoluto</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Diviso</translation>
+    </message>
+    <message>
+        <source>Add to memory</source>
+        <translation>Somma a memoria</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Subtract from memory</source>
+        <translation>Sottrai dalla memoria</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Cancella memoria</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Punto decimale</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Memoria: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
@@ -849,6 +1007,21 @@
     </message>
 </context>
 <context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;Which kind is it?</source>
+        <translation>&amp;Quale tipo è?</translation>
+    </message>
+    <message>
+        <source>&amp;Anagrams</source>
+        <translation>&amp;Anagrammi</translation>
+    </message>
+    <message>
+        <source>&amp;Counting</source>
+        <translation>&amp;Conteggio</translation>
+    </message>
+</context>
+<context>
     <name>OutcomePanel</name>
     <message>
         <source>Your answers:</source>
@@ -1078,179 +1251,6 @@
             <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
             <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TCalcola</name>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Cancella tutto</translation>
-    </message>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Cancella l&apos;ultimo carattere</translation>
-    </message>
-    <message>
-        <source>Logarithm</source>
-        <translation>Logaritmo</translation>
-    </message>
-    <message>
-        <source>Natural logarithm</source>
-        <translation>Logaritmo naturale</translation>
-    </message>
-    <message>
-        <source>Exponential</source>
-        <translation>Esponenziale</translation>
-    </message>
-    <message>
-        <source>Power</source>
-        <translation>Potenza</translation>
-    </message>
-    <message>
-        <source>Sine</source>
-        <translation>Seno</translation>
-    </message>
-    <message>
-        <source>Cosine</source>
-        <translation>Coseno</translation>
-    </message>
-    <message>
-        <source>Arc sine</source>
-        <translation>Arcoseno</translation>
-    </message>
-    <message>
-        <source>Arc cosine</source>
-        <translation>Arcocoseno</translation>
-    </message>
-    <message>
-        <source>Arc tangent</source>
-        <translation>Arcotangente</translation>
-    </message>
-    <message>
-        <source>Open bracket</source>
-        <translation>Parentesi aperta</translation>
-    </message>
-    <message>
-        <source>Close bracket</source>
-        <translation>Parentesi chiusa</translation>
-    </message>
-    <message>
-        <source>Pi</source>
-        <translation>Pi greco</translation>
-    </message>
-    <message>
-        <source>Square root</source>
-        <translation>Radice quadrata</translation>
-    </message>
-    <message>
-        <source>Absolute value</source>
-        <translation>Valore assoluto</translation>
-    </message>
-    <message>
-        <source>Divided by</source>
-        <translation>Diviso</translation>
-    </message>
-    <message>
-        <source>Add to memory</source>
-        <translation>Somma a memoria</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Per</translation>
-    </message>
-    <message>
-        <source>Subtract from memory</source>
-        <translation>Sottrai dalla memoria</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Meno</translation>
-    </message>
-    <message>
-        <source>Clear memory</source>
-        <translation>Cancella memoria</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Punto decimale</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Uguale</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Più</translation>
-    </message>
-    <message>
-        <source>Expression</source>
-        <translation>Espressione</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Risultato</translation>
-    </message>
-    <message>
-        <source>Memory: %1</source>
-        <translation>Memoria: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Tbinomio</name>
-    <message>
-        <source>Drawing mode</source>
-        <translation>Modo del disegno</translation>
-    </message>
-    <message>
-        <source>Exponent n</source>
-        <translation>Esponente n</translation>
-    </message>
-    <message>
-        <source>Change n</source>
-        <translation>Cambia n</translation>
-    </message>
-    <message>
-        <source>Term k</source>
-        <translation>Termine k</translation>
-    </message>
-    <message>
-        <source>Change k</source>
-        <translation>Cambia k</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Disegna</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Disegno</translation>
-    </message>
-    <message>
-        <source>binomial</source>
-        <translation>binomio</translation>
-    </message>
-</context>
-<context>
-    <name>Tmatematica</name>
-    <message>
-        <source>&amp;Which kind is it?</source>
-        <translation>&amp;Quale tipo è?</translation>
-    </message>
-    <message>
-        <source>&amp;Anagrams</source>
-        <translation>&amp;Anagrammi</translation>
-    </message>
-    <message>
-        <source>&amp;Counting</source>
-        <translation>&amp;Conteggio</translation>
     </message>
 </context>
 </TS>

@@ -407,7 +407,7 @@ QImage TestAnagramWindow::listingPixels(QWidget *window) const
 void TestAnagramWindow::f3OpensTheWindowWithTheCaretInTheWord()
 {
     FrameFixture fixture;
-    std::unique_ptr<Tmatematica> frame = fixture.createFrame();
+    std::unique_ptr<MainFrame> frame = fixture.createFrame();
     QVERIFY(frame);
     QApplication::setActiveWindow(frame.get());
     QVERIFY(QTest::qWaitForWindowActive(frame.get()));

@@ -1,4 +1,4 @@
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
@@ -145,13 +145,13 @@ private slots:
     void ctrlWheelZooms();
 
 private:
-    Tbinomio *openWindow();
+    BinomialWindow *openWindow();
 
     TestEnvironment m_environment;
     // Where each test saves, empty at its start.
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TestHost> m_host;
-    std::vector<std::unique_ptr<ShownWindow<Tbinomio>>> m_windows;
+    std::vector<std::unique_ptr<ShownWindow<BinomialWindow>>> m_windows;
 };
 
 void TestBinomialPicture::init()
@@ -171,10 +171,10 @@ void TestBinomialPicture::cleanup()
 
 // Shown and active, with the focus in it, as after the frame's menu command,
 // in the translation of the host's language.
-Tbinomio *TestBinomialPicture::openWindow()
+BinomialWindow *TestBinomialPicture::openWindow()
 {
-    m_windows.push_back(std::make_unique<ShownWindow<Tbinomio>>(m_host->language, *m_host));
-    Tbinomio *window = m_windows.back()->window();
+    m_windows.push_back(std::make_unique<ShownWindow<BinomialWindow>>(m_host->language, *m_host));
+    BinomialWindow *window = m_windows.back()->window();
     window->setFocus();
     return window;
 }
@@ -211,7 +211,7 @@ void TestBinomialPicture::copyPutsTheDrawingOnTheClipboard()
 
 void TestBinomialPicture::copyWaitsForTheFirstDrawing()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     press({"Ctrl+C"});
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -241,7 +241,7 @@ void TestBinomialPicture::contextMenuOpensOverTheDrawingOnly()
     QFETCH(int, reason);
     QFETCH(bool, shown);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press({"F5"});
     QWidget *receiver = target == u"binomio" ? window : part<QWidget>(window, target.toLatin1().constData());
     QContextMenuEvent request(QContextMenuEvent::Reason(reason), at, receiver->mapToGlobal(at));
@@ -256,7 +256,7 @@ void TestBinomialPicture::contextMenuOpensOverTheDrawingOnly()
 // offers.
 void TestBinomialPicture::contextMenuHoldsTheCommandsAndTheHintsItem()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press({"F5"});
     QStringList names;
     for (const QAction *action : part<QMenu>(window, "pictureMenu")->actions())
@@ -308,7 +308,7 @@ void TestBinomialPicture::commandsSpeakTheLanguage()
     QFETCH(QString, fileName);
 
     m_host->language = std::uint8_t(language);
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press({"F5"});
     QStringList shown;
     for (const QAction *action : part<QMenu>(window, "pictureMenu")->actions()) {
@@ -341,7 +341,7 @@ void TestBinomialPicture::pngIsTheDrawingAreaAsShown()
 {
     QFETCH(QStringList, keys);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press(keys);
     const QString path = m_folder->filePath(QStringLiteral("triangle.png"));
     SaveAnswer answer(path);
@@ -442,7 +442,7 @@ void TestBinomialPicture::printPreviewShowsOnePage()
 // pixels lower at 100 %.
 void TestBinomialPicture::zoom200DrawsTheTextTwiceAsHigh()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press({"F5"});
     const QImage normal = window->grab().toImage();
     press({"Ctrl++*5"});
@@ -497,7 +497,7 @@ void TestBinomialPicture::zoomMovesAndGrowsTheHeadings()
     QFETCH(QPoint, heading);
     QFETCH(QPoint, title);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press(QStringList {"F5"} + keys);
     QCOMPARE(::heading(window, "StaticText1")->pos(), heading);
     QCOMPARE(::heading(window, "StaticText2")->pos(), title);
@@ -522,7 +522,7 @@ void TestBinomialPicture::coefficientLineStaysAtAThirdOfTheHeight()
     QFETCH(QStringList, zoomKeys);
     QFETCH(int, percent);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press(zoomKeys + QStringList {"Alt+2", "F5"});
     const QImage picture = window->grab().toImage();
     const Zoom zoom(percent);
@@ -539,12 +539,12 @@ void TestBinomialPicture::coefficientLineStaysAtAThirdOfTheHeight()
 // never zoomed.
 void TestBinomialPicture::back100IsTheDrawingWithoutZoom()
 {
-    Tbinomio *plain = openWindow();
+    BinomialWindow *plain = openWindow();
     press({"F5"});
     const QImage expected = drawingArea(plain);
 
     Zoom::store(Zoom(250));
-    Tbinomio *zoomed = openWindow();
+    BinomialWindow *zoomed = openWindow();
     press({"F5"});
     QVERIFY(drawingArea(zoomed) != expected);
     press({"Ctrl+0"});
@@ -553,11 +553,11 @@ void TestBinomialPicture::back100IsTheDrawingWithoutZoom()
 
 void TestBinomialPicture::zoomIsKeptForTheNextWindow()
 {
-    Tbinomio *first = openWindow();
+    BinomialWindow *first = openWindow();
     press({"Ctrl++*5"});
     first->close();
 
-    Tbinomio *second = openWindow();
+    BinomialWindow *second = openWindow();
     QCOMPARE(::heading(second, "StaticText2")->font().pixelSize(), 22);
     press({"F5"});
     QCOMPARE(::heading(second, "StaticText2")->pos(), QPoint(32, 410));
@@ -565,7 +565,7 @@ void TestBinomialPicture::zoomIsKeptForTheNextWindow()
 
 void TestBinomialPicture::ctrlWheelZooms()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     press({"F5"});
     const QPointF at(400, 300);
     QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,

@@ -199,7 +199,8 @@ void TestCombinator::newWindowShowsItsDefaults()
     QCOMPARE(window.objectName(), QStringLiteral("combina"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Calcolo orvantis"));
     QCOMPARE(window.size(), QSize(ClientWidth, ClientHeight));
-    QVERIFY(!m_host->childClosed[0]);
+    QCOMPARE(m_host->openChildren, QList<QWidget *> {&window});
+    QCOMPARE(m_host->placedFrame, std::optional(ChildFrame::CloseButtonOnly));
     QCOMPARE(m_host->hideRequests, 1);
 
     auto *tipo = part<QComboBox>("tipo");
@@ -715,7 +716,7 @@ void TestCombinator::closingTellsTheFrame()
     open();
     QVERIFY(m_window->close());
     QTRY_VERIFY(!m_window);
-    QVERIFY(m_host->childClosed[0]);
+    QVERIFY(m_host->openChildren.isEmpty());
     QCOMPARE(m_host->showRequests, 1);
 }
 

@@ -83,7 +83,7 @@ private slots:
 private:
     std::unique_ptr<TestEnvironment> m_environment;
     FrameFixture m_fixture;
-    std::unique_ptr<Tmatematica> m_frame;
+    std::unique_ptr<MainFrame> m_frame;
 };
 
 void TestGuideFrame::init()
@@ -122,7 +122,7 @@ void TestGuideFrame::f2OpensOneGuide()
 // The lists start at the frame's top left: the guide opens away from them.
 void TestGuideFrame::guideOpensAtTheFramesLowerRight()
 {
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     const QRect frame = m_frame->frameGeometry();
@@ -183,7 +183,7 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
     QFETCH(QString, n);
     QFETCH(QString, k);
     QFETCH(QString, count);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     chooseProblem(guide, problem);
@@ -204,13 +204,13 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
 
 void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
 {
-    m_frame->Esempi1Click();
+    m_frame->openWindow<CombinatoricsWindow>();
     auto *window = m_frame->findChild<CombinatoricsWindow *>();
     QVERIFY(window);
     auto *elements = part<QComboBox>(window, "telementi");
     elements->setCurrentIndex(1);
     emit elements->activated(1);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     chooseProblem(shownGuide(), 9);
     QTest::mouseClick(part<QPushButton>(shownGuide(), "showMe"), Qt::LeftButton);
     QVERIFY(listed());
@@ -245,7 +245,7 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
     QFETCH(QString, word);
     QFETCH(QStringList, counts);
     QFETCH(QString, formula);
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     QVERIFY(guide);
     chooseProblem(guide, problem);
@@ -266,10 +266,10 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
 
 void TestGuideFrame::languageSwitchRewordsTheGuide()
 {
-    m_frame->openGuide();
+    m_frame->openWindow<GuideWindow>();
     GuideWindow *guide = shownGuide();
     chooseProblem(guide, 9);
-    m_frame->Italiano1Click();
+    m_frame->chooseItalian();
     QCOMPARE(shownGuide(), guide);
     // The change of language reaches the windows as a posted event.
     QTRY_COMPARE(guide->windowTitle(), QStringLiteral("Quale tipo è?"));
@@ -302,7 +302,7 @@ void TestGuideFrame::helpOpensTheGuidesPage()
         QVERIFY(QFile::copy(QStringLiteral(ORV_RUNTIME_DIR "/") + QString::fromUtf8(name),
                             m_environment->filePath(QString::fromUtf8(name))));
     }
-    QVERIFY(QMetaObject::invokeMethod(m_frame.get(), qPrintable(language + QStringLiteral("Click"))));
+    m_frame->findChild<QAction *>(language)->trigger();
     if (how == QLatin1String("F1 on the menu command")) {
         auto *menu = m_frame->findChild<QMenu *>(QStringLiteral("countingMenu"));
         menu->popup(QPoint(0, 0));
@@ -311,7 +311,7 @@ void TestGuideFrame::helpOpensTheGuidesPage()
         QTest::keyClick(menu, Qt::Key_F1);
         menu->close();
     } else {
-        m_frame->openGuide();
+        m_frame->openWindow<GuideWindow>();
         GuideWindow *guide = shownGuide();
         QVERIFY(guide);
         if (how == QLatin1String("F1 in the guide")) {

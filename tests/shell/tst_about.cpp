@@ -3,9 +3,9 @@
 
 #include "common/platform.h"
 #include "localisation/languagefile.h"
-#include "shell/avviso.h"
-#include "shell/riguardo.h"
-#include "shell/vgenerale.h"
+#include "shell/aboutbox.h"
+#include "shell/languagefilenotice.h"
+#include "shell/runstate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFrame>
@@ -61,7 +61,7 @@ private slots:
     void noticeOkButtonClosesIt();
 
 private:
-    std::unique_ptr<Tinfo> showAbout(QWidget *owner = nullptr);
+    std::unique_ptr<AboutBox> showAbout(QWidget *owner = nullptr);
 
     TestEnvironment m_environment;
     Platform::Observer m_observer;
@@ -82,7 +82,7 @@ T *part(QWidget &window, const char *name)
     return window.findChild<T *>(QString::fromLatin1(name));
 }
 
-QStringList memoLines(Tinfo &about)
+QStringList memoLines(AboutBox &about)
 {
     return part<QPlainTextEdit>(about, "Memo1")->toPlainText().split(QLatin1Char('\n'));
 }
@@ -97,7 +97,7 @@ bool loadLanguage(const char *name)
 {
     if (ReadLanguageFile(runtimeFile(name), textTables(), languageFileState()).result != ReadResult::Accepted)
         return false;
-    shared().CurrentLanguage = Language::Loaded;
+    runState().language = Language::Loaded;
     return true;
 }
 
@@ -126,7 +126,7 @@ void clickAt(QWidget *window, const QPoint &point)
 
 void TestAbout::init()
 {
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
     m_beeps.clear();
@@ -145,9 +145,9 @@ void TestAbout::cleanup()
     Platform::setObserver(nullptr);
 }
 
-std::unique_ptr<Tinfo> TestAbout::showAbout(QWidget *owner)
+std::unique_ptr<AboutBox> TestAbout::showAbout(QWidget *owner)
 {
-    auto about = std::make_unique<Tinfo>(owner);
+    auto about = std::make_unique<AboutBox>(owner);
     about->show();
     if (!QTest::qWaitForWindowExposed(about.get()))
         return nullptr;
@@ -171,7 +171,7 @@ void TestAbout::aboutTableHasItsShape()
     QVERIFY(about[81][language].empty());
     QVERIFY(!about[1][language].empty());
     // The memo ends with the invitation to send translations by e-mail.
-    const std::string_view email = "elena.varesco@orvantis.example.org";
+    const std::string_view email = "contributors@orvantis.example.org";
     bool invites = false;
     for (int row = 75; row < 81; ++row)
         invites = invites || about[row][language].view().find(email) != std::string_view::npos;
@@ -197,7 +197,7 @@ void TestAbout::aboutBoxComponentsArePlaced()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, bounds);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     auto *component = about.findChild<QWidget *>(name);
     QVERIFY(component);
     QCOMPARE(component->parentWidget()->objectName(), parent);
@@ -249,11 +249,11 @@ void TestAbout::aboutBoxTextsFollowTheLanguage_data()
     QTest::newRow("Italian has no translation credit")
         << int(Language::Italian) << "CALCOLO ORVANTIS" << QString() << "Visitate il sito :"
         << "Laboratorio Orvantis" << "Programmi didattici di matematica per la scuola";
-    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS" << "English version: Daniel Hart"
+    QTest::newRow("English") << int(Language::English) << "ORVANTIS ANALYSIS" << "English version: the Orvantis contributors"
                              << "Visit the site:" << "Orvantis Laboratory"
                              << "Educational mathematics programs for schools";
     QTest::newRow("French") << int(Language::French) << "CALCUL ORVANTIS"
-                            << QStringLiteral(u"Version française: Claire Morel") << "Visitez le site:"
+                            << QStringLiteral(u"Version française: les contributeurs d'Orvantis") << "Visitez le site:"
                             << "Laboratoire Orvantis"
                             << QStringLiteral(u"Logiciels éducatifs de mathématiques pour l'école");
 }
@@ -266,14 +266,14 @@ void TestAbout::aboutBoxTextsFollowTheLanguage()
     QFETCH(QString, visit);
     QFETCH(QString, site);
     QFETCH(QString, description);
-    shared().CurrentLanguage = std::uint8_t(language);
-    Tinfo about(nullptr);
+    runState().language = std::uint8_t(language);
+    AboutBox about(nullptr);
     QCOMPARE(part<QLabel>(about, "ProductName")->text(), product);
     QCOMPARE(part<QLabel>(about, "Label3")->text(), credit);
     QCOMPARE(part<QLabel>(about, "Label1")->text(), visit);
     QCOMPARE(part<QLabel>(about, "Label2")->text(), site);
     QCOMPARE(part<QLabel>(about, "Label4")->text(), description);
-    QCOMPARE(part<QLabel>(about, "Version")->text(), QStringLiteral("Elena Varesco"));
+    QCOMPARE(part<QLabel>(about, "Version")->text(), QStringLiteral("The Orvantis contributors"));
 }
 
 void TestAbout::labelsAreCentredInTheirPanels_data()
@@ -283,8 +283,8 @@ void TestAbout::labelsAreCentredInTheirPanels_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
     QTest::newRow("ProductName: (385 - 165) / 2") << "ProductName" << QRect(110, 56, 165, 19);
-    QTest::newRow("Version: (385 - 70) / 2") << "Version" << QRect(157, 16, 70, 13);
-    QTest::newRow("Label3: (385 - 138 - 10) / 2") << "Label3" << QRect(118, 104, 138, 13);
+    QTest::newRow("Version: (385 - 127) / 2") << "Version" << QRect(129, 16, 127, 13);
+    QTest::newRow("Label3: (385 - 206 - 10) / 2") << "Label3" << QRect(84, 104, 206, 13);
     QTest::newRow("Label1 stays at the left") << "Label1" << QRect(10, 3, 65, 13);
     QTest::newRow("Label2: (386 - 114) / 2") << "Label2" << QRect(136, 3, 114, 13);
     QTest::newRow("Label4: (386 - 234) / 2") << "Label4" << QRect(76, 19, 234, 13);
@@ -294,7 +294,7 @@ void TestAbout::labelsAreCentredInTheirPanels()
 {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     QCOMPARE(about.findChild<QLabel *>(name)->geometry(), bounds);
 }
 
@@ -310,7 +310,7 @@ void TestAbout::memoShowsTheAboutTable_data()
     QTest::newRow("French, a line with accents") << int(Language::French) << 71
         << QStringLiteral(u"Un fichier de langue est un texte de 157 lignes :");
     QTest::newRow("French, the address") << int(Language::French) << 79
-                                         << QStringLiteral("elena.varesco@orvantis.example.org");
+                                         << QStringLiteral("contributors@orvantis.example.org");
     QTest::newRow("French, the last words") << int(Language::French) << 80
                                             << QStringLiteral(u"pour que toutes les écoles en profitent. Merci !");
     QTest::newRow("French, empty last line") << int(Language::French) << 81 << QString();
@@ -321,8 +321,8 @@ void TestAbout::memoShowsTheAboutTable()
     QFETCH(int, language);
     QFETCH(int, row);
     QFETCH(QString, line);
-    shared().CurrentLanguage = std::uint8_t(language);
-    Tinfo about(nullptr);
+    runState().language = std::uint8_t(language);
+    AboutBox about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
     QCOMPARE(lines[row], line);
@@ -331,7 +331,7 @@ void TestAbout::memoShowsTheAboutTable()
 void TestAbout::memoOfALoadedLanguageComesFromItsFile()
 {
     QVERIFY(loadLanguage("orvportuguês.lng"));
-    Tinfo about(nullptr);
+    AboutBox about(nullptr);
     const QStringList lines = memoLines(about);
     QCOMPARE(lines.size(), 82);
     // Lines 0 to 80 of the file without their three-character prefix ("00:"
@@ -342,7 +342,7 @@ void TestAbout::memoOfALoadedLanguageComesFromItsFile()
     QCOMPARE(lines[40], QStringLiteral(u"Abre-se com o menu Binômio de Newton. No modo"));
     QCOMPARE(lines[80], QStringLiteral("Obrigada!"));
     QCOMPARE(lines[81], QString());
-    QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: Mariana Costa"));
+    QCOMPARE(part<QLabel>(about, "Label3")->text(), QStringLiteral(u"Versão portuguesa: os colaboradores do Orvantis"));
 }
 
 void TestAbout::textsFitTheBox_data()
@@ -363,7 +363,7 @@ void TestAbout::textsFitTheBox()
     QFETCH(QString, file);
     if (!file.isEmpty())
         QVERIFY(loadLanguage(file.toUtf8().constData()));
-    shared().CurrentLanguage = std::uint8_t(language);
+    runState().language = std::uint8_t(language);
     auto about = showAbout();
     QVERIFY(about);
     QTextDocument *document = part<QPlainTextEdit>(*about, "Memo1")->document();
@@ -473,8 +473,8 @@ void TestAbout::okButtonClosesTheBoxAndShowsTheGivenCursor()
 
 void TestAbout::noticeIsAFixedSilverDialogOnTop()
 {
-    shared().CurrentLanguage = Language::Italian;
-    Tversione notice(nullptr);
+    runState().language = Language::Italian;
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(notice.size(), QSize(309, 134));
     QCOMPARE(notice.minimumSize(), notice.maximumSize());
     // Centred on the 800 x 800 offscreen screen: (800 - 309) / 2, (800 - 134) / 2.
@@ -503,7 +503,7 @@ void TestAbout::noticeNamesOnlyTheFile()
     QFETCH(QString, chosen);
     QFETCH(QString, shown);
     languageFileState().LanguageFileName = chosen;
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(part<QLabel>(notice, "Label2")->text(), shown);
 }
 
@@ -523,7 +523,7 @@ void TestAbout::noticeLabelsAreCentredOnTheOuterWidth()
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     languageFileState().LanguageFileName = QStringLiteral("/tmp/x.lng");
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     QCOMPARE(notice.findChild<QLabel *>(name)->geometry(), bounds);
 }
 
@@ -540,7 +540,7 @@ void TestAbout::noticeBeepsOnlyOnItsBackground()
 {
     QFETCH(QString, target);
     QFETCH(bool, beeps);
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QWidget *widget = target.isEmpty() ? nullptr : notice.findChild<QWidget *>(target);
@@ -551,7 +551,7 @@ void TestAbout::noticeBeepsOnlyOnItsBackground()
 
 void TestAbout::noticeOkButtonClosesIt()
 {
-    Tversione notice(nullptr);
+    LanguageFileNotice notice(nullptr);
     notice.setOkCursor(markedCursor());
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));

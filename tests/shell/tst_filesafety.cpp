@@ -189,14 +189,14 @@ void TestFileSafety::settingsFileThatCannotBeReadIsNotWrittenOver()
         WithoutReadOverride unreadable;
         if (Fixture(fixture) == Fixture::WriteOnlyFile && QFile(path).open(QIODevice::ReadOnly))
             QSKIP("the test cannot take away its own right to read every file");
-        shared() = SharedState {};
+        runState() = RunState {};
         languageFileState() = LanguageFileState {};
         LoadSettings();
         QCOMPARE(answerer.messages.size(), reportedAtStart ? 1 : 0);
-        QVERIFY(shared().ShowHints);
-        QCOMPARE(shared().CurrentLanguage, Language::English);
+        QVERIFY(runState().showHints);
+        QCOMPARE(runState().language, Language::English);
 
-        shared().ShowHints = false; // something to save
+        runState().showHints = false; // something to save
         SaveSettings(true, nullptr);
     }
 
@@ -236,7 +236,7 @@ void TestFileSafety::startUpTakesAFifoForAMissingLanguageFile()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     QCOMPARE(frame->windowTitle(), QStringLiteral("Orvantis analysis"));
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
     QVERIFY(languageFileState().LanguageLines.empty());
     QVERIFY(answerer.classes.isEmpty());
 }
@@ -245,7 +245,7 @@ void TestFileSafety::loadCommandReportsAFifoAsUnreadable()
 {
     const QString path = m_environment->filePath(QStringLiteral("chosen.lng"));
     QVERIFY(makeFifo(path));
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
     ImageList images = ImageList::builtIn();
@@ -256,7 +256,7 @@ void TestFileSafety::loadCommandReportsAFifoAsUnreadable()
     QVERIFY(!outcome.accepted);
     QCOMPARE(answerer.messages,
              QStringList {QStringLiteral("Cannot open file \"%1\".\nNot a regular file").arg(path)});
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
     QVERIFY(languageFileState().LanguageLines.empty());
 }
 

@@ -2,7 +2,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "combinatorics/combinatoricswindow.h"
 
 #include <QApplication>
@@ -38,6 +38,8 @@ private slots:
     void menuCaptionsFollowTheLanguage();
     void languageSwitchClosesEveryChildWindow();
     void backgroundFollowsTheChildWindows();
+    void eachChildWindowOpensOnceFromItsCommand_data();
+    void eachChildWindowOpensOnceFromItsCommand();
     void examplesOpenOneCombinatoricsWindow();
     void binomialOpensOneWindowThatStartsAfreshAfterClosing();
     void closeAllWithoutChildrenShowsTheBackground();
@@ -73,17 +75,17 @@ const QStringList EnglishMenuBar {u"&File"_qs, u"&Examples"_qs, u"&Newton's bino
 const QStringList FrenchMenuBar {u"&Fichier"_qs, u"&Exemples"_qs, u"&Binôme de Newton"_qs, u"F&enêtres"_qs,
                                  u"   ?   "_qs, u"&Dénombrement"_qs};
 
-QMdiArea *area(Tmatematica &frame)
+QMdiArea *area(MainFrame &frame)
 {
     return frame.findChild<QMdiArea *>(QStringLiteral("mdiArea"));
 }
 
-QLabel *background(Tmatematica &frame)
+QLabel *background(MainFrame &frame)
 {
     return frame.findChild<QLabel *>(QStringLiteral("Immatem"));
 }
 
-QAction *item(Tmatematica &frame, const char *name)
+QAction *item(MainFrame &frame, const char *name)
 {
     return frame.findChild<QAction *>(QString::fromLatin1(name));
 }
@@ -94,7 +96,7 @@ T *part(QWidget *window, const char *name)
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-QStringList menuBarCaptions(Tmatematica &frame)
+QStringList menuBarCaptions(MainFrame &frame)
 {
     QStringList captions;
     for (QAction *top : frame.menuBar()->actions())
@@ -104,7 +106,7 @@ QStringList menuBarCaptions(Tmatematica &frame)
 
 // The entries that the window menu lists for the open child windows, as the
 // user sees the menu open.
-QList<QAction *> windowListEntries(Tmatematica &frame)
+QList<QAction *> windowListEntries(MainFrame &frame)
 {
     auto *windowMenu = frame.findChild<QMenu *>(QStringLiteral("Finestre1"));
     emit windowMenu->aboutToShow();
@@ -117,7 +119,7 @@ QList<QAction *> windowListEntries(Tmatematica &frame)
     return entries;
 }
 
-QStringList checkedEntries(Tmatematica &frame)
+QStringList checkedEntries(MainFrame &frame)
 {
     QStringList checked;
     for (QAction *entry : windowListEntries(frame)) {
@@ -184,17 +186,19 @@ void TestFrame::titleShowsAuthorLinesAfterFortyOneTicks()
     auto *author = frame->findChild<QLabel *>(QStringLiteral("Label2"));
     auto *school = frame->findChild<QLabel *>(QStringLiteral("Label3"));
     for (int tick = 0; tick < 40; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     QVERIFY(author->isHidden());
-    frame->Timer3Timer();
+    frame->onFirstPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 41);
     QVERIFY(!author->isHidden());
     QVERIFY(!school->isHidden());
-    // 15 from the top; 280 - 19 - 15 for the 19-pixel school line.
-    QCOMPARE(author->pos(), QPoint(166, 15));
-    QCOMPARE(school->pos(), QPoint(72, 246));
+    // Centred across the 445-pixel title, 15 from its top and bottom: 280 -
+    // 19 - 15 for the 19-pixel school line.
+    QCOMPARE(author->pos(), QPoint((445 - author->width()) / 2, 15));
+    QCOMPARE(school->height(), 19);
+    QCOMPARE(school->pos(), QPoint((445 - school->width()) / 2, 246));
     // The first timer is spent: further ticks of it change nothing.
-    frame->Timer3Timer();
+    frame->onFirstPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 41);
 }
 
@@ -202,13 +206,13 @@ void TestFrame::frameAppearsAfterTwentyFiveMoreTicks()
 {
     auto frame = m_fixture.createTitle();
     for (int tick = 0; tick < 41; ++tick)
-        frame->Timer3Timer();
+        frame->onFirstPhaseTick();
     for (int tick = 0; tick < 24; ++tick)
-        frame->Timer1Timer();
+        frame->onSecondPhaseTick();
     QVERIFY(frame->findChild<QLabel *>(QStringLiteral("Label1")));
     QVERIFY(!frame->menuBar()->isVisible());
 
-    frame->Timer1Timer();
+    frame->onSecondPhaseTick();
     QCOMPARE(int(frame->titleTicks()), 66);
     QVERIFY(!frame->findChild<QLabel *>(QStringLiteral("Label1")));
     QVERIFY(!frame->findChild<QWidget *>(QStringLiteral("Imatem")));
@@ -231,7 +235,7 @@ void TestFrame::frameLayoutMetricsFollowTheFont()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    const ChildMetrics &state = shared().metrics;
+    const ChildMetrics &state = runState().metrics;
     // From the 13-pixel text height: 2 * 13, 13 + 4, (26 - 17) / 2.
     QCOMPARE(state.StatusBarHeight, 26);
     QCOMPARE(state.StatusPanelHeight, 17);
@@ -277,12 +281,12 @@ void TestFrame::menuCaptionsFollowTheLanguage_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("title");
-    QTest::newRow("French") << "Francese1Click" << FrenchMenuBar << u"Calcul orvantis"_qs;
-    QTest::newRow("Italian") << "Italiano1Click"
+    QTest::newRow("French") << "Francese1" << FrenchMenuBar << u"Calcul orvantis"_qs;
+    QTest::newRow("Italian") << "Italiano1"
         << QStringList {u"&Archivio"_qs, u"&Esempi"_qs, u"&Binomio di Newton"_qs, u"&Finestre"_qs, u"   ?   "_qs,
                         u"&Conteggio"_qs}
         << u"Calcolo orvantis"_qs;
-    QTest::newRow("English") << "Inglese1Click" << EnglishMenuBar << u"Orvantis analysis"_qs;
+    QTest::newRow("English") << "Inglese1" << EnglishMenuBar << u"Orvantis analysis"_qs;
 }
 
 void TestFrame::menuCaptionsFollowTheLanguage()
@@ -293,7 +297,7 @@ void TestFrame::menuCaptionsFollowTheLanguage()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     item(*frame, "Linguapredefinita1")->trigger();
-    QVERIFY(QMetaObject::invokeMethod(frame.get(), command.toLatin1().constData()));
+    item(*frame, qPrintable(command))->trigger();
     QCOMPARE(menuBarCaptions(*frame), captions);
     QCOMPARE(frame->windowTitle(), title);
     QCOMPARE(QCoreApplication::applicationName(), title);
@@ -306,21 +310,21 @@ void TestFrame::languageSwitchClosesEveryChildWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QVERIFY(background(*frame)->isHidden());
 
-    frame->Francese1Click();
+    frame->chooseFrench();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
-    QVERIFY(shared().noChildren());
+    QVERIFY(frame->openChildren().isEmpty());
     QVERIFY(background(*frame)->isVisible());
-    QCOMPARE(int(shared().CurrentLanguage), int(Language::French));
+    QCOMPARE(int(runState().language), int(Language::French));
 
     // Choosing the current language again still closes the children.
-    frame->Esempi1Click();
-    frame->Francese1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->chooseFrench();
     settle();
     QVERIFY(area(*frame)->subWindowList().isEmpty());
 }
@@ -330,28 +334,71 @@ void TestFrame::backgroundFollowsTheChildWindows()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     QWidget *picture = background(*frame);
-    frame->Esempi1Click();
-    QVERIFY(!shared().childClosed(ChildKind::Combinatorics));
+    QWidget *combinatorics = frame->openWindow<CombinatoricsWindow>();
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {combinatorics});
     QVERIFY(picture->isHidden());
-    frame->Binomio1Click();
-    QVERIFY(!shared().childClosed(ChildKind::Binomial));
+    QWidget *binomial = frame->openWindow<BinomialWindow>();
+    QCOMPARE(frame->openChildren(), (QList<QWidget *> {combinatorics, binomial}));
 
     QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     windows.at(0)->close();
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {binomial});
     settle();
-    QVERIFY(shared().childClosed(ChildKind::Combinatorics));
     QVERIFY(picture->isHidden());
     windows.at(1)->close();
+    QVERIFY(frame->openChildren().isEmpty());
     settle();
-    QVERIFY(shared().childClosed(ChildKind::Binomial));
     QVERIFY(picture->isVisible());
+}
+
+void TestFrame::eachChildWindowOpensOnceFromItsCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sizeable");
+    QTest::newRow("Esempi1: combinatorics, close button only") << "Esempi1" << "combina" << false;
+    QTest::newRow("Binomio1: binomial, all three buttons") << "Binomio1" << "binomio" << true;
+    QTest::newRow("anagramsCommand: anagrams, close button only") << "anagramsCommand" << "anagrams" << false;
+}
+
+// Each child window's command opens it once, with the title bar it asks
+// for. A closed window no longer counts, although it is destroyed later: the
+// command opens a new one at once.
+void TestFrame::eachChildWindowOpensOnceFromItsCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, sizeable);
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    item(*frame, qPrintable(command))->trigger();
+    item(*frame, qPrintable(command))->trigger();
+    const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QPointer<QWidget> first = windows.at(0)->widget();
+    QCOMPARE(first->objectName(), window);
+    QCOMPARE(frame->openChildren(), QList<QWidget *> {first});
+    const Qt::WindowFlags flags = windows.at(0)->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), sizeable);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), sizeable);
+
+    windows.at(0)->close();
+    QVERIFY(first);
+    item(*frame, qPrintable(command))->trigger();
+    QCOMPARE(frame->openChildren().size(), 1);
+    QVERIFY(frame->openChildren().at(0) != first);
+    QCOMPARE(frame->openChildren().at(0)->objectName(), window);
+    settle();
+    QVERIFY(!first);
+    QCOMPARE(area(*frame)->subWindowList().size(), 1);
 }
 
 void TestFrame::examplesOpenOneCombinatoricsWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
+    frame->openWindow<CombinatoricsWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *combinatorics = area(*frame)->subWindowList().at(0);
     QVERIFY(qobject_cast<CombinatoricsWindow *>(combinatorics->widget()));
@@ -359,10 +406,10 @@ void TestFrame::examplesOpenOneCombinatoricsWindow()
     QVERIFY(combinatorics->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(combinatorics->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-    frame->Binomio1Click();
+    frame->openWindow<BinomialWindow>();
     QVERIFY(area(*frame)->activeSubWindow() != combinatorics);
     combinatorics->showMinimized();
-    frame->Esempi1Click();
+    frame->openWindow<CombinatoricsWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 2);
     QCOMPARE(frame->findChildren<CombinatoricsWindow *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), combinatorics);
@@ -373,10 +420,10 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Binomio1Click();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(area(*frame)->subWindowList().size(), 1);
     QMdiSubWindow *binomial = area(*frame)->subWindowList().at(0);
-    auto *window = qobject_cast<Tbinomio *>(binomial->widget());
+    auto *window = qobject_cast<BinomialWindow *>(binomial->widget());
     QVERIFY(window);
     QCOMPARE(binomial->geometry(), QRect(0, 0, ChildWidth, ChildHeight));
     // A sizeable window with all three title-bar buttons.
@@ -390,16 +437,16 @@ void TestFrame::binomialOpensOneWindowThatStartsAfreshAfterClosing()
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 1);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
-    frame->Esempi1Click();
-    frame->Binomio1Click();
-    QCOMPARE(frame->findChildren<Tbinomio *>().size(), 1);
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
+    QCOMPARE(frame->findChildren<BinomialWindow *>().size(), 1);
     QCOMPARE(area(*frame)->activeSubWindow(), binomial);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("5"));
 
     binomial->close();
     settle();
-    frame->Binomio1Click();
-    window = frame->findChild<Tbinomio *>();
+    frame->openWindow<BinomialWindow>();
+    window = frame->findChild<BinomialWindow *>();
     QVERIFY(window);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 0);
     QCOMPARE(part<QLineEdit>(window, "potenza")->text(), QStringLiteral("4"));
@@ -410,7 +457,7 @@ void TestFrame::closeAllWithoutChildrenShowsTheBackground()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     background(*frame)->hide();
-    frame->Chiudetutte1Click();
+    frame->closeAllWindows();
     QVERIFY(background(*frame)->isVisible());
 }
 
@@ -418,13 +465,13 @@ void TestFrame::previousAndNextActivateTheOtherChild()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
     const QList<QMdiSubWindow *> windows = area(*frame)->subWindowList();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
-    frame->Precedente1Click();
+    frame->activatePreviousWindow();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(0));
-    frame->Successiva1Click();
+    frame->activateNextWindow();
     QCOMPARE(area(*frame)->activeSubWindow(), windows.at(1));
 }
 
@@ -433,8 +480,8 @@ void TestFrame::windowMenuListsTheChildWindows()
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
     QVERIFY(windowListEntries(*frame).isEmpty());
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
     const QList<QAction *> entries = windowListEntries(*frame);
     QStringList listed;
     for (QAction *entry : entries)
@@ -449,10 +496,10 @@ void TestFrame::windowMenuChecksTheActiveWindow()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&2 ORVANTIS ANALYSIS"_qs});
-    frame->Precedente1Click();
+    frame->activatePreviousWindow();
     QCOMPARE(checkedEntries(*frame), QStringList {u"&1 Orvantis analysis"_qs});
 }
 
@@ -463,10 +510,10 @@ void TestFrame::hintsCommandTogglesTheSharedFlag()
     QAction *hints = item(*frame, "Mostrasuggerimenti1");
     QVERIFY(hints->isChecked());
     hints->trigger();
-    QVERIFY(!shared().ShowHints);
+    QVERIFY(!runState().showHints);
     QVERIFY(!hints->isChecked());
     hints->trigger();
-    QVERIFY(shared().ShowHints);
+    QVERIFY(runState().showHints);
 }
 
 void TestFrame::calculatorCommandRunsTheDialogModally()
@@ -486,7 +533,7 @@ void TestFrame::calculatorCommandRunsTheDialogModally()
     });
     item(*frame, "Calcolatrice1")->trigger();
 
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("TCalcola")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("CalculatorWindow")});
     QCOMPARE(caption, QStringLiteral("Calculator"));
     QVERIFY(onTop);
     QCOMPARE(size, QSize(281, 404));
@@ -507,7 +554,7 @@ void TestFrame::aboutCommandGivesTheOkButtonTheHand()
     });
     item(*frame, "Informazioni1")->trigger();
 
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tinfo")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("AboutBox")});
     QCOMPARE(okCursor.shape(), Qt::BitmapCursor);
     QCOMPARE(okCursor.pixmap().toImage(), QPixmap(QStringLiteral(":/pictures/destra.png")).toImage());
     QCOMPARE(okCursor.hotSpot(), QPoint(0, 0));
@@ -521,20 +568,20 @@ void TestFrame::mailAndHomePageMinimiseOnlyWhenTheDesktopTookTheLink_data()
     QTest::addColumn<bool>("handled");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("message");
-    const QString mail = QStringLiteral("mailto:elena.varesco@orvantis.example.org");
+    const QString mail = QStringLiteral("mailto:contributors@orvantis.example.org");
     const QString site = QStringLiteral("https://orvantis.example.org/");
     QTest::newRow("e-mail taken by a mail program") << "email1" << "Inglese1" << true << mail << QString();
     QTest::newRow("home page taken by a browser") << "Sito1" << "Inglese1" << true << site << QString();
     QTest::newRow("e-mail with no mail program")
         << "email1" << "Inglese1" << false << mail
-        << "This computer has no e-mail program set up to write to elena.varesco@orvantis.example.org.";
+        << "This computer has no e-mail program set up to write to contributors@orvantis.example.org.";
     QTest::newRow("home page with no browser")
         << "Sito1" << "Inglese1" << false << site
         << "This computer has no web browser set up to open https://orvantis.example.org/.";
     QTest::newRow("e-mail with no mail program, in Italian")
         << "email1" << "Italiano1" << false << mail
         << "Su questo computer non \u00E8 configurato alcun programma di posta per scrivere a "
-           "elena.varesco@orvantis.example.org.";
+           "contributors@orvantis.example.org.";
     QTest::newRow("home page with no browser, in French")
         << "Sito1" << "Francese1" << false << site
         << "Aucun navigateur web n'est configur\u00E9 sur cet ordinateur pour ouvrir https://orvantis.example.org/.";
@@ -563,7 +610,7 @@ void TestFrame::exitClosesTheFrameAndItsChildren()
 {
     auto frame = m_fixture.createFrame();
     QVERIFY(frame);
-    frame->Esempi1Click();
+    frame->openWindow<CombinatoricsWindow>();
     item(*frame, "Uscita1")->trigger();
     // No window is left that would keep the program running.
     for (QWidget *window : QApplication::topLevelWidgets())

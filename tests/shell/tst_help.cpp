@@ -114,12 +114,12 @@ void TestHelp::everyEntryOpensItsPageInEachLanguage()
     FrameFixture fixture;
     auto frame = fixture.createFrame();
     QVERIFY(frame);
-    QVERIFY(QMetaObject::invokeMethod(frame.get(), qPrintable(language + QStringLiteral("Click"))));
+    frame->findChild<QAction *>(language)->trigger();
 
     if (entry == QLatin1String("Guida1")) {
-        frame->Guida1Click();
+        frame->showHelpContents();
     } else if (entry == QLatin1String("Esempi1") || entry == QLatin1String("Binomio1")) {
-        QVERIFY(QMetaObject::invokeMethod(frame.get(), qPrintable(entry + QStringLiteral("Click"))));
+        frame->findChild<QAction *>(entry)->trigger();
         const char *window = entry == QLatin1String("Esempi1") ? "combina" : "binomio";
         auto *help = frame->findChild<QWidget *>(QLatin1String(window))->findChild<QToolButton *>(QStringLiteral("aiuto"));
         QVERIFY(help);

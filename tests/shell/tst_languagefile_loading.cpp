@@ -4,7 +4,7 @@
 
 #include "common/imagelist.h"
 #include "localisation/languagefile.h"
-#include "shell/avviso.h"
+#include "shell/languagefilenotice.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
 
@@ -84,12 +84,12 @@ QString flagName(QString languageFile)
     return languageFile.replace(QStringLiteral(".lng"), QStringLiteral(".bmp"));
 }
 
-QString menuCaption(Tmatematica &frame, const char *name)
+QString menuCaption(MainFrame &frame, const char *name)
 {
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->text();
 }
 
-QAction *altra(Tmatematica &frame)
+QAction *altra(MainFrame &frame)
 {
     return frame.findChild<QAction *>(QStringLiteral("altra"));
 }
@@ -104,7 +104,7 @@ bool sameTables(const TextTables &a, const TextTables &b)
 void TestLanguageLoading::init()
 {
     m_environment = std::make_unique<TestEnvironment>();
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
     m_images = ImageList::builtIn();
@@ -138,7 +138,7 @@ QString TestLanguageLoading::writeLanguageFile(const QString &name, int lineCoun
 
 void TestLanguageLoading::start(std::uint8_t language)
 {
-    shared().CurrentLanguage = language;
+    runState().language = language;
     m_flag = LoadStartupLanguage(m_images);
 }
 
@@ -164,7 +164,7 @@ void TestLanguageLoading::startUpLoadsTheDefaultFile()
     copyShipped(file);
     ModalAnswerer answerer;
     start(std::uint8_t(locale));
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QVERIFY(LanguageFileLoaded());
     QCOMPARE(languageFileState().LanguageFileName, file);
     QCOMPARE(cellText(textTables().menu[21][Language::Loaded]), name);
@@ -187,7 +187,7 @@ void TestLanguageLoading::startUpWithoutTheDefaultFileFallsBackToEnglish()
     copyShipped(locale == Language::German ? Spanish : German); // another language's file is not tried
     ModalAnswerer answerer;
     start(std::uint8_t(locale));
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
     QCOMPARE(m_flag, -1);
     QVERIFY(!LanguageFileLoaded());
     QCOMPARE(m_images.count(), BuiltInIcons);
@@ -221,7 +221,7 @@ void TestLanguageLoading::startUpFollowsTheSettingsPath()
     const TextTables before = textTables();
     ModalAnswerer answerer;
     start(std::uint8_t(stored));
-    QCOMPARE(int(shared().CurrentLanguage), expected);
+    QCOMPARE(int(runState().language), expected);
     QCOMPARE(languageFileState().LanguageFileName, path);
     if (expected == Language::English)
         QVERIFY(sameTables(textTables(), before));
@@ -245,7 +245,7 @@ void TestLanguageLoading::startUpTakesTheDefaultFileFromTheDataFolders()
     if (inWorkingDirectory)
         copyShipped(German, false);
     start(Language::German);
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
     QCOMPARE(languageFileState().LanguageFileName, inWorkingDirectory ? German : installed + QLatin1Char('/') + German);
     // The flag lies beside the file that was taken.
@@ -257,7 +257,7 @@ void TestLanguageLoading::builtInStartLanguageReadsNoFile()
     copyShipped(German);
     languageFileState().LanguageFileName = German;
     start(Language::French);
-    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QCOMPARE(runState().language, Language::French);
     QCOMPARE(m_flag, -1);
     QVERIFY(!LanguageFileLoaded());
 }
@@ -288,7 +288,7 @@ void TestLanguageLoading::flagIsFittedOrLeftOut()
     file.close();
 
     start(Language::German);
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QCOMPARE(m_flag >= 0, icon);
     QCOMPARE(m_images.count(), BuiltInIcons + (icon ? 1 : 0));
     if (icon) {
@@ -305,7 +305,7 @@ void TestLanguageLoading::chosenFileBecomesTheLoadedLanguage()
     const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor());
     QVERIFY(outcome.accepted);
     QCOMPARE(outcome.flagIcon, BuiltInIcons);
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QCOMPARE(languageFileState().acceptedPath, path);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Arquivo"));
     QVERIFY(answerer.classes.isEmpty());
@@ -351,10 +351,10 @@ void TestLanguageLoading::rejectedChoiceRaisesTheNoticeAndKeepsEverything()
     const LoadOutcome outcome = LoadChosenLanguageFile(path, nullptr, m_images, QCursor(QPixmap(32, 32), 3, 4));
 
     QVERIFY(!outcome.accepted);
-    QCOMPARE(answerer.classes, QStringList {QStringLiteral("Tversione")});
+    QCOMPARE(answerer.classes, QStringList {QStringLiteral("LanguageFileNotice")});
     QCOMPARE(shownName, name);
     QCOMPARE(okHotSpot, QPoint(3, 4));
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QVERIFY(sameTables(textTables(), tables));
     QCOMPARE(languageFileState().LanguageLines, accepted);
     QCOMPARE(languageFileState().LanguageFileName, path);
@@ -396,7 +396,7 @@ void TestLanguageLoading::unreadableChoiceReportsTheOpenError()
     QCOMPARE(answerer.classes, QStringList {QStringLiteral("QMessageBox")});
     QVERIFY2(answerer.messages[0].startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)),
              qPrintable(answerer.messages[0]));
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QVERIFY(sameTables(textTables(), tables));
     QCOMPARE(languageFileState().LanguageLines, accepted);
     QCOMPARE(languageFileState().acceptedPath, Spanish);
@@ -417,13 +417,13 @@ void TestLanguageLoading::rejectedChoiceDoesNotChangeTheSavedLanguage()
     }
     SaveSettings(true, nullptr);
 
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
     LoadSettings();
     QCOMPARE(languageFileState().LanguageFileName, german);
-    start(shared().CurrentLanguage);
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    start(runState().language);
+    QCOMPARE(runState().language, Language::Loaded);
     QCOMPARE(cellText(textTables().menu[0][Language::Loaded]), QStringLiteral("&Datei"));
 }
 
@@ -443,10 +443,10 @@ void TestLanguageLoading::fileUnderAPathOutsideTheCodePageLoadsButIsNotKept()
     QVERIFY(answerer.messages[0].contains(path));
 
     // The next start keeps the locale's language rather than a mangled path.
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     LoadSettings();
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
     QVERIFY(languageFileState().LanguageFileName.isEmpty());
 }
 
@@ -512,12 +512,12 @@ void TestLanguageLoading::loadCommandAsksForALanguageFileAndSwitches()
         dialog->selectFile(QDir::current().absoluteFilePath(typed));
         static_cast<QDialog *>(dialog)->accept();
     });
-    frame->N2Click();
+    frame->loadLanguage();
 
     QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
     QCOMPARE(filters, QStringList {QStringLiteral("Textfile (*.lng)")});
     QCOMPARE(suffix, QStringLiteral("lng"));
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QCOMPARE(runState().language, Language::Loaded);
     QVERIFY(altra(*frame)->isVisible());
     QCOMPARE(altra(*frame)->text(), QStringLiteral(" &Deutsch"));
     QVERIFY(!altra(*frame)->icon().isNull());
@@ -531,9 +531,9 @@ void TestLanguageLoading::cancelledLoadCommandChangesNothing()
     auto frame = fixture.createFrame();
     QVERIFY(frame);
     ModalAnswerer answerer;
-    frame->N2Click();
+    frame->loadLanguage();
     QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
     QVERIFY(!altra(*frame)->isVisible());
     QCOMPARE(menuCaption(*frame, "Ambiente1"), QStringLiteral("&File"));
 }
@@ -552,7 +552,7 @@ void TestLanguageLoading::loadCommandStartsInTheShippedLanguageFolder()
             folder = dialog->directory().absolutePath();
         static_cast<QDialog *>(modal)->reject();
     });
-    frame->N2Click();
+    frame->loadLanguage();
     QCOMPARE(answerer.classes, QStringList {QStringLiteral("QFileDialog")});
     QCOMPARE(folder, installed);
 }

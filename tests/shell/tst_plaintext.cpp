@@ -2,6 +2,8 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
+#include "binomial/binomialwindow.h"
+#include "combinatorics/combinatoricswindow.h"
 #include "common/imagelist.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
@@ -106,7 +108,7 @@ private slots:
 private:
     // Starts the frame in the hostile file's language, kept by the settings;
     // with its title playing, or once it has become the frame.
-    std::unique_ptr<Tmatematica> startInHostileLanguage(bool titleOnly = false);
+    std::unique_ptr<MainFrame> startInHostileLanguage(bool titleOnly = false);
     void checkLabels(const QList<LabelState> &labels, const QMap<QString, QString> &expected, const char *window);
 
     std::unique_ptr<TestEnvironment> m_environment;
@@ -120,7 +122,7 @@ void TestPlainText::init()
     QCoreApplication::setApplicationName(QStringLiteral("tst_plaintext"));
     m_environment = std::make_unique<TestEnvironment>();
     QVERIFY(m_environment->makePortable()); // the settings file lies in the working directory
-    shared() = SharedState {};
+    runState() = RunState {};
     textTables() = TextTables::builtIn();
     languageFileState() = LanguageFileState {};
 }
@@ -130,7 +132,7 @@ void TestPlainText::cleanup()
     m_environment.reset();
 }
 
-std::unique_ptr<Tmatematica> TestPlainText::startInHostileLanguage(bool titleOnly)
+std::unique_ptr<MainFrame> TestPlainText::startInHostileLanguage(bool titleOnly)
 {
     const QByteArray name = "hostile.lng";
     QFile file(QString::fromLatin1(name));
@@ -144,7 +146,7 @@ std::unique_ptr<Tmatematica> TestPlainText::startInHostileLanguage(bool titleOnl
         return nullptr;
     settings.close();
     auto frame = titleOnly ? m_fixture.createTitle() : m_fixture.createFrame();
-    if (!frame || shared().CurrentLanguage != Language::Loaded)
+    if (!frame || runState().language != Language::Loaded)
         return nullptr;
     return frame;
 }
@@ -178,7 +180,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
     auto frame = startInHostileLanguage();
     QVERIFY(frame);
 
-    frame->Esempi1Click();
+    frame->openWindow<CombinatoricsWindow>();
     const QWidget *combinatorics = frame->findChild<QWidget *>(QStringLiteral("combina"));
     QVERIFY(combinatorics);
     // The labels before n and k, the formula of the first kind.
@@ -186,7 +188,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
                 {{u"Label1"_qs, hostileRow(22)}, {u"Label2"_qs, hostileRow(31)}, {u"Label3"_qs, hostileRow(5)}},
                 "combinatorics window");
 
-    frame->Binomio1Click();
+    frame->openWindow<BinomialWindow>();
     const QWidget *binomial = frame->findChild<QWidget *>(QStringLiteral("binomio"));
     QVERIFY(binomial);
     checkLabels(labelsOf(binomial), {{u"StaticText2"_qs, hostileRow(0)}}, "binomial window");
@@ -199,7 +201,7 @@ void TestPlainText::everyLabelShowsTheLanguageFileLiterally()
     });
     frame->findChild<QAction *>(QStringLiteral("Calcolatrice1"))->trigger();
     frame->findChild<QAction *>(QStringLiteral("Informazioni1"))->trigger();
-    QCOMPARE(answerer.classes, (QStringList {u"TCalcola"_qs, u"Tinfo"_qs}));
+    QCOMPARE(answerer.classes, (QStringList {u"CalculatorWindow"_qs, u"AboutBox"_qs}));
     QVERIFY(!calculator.isEmpty());
     checkLabels(calculator, {}, "calculator");
     // Product name, translation credit, link lead-in, link, line under it.
@@ -213,8 +215,8 @@ void TestPlainText::toolTipsShowTheLanguageFileLiterally()
 {
     auto frame = startInHostileLanguage();
     QVERIFY(frame);
-    frame->Esempi1Click();
-    frame->Binomio1Click();
+    frame->openWindow<CombinatoricsWindow>();
+    frame->openWindow<BinomialWindow>();
     // Tool-tip rows: new listing 3, element set 20, class 21, elements 23,
     // degree 38, coefficient 39.
     const std::pair<const char *, int> tips[] = {
@@ -243,7 +245,7 @@ void TestPlainText::noticeShowsARejectedFileNameLiterally()
     });
     LoadChosenLanguageFile(m_environment->filePath(name), nullptr, images, QCursor());
 
-    QCOMPARE(answerer.classes, QStringList {u"Tversione"_qs});
+    QCOMPARE(answerer.classes, QStringList {u"LanguageFileNotice"_qs});
     QCOMPARE(fileName.format, Qt::PlainText);
     QCOMPARE(fileName.text, name);
 }

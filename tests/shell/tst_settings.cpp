@@ -6,7 +6,7 @@
 #include "shell/languageloader.h"
 #include "shell/settings.h"
 #include "shell/settingsrecord.h"
-#include "shell/vgenerale.h"
+#include "shell/runstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ void TestSettings::init()
 {
     m_environment = std::make_unique<TestEnvironment>();
     QVERIFY(m_environment->makePortable());
-    shared() = SharedState {};
+    runState() = RunState {};
     languageFileState() = LanguageFileState {};
     textTables() = TextTables::builtIn();
 }
@@ -77,8 +77,8 @@ void TestSettings::cleanup()
 
 void TestSettings::start(std::uint8_t localeLanguage)
 {
-    shared() = SharedState {};
-    shared().CurrentLanguage = localeLanguage;
+    runState() = RunState {};
+    runState().language = localeLanguage;
     languageFileState() = LanguageFileState {};
     LoadSettings();
     LoadStartupLanguage(m_images);
@@ -109,10 +109,10 @@ void TestSettings::firstRunWritesNothing()
 void TestSettings::noFileKeepsTheLocaleValuesSilently()
 {
     ModalAnswerer answerer;
-    shared().CurrentLanguage = Language::Portuguese;
+    runState().language = Language::Portuguese;
     LoadSettings();
-    QCOMPARE(shared().CurrentLanguage, Language::Portuguese);
-    QVERIFY(shared().ShowHints);
+    QCOMPARE(runState().language, Language::Portuguese);
+    QVERIFY(runState().showHints);
     QVERIFY(languageFileState().LanguageFileName.isEmpty());
     QVERIFY(answerer.classes.isEmpty());
 }
@@ -128,8 +128,8 @@ void TestSettings::readsTheRecord()
     writeFileBytes(bytes);
 
     LoadSettings();
-    QVERIFY(!shared().ShowHints);
-    QCOMPARE(shared().CurrentLanguage, Language::Loaded);
+    QVERIFY(!runState().showHints);
+    QCOMPARE(runState().language, Language::Loaded);
     QCOMPARE(languageFileState().LanguageFileName, QStringLiteral(u"/lingue/orvespañol.lng"));
 }
 
@@ -141,7 +141,7 @@ void TestSettings::readsOnlyTheFirst203Bytes()
     writeFileBytes(bytes + QByteArray(50, '\x07'));
     ModalAnswerer answerer;
     LoadSettings();
-    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QCOMPARE(runState().language, Language::French);
     QVERIFY(answerer.classes.isEmpty());
 }
 
@@ -159,15 +159,15 @@ void TestSettings::shortFileIsReportedThenTreatedAsMissing()
     const QByteArray bytes(size, '\0'); // would turn tool-tips off and Italian on
     writeFileBytes(bytes);
     ModalAnswerer answerer;
-    shared().CurrentLanguage = Language::French;
+    runState().language = Language::French;
     LoadSettings();
 
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY2(answerer.messages[0].contains(m_environment->filePath(SettingsFile)),
              qPrintable(answerer.messages[0]));
     QVERIFY(answerer.messages[0].contains(QStringLiteral("too short")));
-    QVERIFY(shared().ShowHints);
-    QCOMPARE(shared().CurrentLanguage, Language::French);
+    QVERIFY(runState().showHints);
+    QCOMPARE(runState().language, Language::French);
 
     // As with no file: nothing changed, nothing written over it.
     SaveSettings(false, nullptr);
@@ -182,14 +182,14 @@ void TestSettings::unreadableFileIsReportedThenTreatedAsMissing()
     LoadSettings();
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY(answerer.messages[0].contains(QStringLiteral("cannot be read")));
-    QVERIFY(shared().ShowHints);
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QVERIFY(runState().showHints);
+    QCOMPARE(runState().language, Language::English);
 }
 
 void TestSettings::writesExactlyOneRecord()
 {
     start(Language::English);
-    shared().ShowHints = false;
+    runState().showHints = false;
     SaveSettings(false, nullptr);
     const QByteArray bytes = fileBytes();
     QCOMPARE(bytes.size(), 203);
@@ -219,33 +219,33 @@ void TestSettings::nextStartFollowsTheSavedRecord()
     QFETCH(int, nextLocale);
     QFETCH(int, nextLanguage);
     start(Language::English);
-    shared().ShowHints = false; // something to write in every case
-    shared().CurrentLanguage = std::uint8_t(chosen);
+    runState().showHints = false; // something to write in every case
+    runState().language = std::uint8_t(chosen);
     SaveSettings(keep, nullptr);
 
     start(std::uint8_t(nextLocale));
-    QCOMPARE(int(shared().CurrentLanguage), nextLanguage);
-    QVERIFY(!shared().ShowHints);
+    QCOMPARE(int(runState().language), nextLanguage);
+    QVERIFY(!runState().showHints);
 }
 
 void TestSettings::spanishLocaleWithoutItsFileKeepsTryingIt()
 {
     start(Language::Spanish);
-    QCOMPARE(shared().CurrentLanguage, Language::English);
-    shared().ShowHints = false;
+    QCOMPARE(runState().language, Language::English);
+    runState().showHints = false;
     SaveSettings(false, nullptr);
     QCOMPARE(fileBytes().left(3), QByteArray("\x00\x04\x00", 3));
 
     start(Language::English);
     QCOMPARE(languageFileState().LanguageFileName, QStringLiteral(u"orvespañol.lng"));
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QCOMPARE(runState().language, Language::English);
 }
 
 void TestSettings::writeFailureIsReportedAndLosesNothing()
 {
     QVERIFY(QDir().mkdir(SettingsFile));
     start(Language::English);
-    shared().ShowHints = false;
+    runState().showHints = false;
     ModalAnswerer answerer;
     SaveSettings(false, nullptr);
     QCOMPARE(answerer.messages.size(), 1);
@@ -272,13 +272,13 @@ void TestSettings::pathThatCannotBeStoredIsReported()
     QFETCH(QString, path);
     QFETCH(QString, reason);
     start(Language::English);
-    shared().CurrentLanguage = Language::French;
+    runState().language = Language::French;
     SaveSettings(true, nullptr);
 
     start(Language::English);
     languageFileState().acceptedPath = path;
-    shared().CurrentLanguage = Language::Loaded;
-    shared().ShowHints = false;
+    runState().language = Language::Loaded;
+    runState().showHints = false;
     ModalAnswerer answerer;
     SaveSettings(true, nullptr);
 
@@ -316,8 +316,8 @@ void TestSettings::settingsLieBesideTheHelpFilesOrInTheUsersConfiguration()
     otherFile.close();
 
     start(Language::English);
-    QCOMPARE(shared().CurrentLanguage, Language::English);
-    shared().ShowHints = false;
+    QCOMPARE(runState().language, Language::English);
+    runState().showHints = false;
     ModalAnswerer answerer;
     SaveSettings(false, nullptr);
     QCOMPARE(answerer.messages, QStringList());
@@ -328,8 +328,8 @@ void TestSettings::settingsLieBesideTheHelpFilesOrInTheUsersConfiguration()
     QVERIFY(otherFile.open(QIODevice::ReadOnly));
     QCOMPARE(otherFile.readAll(), french);
     start(Language::Italian);
-    QVERIFY(!shared().ShowHints);
-    QCOMPARE(shared().CurrentLanguage, Language::English);
+    QVERIFY(!runState().showHints);
+    QCOMPARE(runState().language, Language::English);
 }
 
 QTEST_MAIN(TestSettings)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/platform.h"
-#include "shell/mat.h"
-#include "shell/vgenerale.h"
+#include "shell/mainframe.h"
+#include "shell/runstate.h"
 
 #include <QList>
 #include <QPoint>
@@ -30,27 +30,27 @@ public:
     }
     ~FrameFixture() { Platform::setObserver(nullptr); }
 
-    std::unique_ptr<Tmatematica> createTitle(const StartOptions &options = {})
+    std::unique_ptr<MainFrame> createTitle(const StartOptions &options = {})
     {
-        shared() = SharedState {};
+        runState() = RunState {};
         textTables() = TextTables::builtIn();
         languageFileState() = LanguageFileState {};
         beeps.clear();
         openedUrls.clear();
         linksHaveAHandler = true;
         cursorPositions.clear();
-        auto frame = std::make_unique<Tmatematica>(options);
+        auto frame = std::make_unique<MainFrame>(options);
         frame->show();
         return frame;
     }
 
-    std::unique_ptr<Tmatematica> createFrame(const StartOptions &options = {})
+    std::unique_ptr<MainFrame> createFrame(const StartOptions &options = {})
     {
         auto frame = createTitle(options);
         for (int tick = 0; tick < 41; ++tick)
-            frame->Timer3Timer();
+            frame->onFirstPhaseTick();
         for (int tick = 0; tick < 25; ++tick)
-            frame->Timer1Timer();
+            frame->onSecondPhaseTick();
         if (!QTest::qWaitFor([&] { return frame->isFrameReady(); }, 5000))
             return nullptr;
         return frame;

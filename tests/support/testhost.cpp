@@ -13,7 +13,8 @@ TestHost::TestHost(std::uint8_t language)
     sizes.setBarMetrics(TextHeight);
 }
 
-void TestHost::placeChild(QWidget *form)
+void TestHost::placeChild(QWidget *form, ChildFrame frame)
 {
+    placedFrame = frame;
     form->resize(sizes.ChildWidth, sizes.ChildHeight);
 }

@@ -6,9 +6,10 @@
 #include "localisation/texttables.h"
 
 #include <QCursor>
+#include <QList>
 
-#include <array>
 #include <cstdint>
+#include <optional>
 
 // Holds a child window as the frame would, without the frame: fixed
 // metrics, the built-in texts of one language, and a count of the requests
@@ -25,10 +26,11 @@ public:
     // Tests derive hosts of their own from this one and hold them by it.
     virtual ~TestHost() = default;
 
-    void HideBackground() override { ++hideRequests; }
-    void ShowBackgroundIfNoChildren() override { ++showRequests; }
-    void setChildClosed(ChildKind kind, bool closed) override { childClosed[std::size_t(kind)] = closed; }
-    void placeChild(QWidget *form) override;
+    void hideBackground() override { ++hideRequests; }
+    void showBackgroundIfNoChildren() override { ++showRequests; }
+    void childOpened(QWidget *form) override { openChildren.append(form); }
+    void childClosed(QWidget *form) override { openChildren.removeAll(form); }
+    void placeChild(QWidget *form, ChildFrame frame) override;
     const ChildMetrics &metrics() const override { return sizes; }
     LanguageTexts texts() const override { return LanguageTexts(tables, language); }
     bool showsHints() const override { return hints; }
@@ -43,7 +45,10 @@ public:
 
     int hideRequests = 0;
     int showRequests = 0;
-    std::array<bool, ChildKindCount> childClosed {true, true, true};
+    // The windows that told of their opening and not yet of their closing.
+    QList<QWidget *> openChildren;
+    // The title bar the last window placed asked for.
+    std::optional<ChildFrame> placedFrame;
 
 private:
     QCursor m_hand;

@@ -1,4 +1,4 @@
-#include "binomial/triangolo.h"
+#include "binomial/binomialwindow.h"
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
@@ -129,7 +129,7 @@ private:
 
 } // namespace
 
-class TestTriangolo : public QObject
+class TestBinomialWindow : public QObject
 {
     Q_OBJECT
 
@@ -171,31 +171,31 @@ private slots:
     void mostraFlipsOnlyTheWindowsOwnSwitch();
 
 private:
-    Tbinomio *openWindow();
-    Tbinomio *openActiveWindow();
+    BinomialWindow *openWindow();
+    BinomialWindow *openActiveWindow();
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
-    QList<QPointer<Tbinomio>> m_windows;
+    QList<QPointer<BinomialWindow>> m_windows;
 };
 
-void TestTriangolo::init()
+void TestBinomialWindow::init()
 {
     m_host = std::make_unique<TestHost>();
     m_host->sizes = {760, 540, BarHeight, 0, 0};
 }
 
-void TestTriangolo::cleanup()
+void TestBinomialWindow::cleanup()
 {
-    for (const QPointer<Tbinomio> &window : std::as_const(m_windows))
+    for (const QPointer<BinomialWindow> &window : std::as_const(m_windows))
         delete window.data();
     m_windows.clear();
     m_host.reset();
 }
 
-Tbinomio *TestTriangolo::openWindow()
+BinomialWindow *TestBinomialWindow::openWindow()
 {
-    auto *window = new Tbinomio(*m_host);
+    auto *window = new BinomialWindow(*m_host);
     m_windows << window;
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -204,9 +204,9 @@ Tbinomio *TestTriangolo::openWindow()
 }
 
 // Shown and active, with the focus in it, as after the frame's menu command.
-Tbinomio *TestTriangolo::openActiveWindow()
+BinomialWindow *TestBinomialWindow::openActiveWindow()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the binomial window did not become active");
@@ -215,15 +215,16 @@ Tbinomio *TestTriangolo::openActiveWindow()
     return window;
 }
 
-void TestTriangolo::newWindowStartsInFormulaMode()
+void TestBinomialWindow::newWindowStartsInFormulaMode()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
 
     QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS ANALYSIS"));
     QCOMPARE(window->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(window->font().pixelSize(), 11);
     QVERIFY(window->font().bold());
-    QCOMPARE(m_host->childClosed[1], false);
+    QCOMPARE(m_host->openChildren, QList<QWidget *> {window});
+    QCOMPARE(m_host->placedFrame, std::optional(ChildFrame::Sizeable));
     QCOMPARE(m_host->hideRequests, 1);
     auto *tipo = part<QComboBox>(window, "tipo");
     QCOMPARE(tipo->count(), 2);
@@ -249,7 +250,7 @@ void TestTriangolo::newWindowStartsInFormulaMode()
     QCOMPARE(area.pixelColor(area.width() / 2, area.height() / 2), QColor(Qt::black));
 }
 
-void TestTriangolo::toolBarControlsSitInPlace_data()
+void TestBinomialWindow::toolBarControlsSitInPlace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -267,12 +268,12 @@ void TestTriangolo::toolBarControlsSitInPlace_data()
     QTest::newRow("aiuto") << "aiuto" << QRect(222, 0, 23, 22);
 }
 
-void TestTriangolo::toolBarControlsSitInPlace()
+void TestBinomialWindow::toolBarControlsSitInPlace()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QWidget *control = widget(window, name.toLatin1().constData());
     QCOMPARE(control->parentWidget(), widget(window, "ToolBar1"));
     QCOMPARE(control->geometry(), geometry);
@@ -280,7 +281,7 @@ void TestTriangolo::toolBarControlsSitInPlace()
     QCOMPARE(widget(window, "ControlBar1")->geometry(), QRect(0, 0, window->width(), 30));
 }
 
-void TestTriangolo::toolTipsFollowTheLanguage_data()
+void TestBinomialWindow::toolTipsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("degree");
@@ -292,7 +293,7 @@ void TestTriangolo::toolTipsFollowTheLanguage_data()
     QTest::newRow("French") << int(Language::French) << "degré" << "coefficient n. " << "nouveau";
 }
 
-void TestTriangolo::toolTipsFollowTheLanguage()
+void TestBinomialWindow::toolTipsFollowTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, degree);
@@ -300,7 +301,7 @@ void TestTriangolo::toolTipsFollowTheLanguage()
     QFETCH(QString, draw);
 
     m_host->language = std::uint8_t(language);
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QCOMPARE(widget(window, "potenza")->toolTip(), degree);
     QCOMPARE(widget(window, "ppotenza")->toolTip(), degree);
     QCOMPARE(widget(window, "coeff")->toolTip(), coefficient);
@@ -309,7 +310,7 @@ void TestTriangolo::toolTipsFollowTheLanguage()
     QCOMPARE(widget(window, "aiuto")->toolTip(), QStringLiteral("guida"));
 }
 
-void TestTriangolo::toolButtonsShowTheirIconsAndTheHand_data()
+void TestBinomialWindow::toolButtonsShowTheirIconsAndTheHand_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("picture");
@@ -319,13 +320,13 @@ void TestTriangolo::toolButtonsShowTheirIconsAndTheHand_data()
     QTest::newRow("help button shows picture 1") << "aiuto" << QColor(Qt::green);
 }
 
-void TestTriangolo::toolButtonsShowTheirIconsAndTheHand()
+void TestBinomialWindow::toolButtonsShowTheirIconsAndTheHand()
 {
     QFETCH(QString, name);
     QFETCH(QColor, picture);
 
     m_host = std::make_unique<PaintedHost>();
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     auto *button = part<QToolButton>(window, name.toLatin1().constData());
     const QImage icon = button->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon, filled(picture, 16));
@@ -334,7 +335,7 @@ void TestTriangolo::toolButtonsShowTheirIconsAndTheHand()
     QCOMPARE(button->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32), filled(Qt::magenta, 32));
 }
 
-void TestTriangolo::handlers_data()
+void TestBinomialWindow::handlers_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("n");
@@ -377,7 +378,7 @@ void TestTriangolo::handlers_data()
         << QStringList {"coefficient", "n+6", "k+6", "formula", "n-1"} << 3 << 3 << "3" << "3" << 12 << 3 << false;
 }
 
-void TestTriangolo::handlers()
+void TestBinomialWindow::handlers()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, n);
@@ -388,7 +389,7 @@ void TestTriangolo::handlers()
     QFETCH(int, maximumK);
     QFETCH(bool, coefficientControls);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     perform(window, steps);
 
     QCOMPARE(window->exponent(), n);
@@ -404,7 +405,7 @@ void TestTriangolo::handlers()
 // The keys reach the same states as the mouse in handlers(): Alt+1 and Alt+2
 // pick the modes, Ctrl+Up and Ctrl+Down step n, Ctrl+Shift+Up and
 // Ctrl+Shift+Down step k.
-void TestTriangolo::keys_data()
+void TestBinomialWindow::keys_data()
 {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("n");
@@ -445,7 +446,7 @@ void TestTriangolo::keys_data()
         << QStringList {"Ctrl+Up", "Alt+3"} << 5 << 2 << "5" << "2" << 12 << 5 << false;
 }
 
-void TestTriangolo::keys()
+void TestBinomialWindow::keys()
 {
     QFETCH(QStringList, keys);
     QFETCH(int, n);
@@ -456,7 +457,7 @@ void TestTriangolo::keys()
     QFETCH(int, maximumK);
     QFETCH(bool, coefficientControls);
 
-    Tbinomio *window = openActiveWindow();
+    BinomialWindow *window = openActiveWindow();
     press(keys);
 
     QCOMPARE(window->exponent(), n);
@@ -472,7 +473,7 @@ void TestTriangolo::keys()
     QVERIFY(widget(window, "StaticText1")->isHidden());
 }
 
-void TestTriangolo::drawingKeysDrawAsTheButtonDoes_data()
+void TestBinomialWindow::drawingKeysDrawAsTheButtonDoes_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("before");
@@ -487,27 +488,27 @@ void TestTriangolo::drawingKeysDrawAsTheButtonDoes_data()
 
 // A key press and a click on the draw button after the same moves give the
 // same picture.
-void TestTriangolo::drawingKeysDrawAsTheButtonDoes()
+void TestBinomialWindow::drawingKeysDrawAsTheButtonDoes()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, before);
     QFETCH(QStringList, steps);
 
-    Tbinomio *pressed = openActiveWindow();
+    BinomialWindow *pressed = openActiveWindow();
     press(before);
     const QImage undrawn = drawingArea(pressed);
     press({key});
     QVERIFY(widget(pressed, "StaticText1")->isVisible());
 
-    Tbinomio *clicked = openWindow();
+    BinomialWindow *clicked = openWindow();
     perform(clicked, steps + QStringList {"draw"});
     QVERIFY(drawingArea(clicked) != undrawn);
     QCOMPARE(drawingArea(pressed), drawingArea(clicked));
 }
 
-void TestTriangolo::altDownOpensTheModeList()
+void TestBinomialWindow::altDownOpensTheModeList()
 {
-    Tbinomio *window = openActiveWindow();
+    BinomialWindow *window = openActiveWindow();
     press({"Alt+Down"});
     auto *list = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
     QVERIFY(list);
@@ -521,7 +522,7 @@ void TestTriangolo::altDownOpensTheModeList()
     QVERIFY(widget(window, "StaticText1")->isHidden());
 }
 
-void TestTriangolo::f1OpensTopic702()
+void TestBinomialWindow::f1OpensTopic702()
 {
     const QString fileName = m_environment.filePath(QStringLiteral("help.hlp"));
     QFile file(fileName);
@@ -540,7 +541,7 @@ void TestTriangolo::f1OpensTopic702()
     viewer->close();
 }
 
-void TestTriangolo::controlsHaveAccessibleNames_data()
+void TestBinomialWindow::controlsHaveAccessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
@@ -560,14 +561,14 @@ void TestTriangolo::controlsHaveAccessibleNames_data()
 
 // Names in the reader's language; the tool-tips, as the window has always shown them, are the
 // descriptions.
-void TestTriangolo::controlsHaveAccessibleNames()
+void TestBinomialWindow::controlsHaveAccessibleNames()
 {
     QFETCH(QString, name);
     QFETCH(int, role);
     QFETCH(QString, accessibleName);
     QFETCH(QString, description);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QAccessibleInterface *control = accessible(window, name.toLatin1().constData());
     QVERIFY(control);
     QCOMPARE(int(control->role()), role);
@@ -581,7 +582,7 @@ void TestTriangolo::controlsHaveAccessibleNames()
     QCOMPARE(parent, form);
 }
 
-void TestTriangolo::accessibleNamesFollowTheLanguage_data()
+void TestBinomialWindow::accessibleNamesFollowTheLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("exponent");
@@ -596,7 +597,7 @@ void TestTriangolo::accessibleNamesFollowTheLanguage_data()
 
 // The frame installs the translation of its language before it opens a
 // window, as here.
-void TestTriangolo::accessibleNamesFollowTheLanguage()
+void TestBinomialWindow::accessibleNamesFollowTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, exponent);
@@ -607,7 +608,7 @@ void TestTriangolo::accessibleNamesFollowTheLanguage()
     if (Translations::load(translator, std::uint8_t(language)))
         QCoreApplication::installTranslator(&translator);
     m_host->language = std::uint8_t(language);
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(accessible(window, "potenza")->text(QAccessible::Name), exponent);
@@ -615,7 +616,7 @@ void TestTriangolo::accessibleNamesFollowTheLanguage()
     QCOMPARE(accessible(window, "picture")->text(QAccessible::Name), picture);
 }
 
-void TestTriangolo::pictureReadsAsDrawn_data()
+void TestBinomialWindow::pictureReadsAsDrawn_data()
 {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("text");
@@ -635,12 +636,12 @@ void TestTriangolo::pictureReadsAsDrawn_data()
                                                            "(a + b)^4 = a^4 + 4a^3b + 6a^2b^2 + 4ab^3 + b^4";
 }
 
-void TestTriangolo::pictureReadsAsDrawn()
+void TestBinomialWindow::pictureReadsAsDrawn()
 {
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
 
-    Tbinomio *window = openActiveWindow();
+    BinomialWindow *window = openActiveWindow();
     press(keys);
     QAccessibleInterface *picture = accessible(window, "picture");
     QCOMPARE(picture->text(QAccessible::Description), text);
@@ -652,9 +653,9 @@ void TestTriangolo::pictureReadsAsDrawn()
 
 // The increase and decrease actions and the value of the arrows, as a screen
 // reader uses them, follow the rules of the mouse.
-void TestTriangolo::screenReaderMovesTheArrowsAsTheUserDoes()
+void TestBinomialWindow::screenReaderMovesTheArrowsAsTheUserDoes()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QAccessibleInterface *n = accessible(window, "ppotenza");
     QAccessibleInterface *k = accessible(window, "pcoeff");
     QVERIFY(n->valueInterface());
@@ -679,9 +680,9 @@ void TestTriangolo::screenReaderMovesTheArrowsAsTheUserDoes()
 
 // In coefficient mode the box of k is the window's one tab stop; with the
 // focus it gets a dotted frame, and gives it back without a trace.
-void TestTriangolo::tabShowsTheFocusOnTheCoefficientBox()
+void TestBinomialWindow::tabShowsTheFocusOnTheCoefficientBox()
 {
-    Tbinomio *window = openActiveWindow();
+    BinomialWindow *window = openActiveWindow();
     press({"Alt+2"});
     const QImage before = window->grab().toImage();
 
@@ -698,7 +699,7 @@ void TestTriangolo::tabShowsTheFocusOnTheCoefficientBox()
     QCOMPARE(window->grab().toImage(), before);
 }
 
-void TestTriangolo::drawingSetsTheHeadings_data()
+void TestBinomialWindow::drawingSetsTheHeadings_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("heading");
@@ -713,14 +714,14 @@ void TestTriangolo::drawingSetsTheHeadings_data()
         << QStringList {"coefficient", "n+6", "k+6", "n-3"} << "coefficient n. 7" << false << 0;
 }
 
-void TestTriangolo::drawingSetsTheHeadings()
+void TestBinomialWindow::drawingSetsTheHeadings()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, heading);
     QFETCH(bool, titleShown);
     QFETCH(int, titleTop);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     perform(window, steps + QStringList {"draw"});
 
     auto *coefficientHeading = part<QLabel>(window, "StaticText1");
@@ -733,9 +734,9 @@ void TestTriangolo::drawingSetsTheHeadings()
         QCOMPARE(title->pos(), QPoint(16, titleTop));
 }
 
-void TestTriangolo::drawingShowsTheTriangle()
+void TestBinomialWindow::drawingShowsTheTriangle()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     perform(window, {"n+8", "draw"});
     const QImage picture = window->grab().toImage();
     const int cellHeight = window->fontMetrics().height();
@@ -749,7 +750,7 @@ void TestTriangolo::drawingShowsTheTriangle()
     QCOMPARE(litPixels(picture, QRect(60, 100, 400, cellHeight)), 0);
 }
 
-void TestTriangolo::nextClickLeavesNoTraceOfTheLastDrawing_data()
+void TestBinomialWindow::nextClickLeavesNoTraceOfTheLastDrawing_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
@@ -763,23 +764,23 @@ void TestTriangolo::nextClickLeavesNoTraceOfTheLastDrawing_data()
 
 // The same last click after another drawing, or on a fresh window, gives the
 // same picture.
-void TestTriangolo::nextClickLeavesNoTraceOfTheLastDrawing()
+void TestBinomialWindow::nextClickLeavesNoTraceOfTheLastDrawing()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
 
-    Tbinomio *redrawn = openWindow();
+    BinomialWindow *redrawn = openWindow();
     perform(redrawn, before + QStringList {"draw"});
-    Tbinomio *fresh = openWindow();
+    BinomialWindow *fresh = openWindow();
     perform(fresh, after + QStringList {"draw"});
 
     QCOMPARE(redrawn->exponent(), fresh->exponent());
     QCOMPARE(drawingArea(redrawn), drawingArea(fresh));
 }
 
-void TestTriangolo::pictureSurvivesRepaintsUntilTheNextClick()
+void TestBinomialWindow::pictureSurvivesRepaintsUntilTheNextClick()
 {
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     perform(window, {"draw"});
     const QImage drawn = drawingArea(window);
     QVERIFY(litPixels(drawn, drawn.rect()) > 0);
@@ -799,7 +800,7 @@ void TestTriangolo::pictureSurvivesRepaintsUntilTheNextClick()
     QVERIFY(drawingArea(window) != drawn);
 }
 
-void TestTriangolo::helpButtonOpensTopic702()
+void TestBinomialWindow::helpButtonOpensTopic702()
 {
     const QString fileName = m_environment.filePath(QStringLiteral("help.hlp"));
     QFile file(fileName);
@@ -810,7 +811,7 @@ void TestTriangolo::helpButtonOpensTopic702()
     file.close();
     m_host->help().setFile(fileName, m_host->language);
 
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     QTest::mouseClick(widget(window, "aiuto"), Qt::LeftButton);
 
     HelpViewer *viewer = shownHelpViewer();
@@ -819,19 +820,19 @@ void TestTriangolo::helpButtonOpensTopic702()
     viewer->close();
 }
 
-void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch_data()
+void TestBinomialWindow::mostraFlipsOnlyTheWindowsOwnSwitch_data()
 {
     QTest::addColumn<bool>("showHints");
     QTest::newRow("hints on") << true;
     QTest::newRow("hints off") << false;
 }
 
-void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
+void TestBinomialWindow::mostraFlipsOnlyTheWindowsOwnSwitch()
 {
     QFETCH(bool, showHints);
 
     m_host->hints = showHints;
-    Tbinomio *window = openWindow();
+    BinomialWindow *window = openWindow();
     auto *menu = part<QMenu>(window, "PopupMenu1");
     QCOMPARE(menu->actions().size(), 1);
     QAction *mostra = menu->actions().first();
@@ -848,5 +849,5 @@ void TestTriangolo::mostraFlipsOnlyTheWindowsOwnSwitch()
     QCOMPARE(widget(window, "via")->toolTip(), QStringLiteral("new"));
 }
 
-QTEST_MAIN(TestTriangolo)
-#include "tst_triangolo.moc"
+QTEST_MAIN(TestBinomialWindow)
+#include "tst_binomialwindow.moc"

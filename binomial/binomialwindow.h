@@ -18,28 +18,28 @@ struct Picture;
 // The binomial window: Pascal's triangle and the expansion of (a + b)^n, or
 // one term of the expansion, drawn when the user clicks the draw button. The
 // drawing can be copied as text, saved, printed and zoomed (PictureCommands).
-class Tbinomio : public ChildForm
+class BinomialWindow : public ChildForm
 {
     Q_OBJECT
 
 public:
-    explicit Tbinomio(ChildHost &host);
+    explicit BinomialWindow(ChildHost &host);
 
     int exponent() const { return m_choice.exponent(); }
     int coefficientIndex() const { return m_choice.coefficientIndex(); }
 
 public slots:
-    void tipoChange();
-    void ppotenzaClick();
-    void pcoeffClick();
-    void viaClick();
+    void onModeChanged();
+    void onExponentArrowClicked();
+    void onCoefficientArrowClicked();
+    void onDrawClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void FormCreate();
+    void startUp();
     void createControlBar();
     void createToolBar();
     void createBottomBar();
@@ -58,19 +58,19 @@ private:
     void savePicture();
     void printPicture();
 
-    QWidget *ControlBar1 = nullptr;
-    QWidget *ToolBar1 = nullptr;
-    QComboBox *tipo = nullptr;
-    QLineEdit *potenza = nullptr;
-    UpDown *ppotenza = nullptr;
-    QLineEdit *coeff = nullptr;
-    UpDown *pcoeff = nullptr;
-    QToolButton *via = nullptr;
-    QToolButton *aiuto = nullptr;
-    QFrame *sotto = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    QWidget *m_controlBar = nullptr;
+    QWidget *m_toolBar = nullptr;
+    QComboBox *m_mode = nullptr;
+    QLineEdit *m_exponent = nullptr;
+    UpDown *m_exponentArrows = nullptr;
+    QLineEdit *m_coefficient = nullptr;
+    UpDown *m_coefficientArrows = nullptr;
+    QToolButton *m_drawButton = nullptr;
+    QToolButton *m_helpButton = nullptr;
+    QFrame *m_bottomBar = nullptr;
+    QLabel *m_coefficientHeading = nullptr;
+    QLabel *m_titleHeading = nullptr;
+    QMenu *m_hintsMenu = nullptr;
     // What the drawing shows, for screen readers; it covers the area the
     // window paints between its two bars.
     AccessiblePicture *m_picture = nullptr;

@@ -1,4 +1,4 @@
-#include "riguardo.h"
+#include "aboutbox.h"
 
 #include "common/colours.h"
 #include "common/fonts.h"
@@ -6,9 +6,10 @@
 #include "links.h"
 #include "localisation/authorinfo.h"
 #include "localisation/languagefile.h"
+#include "localisation/textrows.h"
 #include "localisation/utf8.h"
 #include "localisation/win1252.h"
-#include "vgenerale.h"
+#include "runstate.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,7 +73,7 @@ QIcon twoStateGlyph()
 
 } // namespace
 
-Tinfo::Tinfo(QWidget *owner)
+AboutBox::AboutBox(QWidget *owner)
     : SmallDialog(owner, Qt::Dialog | Qt::FramelessWindowHint, QSize(ClientWidth, ClientHeight))
 {
     setObjectName(QStringLiteral("info"));
@@ -81,76 +82,76 @@ Tinfo::Tinfo(QWidget *owner)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    Panel1 = panel(this, "Panel1", QRect(16, 8, 385, 121), QFrame::Panel | QFrame::Raised);
+    m_namePanel = panel(this, "Panel1", QRect(16, 8, 385, 121), QFrame::Panel | QFrame::Raised);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setTextFormat(Qt::PlainText);
-    ProgramIcon->setGeometry(8, 8, 32, 32);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/programicon.png")));
+    m_programIcon = new QLabel(m_namePanel);
+    m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_programIcon->setTextFormat(Qt::PlainText);
+    m_programIcon->setGeometry(8, 8, 32, 32);
+    m_programIcon->setScaledContents(true);
+    m_programIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/programicon.png")));
 
-    ProductName = label(Panel1, "ProductName", Fonts::dialog(16, Fonts::Bold), 56);
-    ProductName->setAlignment(Qt::AlignCenter);
-    Version = label(Panel1, "Version", Fonts::dialog(11, Fonts::Italic), 16);
-    Version->setText(Utf8::toQString(AuthorInfo::Name));
+    m_productName = label(m_namePanel, "ProductName", Fonts::dialog(16, Fonts::Bold), 56);
+    m_productName->setAlignment(Qt::AlignCenter);
+    m_authorName = label(m_namePanel, "Version", Fonts::dialog(11, Fonts::Italic), 16);
+    m_authorName->setText(Utf8::toQString(AuthorInfo::Name));
 
     createOkButton(QRect(168, 298, 75, 25));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(15, 128, 385, 105);
-    Memo1->setFont(Fonts::dialog(11, Fonts::Bold));
-    setColour(Memo1, QPalette::Base, Colours::Silver);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->viewport()->installEventFilter(this);
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setGeometry(15, 128, 385, 105);
+    m_memo->setFont(Fonts::dialog(11, Fonts::Bold));
+    setColour(m_memo, QPalette::Base, Colours::Silver);
+    m_memo->setReadOnly(true);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setFocusPolicy(Qt::ClickFocus);
+    m_memo->viewport()->installEventFilter(this);
 
-    SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(360, 96, 23, 22);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(twoStateGlyph());
-    SpeedButton1->setEnabled(false);
+    m_twoStateButton = new QToolButton(m_namePanel);
+    m_twoStateButton->setObjectName(QStringLiteral("SpeedButton1"));
+    m_twoStateButton->setGeometry(360, 96, 23, 22);
+    m_twoStateButton->setAutoRaise(true);
+    m_twoStateButton->setIcon(twoStateGlyph());
+    m_twoStateButton->setEnabled(false);
 
-    Panel2 = panel(this, "Panel2", QRect(16, 232, 386, 41), QFrame::Box | QFrame::Raised);
+    m_linkPanel = panel(this, "Panel2", QRect(16, 232, 386, 41), QFrame::Box | QFrame::Raised);
 
-    Label3 = label(Panel1, "Label3", font(), 104);
-    Label1 = label(Panel2, "Label1", Fonts::dialog(11), 3);
-    Label1->move(10, 3);
-    Label2 = label(Panel2, "Label2", Fonts::dialog(11, Fonts::Bold), 3);
-    setColour(Label2, QPalette::WindowText, LinkBlue);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setMouseTracking(true);
-    Label2->installEventFilter(this);
-    Label4 = label(Panel2, "Label4", Fonts::dialog(11), 19);
+    m_translationCredit = label(m_namePanel, "Label3", font(), 104);
+    m_siteLeadIn = label(m_linkPanel, "Label1", Fonts::dialog(11), 3);
+    m_siteLeadIn->move(10, 3);
+    m_siteLink = label(m_linkPanel, "Label2", Fonts::dialog(11, Fonts::Bold), 3);
+    setColour(m_siteLink, QPalette::WindowText, LinkBlue);
+    m_siteLink->setCursor(Qt::PointingHandCursor);
+    m_siteLink->setMouseTracking(true);
+    m_siteLink->installEventFilter(this);
+    m_siteDescription = label(m_linkPanel, "Label4", Fonts::dialog(11), 19);
 
-    FormCreate();
+    fillTexts();
 }
 
-void Tinfo::FormCreate()
+void AboutBox::fillTexts()
 {
-    Memo1->setPlainText(memoLines().join(QLatin1Char('\n')));
-    ProductName->setText(currentTexts().text(32));
-    centre(ProductName);
-    centre(Version);
-    Label3->setText(currentTexts().text(40));
-    centre(Label3, 10);
-    Label1->setText(currentTexts().text(41));
-    Label1->adjustSize();
-    Label2->setText(currentTexts().text(42));
-    Label4->setText(currentTexts().text(43));
-    centre(Label2);
-    centre(Label4);
+    m_memo->setPlainText(memoLines().join(QLatin1Char('\n')));
+    m_productName->setText(currentTexts().text(TextRow::ProductName));
+    centre(m_productName);
+    centre(m_authorName);
+    m_translationCredit->setText(currentTexts().text(TextRow::TranslationCredit));
+    centre(m_translationCredit, 10);
+    m_siteLeadIn->setText(currentTexts().text(TextRow::SiteLeadIn));
+    m_siteLeadIn->adjustSize();
+    m_siteLink->setText(currentTexts().text(TextRow::SiteName));
+    m_siteDescription->setText(currentTexts().text(TextRow::SiteDescription));
+    centre(m_siteLink);
+    centre(m_siteDescription);
 }
 
 // A loaded language brings its memo in the first lines of its file; the
 // built-in languages have theirs in the about table.
-QStringList Tinfo::memoLines() const
+QStringList AboutBox::memoLines() const
 {
     QStringList lines;
-    const std::uint8_t language = shared().CurrentLanguage;
+    const std::uint8_t language = runState().language;
     if (language >= Language::Loaded) {
         const std::vector<std::string> &file = languageFileState().LanguageLines;
         for (std::size_t i = 0; i < LanguageFile::MemoLines; ++i)
@@ -164,47 +165,47 @@ QStringList Tinfo::memoLines() const
     return lines;
 }
 
-void Tinfo::Label2Click()
+void AboutBox::openSite()
 {
     accept();
     QWidget *owner = parentWidget();
     openAuthorLink(QUrl(Utf8::toQString(AuthorInfo::SiteUrl)), owner ? owner->window() : nullptr);
 }
 
-void Tinfo::setLinkUnderlined(bool underlined)
+void AboutBox::setLinkUnderlined(bool underlined)
 {
-    QFont linkFont = Label2->font();
+    QFont linkFont = m_siteLink->font();
     linkFont.setUnderline(underlined);
-    Label2->setFont(linkFont);
+    m_siteLink->setFont(linkFont);
 }
 
-bool Tinfo::eventFilter(QObject *watched, QEvent *event)
+bool AboutBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label2) {
+    if (watched == m_siteLink) {
         if (event->type() == QEvent::MouseMove) {
             setLinkUnderlined(true);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto *release = static_cast<QMouseEvent *>(event);
-            if (release->button() == Qt::LeftButton && Label2->rect().contains(release->position().toPoint()))
-                Label2Click();
+            if (release->button() == Qt::LeftButton && m_siteLink->rect().contains(release->position().toPoint()))
+                openSite();
         }
-    } else if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_memo->viewport() && event->type() == QEvent::MouseButtonPress) {
         Platform::messageBeep(1);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Tinfo::mouseMoveEvent(QMouseEvent *event)
+void AboutBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (!childAt(event->position().toPoint()))
         setLinkUnderlined(false);
     QDialog::mouseMoveEvent(event);
 }
 
-void Tinfo::mousePressEvent(QMouseEvent *event)
+void AboutBox::mousePressEvent(QMouseEvent *event)
 {
     const QWidget *target = childAt(event->position().toPoint());
-    if (!target || target == Panel1 || target == Panel2)
+    if (!target || target == m_namePanel || target == m_linkPanel)
         Platform::messageBeep(1);
     QDialog::mousePressEvent(event);
 }

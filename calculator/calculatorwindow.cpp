@@ -1,4 +1,4 @@
-#include "calcolatrice.h"
+#include "calculatorwindow.h"
 
 #include "calcsession.h"
 #include "common/colours.h"
@@ -7,6 +7,7 @@
 #include "common/help.h"
 #include "common/platform.h"
 #include "common/windowshortcuts.h"
+#include "localisation/textrows.h"
 #include "localisation/win1252.h"
 
 #include <QButtonGroup>
@@ -112,32 +113,32 @@ struct SpokenKey
 };
 
 const SpokenKey SpokenKeys[] = {
-    {"BitBtn3", QT_TRANSLATE_NOOP("TCalcola", "Help")},
-    {"Button18", QT_TRANSLATE_NOOP("TCalcola", "Clear all")},
-    {"BitBtn2", QT_TRANSLATE_NOOP("TCalcola", "Delete the last character")},
-    {"Button23", QT_TRANSLATE_NOOP("TCalcola", "Logarithm")},
-    {"Button24", QT_TRANSLATE_NOOP("TCalcola", "Natural logarithm")},
-    {"Button27", QT_TRANSLATE_NOOP("TCalcola", "Exponential")},
-    {"Button22", QT_TRANSLATE_NOOP("TCalcola", "Power")},
-    {"Button25", QT_TRANSLATE_NOOP("TCalcola", "Sine")},
-    {"Button26", QT_TRANSLATE_NOOP("TCalcola", "Cosine")},
-    {"Button16", QT_TRANSLATE_NOOP("TCalcola", "Arc sine")},
-    {"Button30", QT_TRANSLATE_NOOP("TCalcola", "Arc cosine")},
-    {"Button31", QT_TRANSLATE_NOOP("TCalcola", "Arc tangent")},
-    {"Button20", QT_TRANSLATE_NOOP("TCalcola", "Open bracket")},
-    {"Button21", QT_TRANSLATE_NOOP("TCalcola", "Close bracket")},
-    {"Button19", QT_TRANSLATE_NOOP("TCalcola", "Pi")},
-    {"BitBtn1", QT_TRANSLATE_NOOP("TCalcola", "Square root")},
-    {"Button29", QT_TRANSLATE_NOOP("TCalcola", "Absolute value")},
-    {"Button11", QT_TRANSLATE_NOOP("TCalcola", "Divided by")},
-    {"Button33", QT_TRANSLATE_NOOP("TCalcola", "Add to memory")},
-    {"Button12", QT_TRANSLATE_NOOP("TCalcola", "Times")},
-    {"Button34", QT_TRANSLATE_NOOP("TCalcola", "Subtract from memory")},
-    {"Button13", QT_TRANSLATE_NOOP("TCalcola", "Minus")},
-    {"Button35", QT_TRANSLATE_NOOP("TCalcola", "Clear memory")},
-    {"Button17", QT_TRANSLATE_NOOP("TCalcola", "Decimal point")},
-    {"Button15", QT_TRANSLATE_NOOP("TCalcola", "Equals")},
-    {"Button14", QT_TRANSLATE_NOOP("TCalcola", "Plus")},
+    {"BitBtn3", QT_TRANSLATE_NOOP("CalculatorWindow", "Help")},
+    {"Button18", QT_TRANSLATE_NOOP("CalculatorWindow", "Clear all")},
+    {"BitBtn2", QT_TRANSLATE_NOOP("CalculatorWindow", "Delete the last character")},
+    {"Button23", QT_TRANSLATE_NOOP("CalculatorWindow", "Logarithm")},
+    {"Button24", QT_TRANSLATE_NOOP("CalculatorWindow", "Natural logarithm")},
+    {"Button27", QT_TRANSLATE_NOOP("CalculatorWindow", "Exponential")},
+    {"Button22", QT_TRANSLATE_NOOP("CalculatorWindow", "Power")},
+    {"Button25", QT_TRANSLATE_NOOP("CalculatorWindow", "Sine")},
+    {"Button26", QT_TRANSLATE_NOOP("CalculatorWindow", "Cosine")},
+    {"Button16", QT_TRANSLATE_NOOP("CalculatorWindow", "Arc sine")},
+    {"Button30", QT_TRANSLATE_NOOP("CalculatorWindow", "Arc cosine")},
+    {"Button31", QT_TRANSLATE_NOOP("CalculatorWindow", "Arc tangent")},
+    {"Button20", QT_TRANSLATE_NOOP("CalculatorWindow", "Open bracket")},
+    {"Button21", QT_TRANSLATE_NOOP("CalculatorWindow", "Close bracket")},
+    {"Button19", QT_TRANSLATE_NOOP("CalculatorWindow", "Pi")},
+    {"BitBtn1", QT_TRANSLATE_NOOP("CalculatorWindow", "Square root")},
+    {"Button29", QT_TRANSLATE_NOOP("CalculatorWindow", "Absolute value")},
+    {"Button11", QT_TRANSLATE_NOOP("CalculatorWindow", "Divided by")},
+    {"Button33", QT_TRANSLATE_NOOP("CalculatorWindow", "Add to memory")},
+    {"Button12", QT_TRANSLATE_NOOP("CalculatorWindow", "Times")},
+    {"Button34", QT_TRANSLATE_NOOP("CalculatorWindow", "Subtract from memory")},
+    {"Button13", QT_TRANSLATE_NOOP("CalculatorWindow", "Minus")},
+    {"Button35", QT_TRANSLATE_NOOP("CalculatorWindow", "Clear memory")},
+    {"Button17", QT_TRANSLATE_NOOP("CalculatorWindow", "Decimal point")},
+    {"Button15", QT_TRANSLATE_NOOP("CalculatorWindow", "Equals")},
+    {"Button14", QT_TRANSLATE_NOOP("CalculatorWindow", "Plus")},
 };
 
 void setFace(QWidget *widget, KeyFace face)
@@ -185,7 +186,7 @@ void setColours(QWidget *widget, QPalette::ColorRole backgroundRole, const QColo
 
 } // namespace
 
-TCalcola::TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help)
+CalculatorWindow::CalculatorWindow(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_session(session)
@@ -193,7 +194,7 @@ TCalcola::TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &te
     , m_help(help)
 {
     setObjectName(QStringLiteral("Calcola"));
-    setWindowTitle(m_texts.text(45));
+    setWindowTitle(m_texts.text(TextRow::CalculatorCaption));
     setFont(Fonts::dialog(11));
     setColours(this, QPalette::Window, Colours::Silver, QPalette::WindowText, Qt::black);
     setAutoFillBackground(true);
@@ -211,86 +212,86 @@ TCalcola::TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &te
 
 // The angle toggles take no focus: Alt+1 and Alt+2 press them, as Alt and a
 // number picks an entry in the child windows.
-void TCalcola::createKeys()
+void CalculatorWindow::createKeys()
 {
     WindowShortcuts keys(this);
-    keys.click(gradi, {ChildKeys::firstListEntry(0)});
-    keys.click(SpeedButton2, {ChildKeys::firstListEntry(1)});
-    keys.call({ChildKeys::help()}, [this] { BitBtn3Click(); });
+    keys.click(m_degreesButton, {ChildKeys::firstListEntry(0)});
+    keys.click(m_radiansButton, {ChildKeys::firstListEntry(1)});
+    keys.call({ChildKeys::help()}, [this] { showHelp(); });
 }
 
 // What screen readers call the fields and keys; the tool-tips describe them.
-void TCalcola::nameControls()
+void CalculatorWindow::nameControls()
 {
-    nome->setAccessibleName(tr("Expression"));
-    erisultato->setAccessibleName(tr("Result"));
-    gradi->setAccessibleName(m_texts.text(46));
-    SpeedButton2->setAccessibleName(m_texts.text(47));
+    m_expression->setAccessibleName(tr("Expression"));
+    m_result->setAccessibleName(tr("Result"));
+    m_degreesButton->setAccessibleName(m_texts.text(TextRow::Degrees));
+    m_radiansButton->setAccessibleName(m_texts.text(TextRow::Radians));
     for (const SpokenKey &key : SpokenKeys)
         findChild<QWidget *>(QLatin1String(key.name))->setAccessibleName(tr(key.spoken));
 }
 
-void TCalcola::createFields()
+void CalculatorWindow::createFields()
 {
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(8, 96, 265, 281);
+    m_keypadBevel = new QFrame(this);
+    m_keypadBevel->setObjectName(QStringLiteral("Bevel1"));
+    m_keypadBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_keypadBevel->setGeometry(8, 96, 265, 281);
 
-    nome = new QLineEdit(this);
-    nome->setObjectName(QStringLiteral("nome"));
-    nome->setGeometry(8, 8, 265, 21);
-    nome->installEventFilter(this);
+    m_expression = new QLineEdit(this);
+    m_expression->setObjectName(QStringLiteral("nome"));
+    m_expression->setGeometry(8, 8, 265, 21);
+    m_expression->installEventFilter(this);
 
-    erisultato = new QLineEdit(this);
-    erisultato->setObjectName(QStringLiteral("erisultato"));
-    erisultato->setGeometry(8, 40, 265, 21);
-    erisultato->setReadOnly(true);
-    erisultato->setFocusPolicy(Qt::ClickFocus);
-    setColours(erisultato, QPalette::Base, Qt::black, QPalette::Text, Qt::white);
+    m_result = new QLineEdit(this);
+    m_result->setObjectName(QStringLiteral("erisultato"));
+    m_result->setGeometry(8, 40, 265, 21);
+    m_result->setReadOnly(true);
+    m_result->setFocusPolicy(Qt::ClickFocus);
+    setColours(m_result, QPalette::Base, Qt::black, QPalette::Text, Qt::white);
 
-    risulta = new QLabel(this);
-    risulta->setObjectName(QStringLiteral("risulta"));
-    risulta->setTextFormat(Qt::PlainText);
-    risulta->move(8, 72);
-    risulta->setFont(Fonts::dialog(11, Fonts::Bold));
-    setColours(risulta, QPalette::Window, Colours::Silver, QPalette::WindowText, Blue);
+    m_angleUnitLabel = new QLabel(this);
+    m_angleUnitLabel->setObjectName(QStringLiteral("risulta"));
+    m_angleUnitLabel->setTextFormat(Qt::PlainText);
+    m_angleUnitLabel->move(8, 72);
+    m_angleUnitLabel->setFont(Fonts::dialog(11, Fonts::Bold));
+    setColours(m_angleUnitLabel, QPalette::Window, Colours::Silver, QPalette::WindowText, Blue);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(9, 385);
-    Label1->setAutoFillBackground(true);
-    setColours(Label1, QPalette::Window, Navy, QPalette::WindowText, Qt::white);
+    m_memoryLabel = new QLabel(this);
+    m_memoryLabel->setObjectName(QStringLiteral("Label1"));
+    m_memoryLabel->setTextFormat(Qt::PlainText);
+    m_memoryLabel->move(9, 385);
+    m_memoryLabel->setAutoFillBackground(true);
+    setColours(m_memoryLabel, QPalette::Window, Navy, QPalette::WindowText, Qt::white);
     showMemory(std::string());
 }
 
-void TCalcola::createKeypad()
+void CalculatorWindow::createKeypad()
 {
     // Two grouped toggles: exactly one of them is down. They take no focus.
-    gradi = new QToolButton(this);
-    gradi->setObjectName(QStringLiteral("gradi"));
-    gradi->setText(QStringLiteral(u"\u03B1\u00B0"));
-    setFace(gradi, Symbol);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    setPicture(SpeedButton2, ":/pictures/radians.png");
+    m_degreesButton = new QToolButton(this);
+    m_degreesButton->setObjectName(QStringLiteral("gradi"));
+    m_degreesButton->setText(QStringLiteral(u"\u03B1\u00B0"));
+    setFace(m_degreesButton, Symbol);
+    m_radiansButton = new QToolButton(this);
+    m_radiansButton->setObjectName(QStringLiteral("SpeedButton2"));
+    setPicture(m_radiansButton, ":/pictures/radians.png");
     auto *angleUnits = new QButtonGroup(this);
-    for (QToolButton *toggle : {gradi, SpeedButton2}) {
+    for (QToolButton *toggle : {m_degreesButton, m_radiansButton}) {
         toggle->setCheckable(true);
         toggle->setFocusPolicy(Qt::NoFocus);
         angleUnits->addButton(toggle);
     }
-    gradi->setGeometry(24, 112, KeySize, KeySize);
-    SpeedButton2->setGeometry(24, 144, KeySize, KeySize);
-    gradi->setChecked(true);
-    connect(angleUnits, &QButtonGroup::buttonClicked, this, &TCalcola::gradiClick);
+    m_degreesButton->setGeometry(24, 112, KeySize, KeySize);
+    m_radiansButton->setGeometry(24, 144, KeySize, KeySize);
+    m_degreesButton->setChecked(true);
+    connect(angleUnits, &QButtonGroup::buttonClicked, this, &CalculatorWindow::onAngleUnitClicked);
 
     for (const CalcKey &key : Keys)
         createKey(key);
 }
 
-void TCalcola::createKey(const CalcKey &key)
+void CalculatorWindow::createKey(const CalcKey &key)
 {
     auto *button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(key.name));
@@ -309,67 +310,67 @@ void TCalcola::createKey(const CalcKey &key)
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
         break;
     case ShowHelp:
-        connect(button, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);
+        connect(button, &QPushButton::clicked, this, &CalculatorWindow::showHelp);
         break;
     default:
         // The key is known by the button that was clicked, whichever
         // control holds the focus.
-        connect(button, &QPushButton::clicked, this, [this, &key] { Button14Click(key); });
+        connect(button, &QPushButton::clicked, this, [this, &key] { onKeyClicked(key); });
         break;
     }
 }
 
-bool TCalcola::event(QEvent *event)
+bool CalculatorWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        onActivated();
     return QDialog::event(event);
 }
 
 // A '=' typed into the expression field evaluates what the field holds
 // before the '=' goes in.
-bool TCalcola::eventFilter(QObject *watched, QEvent *event)
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == nome && event->type() == QEvent::KeyPress
+    if (watched == m_expression && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->text() == QLatin1String("="))
-        evaluate(nome->text());
+        evaluate(m_expression->text());
     return QDialog::eventFilter(watched, event);
 }
 
 // Runs whenever the dialog becomes active, also on return from the help
 // viewer; the angle unit then stays the one whose toggle is down.
-void TCalcola::FormActivate()
+void CalculatorWindow::onActivated()
 {
-    nome->setFocus();
-    gradiClick();
+    m_expression->setFocus();
+    onAngleUnitClicked();
 }
 
-void TCalcola::gradiClick()
+void CalculatorWindow::onAngleUnitClicked()
 {
-    const bool degrees = gradi->isChecked();
+    const bool degrees = m_degreesButton->isChecked();
     m_session.setDegrees(degrees);
-    risulta->setText(m_texts.text(degrees ? 46 : 47));
-    risulta->adjustSize();
+    m_angleUnitLabel->setText(m_texts.text(degrees ? TextRow::Degrees : TextRow::Radians));
+    m_angleUnitLabel->adjustSize();
 }
 
-void TCalcola::BitBtn3Click()
+void CalculatorWindow::showHelp()
 {
     m_help.showTopic(HelpTopic);
 }
 
-void TCalcola::Button14Click(const CalcKey &key)
+void CalculatorWindow::onKeyClicked(const CalcKey &key)
 {
     switch (key.action) {
     case Append:
-        nome->setText(nome->text() + QString::fromLatin1(key.appends));
+        m_expression->setText(m_expression->text() + QString::fromLatin1(key.appends));
         break;
     case Evaluate:
-        nome->setText(nome->text() + QLatin1Char('='));
-        evaluate(nome->text().chopped(1));
+        m_expression->setText(m_expression->text() + QLatin1Char('='));
+        evaluate(m_expression->text().chopped(1));
         break;
     case ClearAll:
-        nome->clear();
-        erisultato->clear();
+        m_expression->clear();
+        m_result->clear();
         break;
     case DeleteLast:
         deleteLastCharacter();
@@ -390,32 +391,32 @@ void TCalcola::Button14Click(const CalcKey &key)
     }
 }
 
-void TCalcola::evaluate(const QString &expression)
+void CalculatorWindow::evaluate(const QString &expression)
 {
     const CalcOutcome outcome = m_session.evaluate(Win1252::fromQString(expression));
     if (outcome.beep)
         Platform::messageBeep(0);
-    erisultato->setText(Win1252::toQString(outcome.resultText));
+    m_result->setText(Win1252::toQString(outcome.resultText));
 }
 
 // The last character as the user sees it: a pair of surrogates goes at once.
-void TCalcola::deleteLastCharacter()
+void CalculatorWindow::deleteLastCharacter()
 {
-    QString text = nome->text();
+    QString text = m_expression->text();
     const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate();
     text.chop(pair ? 2 : 1);
-    nome->setText(text);
+    m_expression->setText(text);
 }
 
 // The memory label is as wide as its text; nothing changes when the memory
 // key had nothing to add. Its name tells screen readers the new value.
-void TCalcola::showMemory(const std::optional<std::string> &text)
+void CalculatorWindow::showMemory(const std::optional<std::string> &text)
 {
     if (!text)
         return;
     const QString shown = Win1252::toQString(*text);
-    Label1->setText(shown);
-    Label1->setAccessibleName(tr("Memory: %1").arg(shown));
-    Label1->adjustSize();
-    Label1->setVisible(!text->empty());
+    m_memoryLabel->setText(shown);
+    m_memoryLabel->setAccessibleName(tr("Memory: %1").arg(shown));
+    m_memoryLabel->adjustSize();
+    m_memoryLabel->setVisible(!text->empty());
 }

@@ -9,7 +9,7 @@ class QToolButton;
 
 // The about box: the program's name, its author, the translation credit, a
 // memo about the program and a link to the author's site.
-class Tinfo : public SmallDialog
+class AboutBox : public SmallDialog
 {
     Q_OBJECT
 
@@ -18,10 +18,10 @@ public:
     static constexpr int ClientHeight = 332;
     static constexpr int MemoLines = 82;
 
-    explicit Tinfo(QWidget *owner);
+    explicit AboutBox(QWidget *owner);
 
 public slots:
-    void Label2Click();
+    void openSite();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,19 +31,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void FormCreate();
+    void fillTexts();
     QStringList memoLines() const;
     void setLinkUnderlined(bool underlined);
 
-    QFrame *Panel1 = nullptr;
-    QLabel *ProgramIcon = nullptr;
-    QLabel *ProductName = nullptr;
-    QLabel *Version = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label4 = nullptr;
+    QFrame *m_namePanel = nullptr;
+    QLabel *m_programIcon = nullptr;
+    QLabel *m_productName = nullptr;
+    QLabel *m_authorName = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    QToolButton *m_twoStateButton = nullptr;
+    QFrame *m_linkPanel = nullptr;
+    QLabel *m_translationCredit = nullptr;
+    QLabel *m_siteLeadIn = nullptr;
+    QLabel *m_siteLink = nullptr;
+    QLabel *m_siteDescription = nullptr;
 };

@@ -6,7 +6,7 @@ class QLabel;
 
 // The notice that the program cannot open a chosen language file; names the
 // file without its folders.
-class Tversione : public SmallDialog
+class LanguageFileNotice : public SmallDialog
 {
     Q_OBJECT
 
@@ -17,16 +17,16 @@ public:
     // outer width.
     static constexpr int FrameWidth = 3;
 
-    explicit Tversione(QWidget *owner);
+    explicit LanguageFileNotice(QWidget *owner);
 
 protected:
     // FormMouseDown: a click on the notice's own background.
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void FormCreate();
+    void fillTexts();
 
-    QLabel *Label1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *m_message = nullptr;
+    QLabel *m_picture = nullptr;
+    QLabel *m_fileName = nullptr;
 };

@@ -1,10 +1,11 @@
-#include "avviso.h"
+#include "languagefilenotice.h"
 
 #include "common/colours.h"
 #include "common/fonts.h"
 #include "common/platform.h"
 #include "localisation/languagefile.h"
-#include "vgenerale.h"
+#include "localisation/textrows.h"
+#include "runstate.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -25,7 +26,7 @@ QLabel *boldLabel(QWidget *parent, const char *name, int top)
 
 } // namespace
 
-Tversione::Tversione(QWidget *owner)
+LanguageFileNotice::LanguageFileNotice(QWidget *owner)
     : SmallDialog(owner,
                   Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowStaysOnTopHint,
@@ -41,33 +42,33 @@ Tversione::Tversione(QWidget *owner)
 
     createOkButton(QRect(117, 96, 75, 25));
 
-    Label1 = boldLabel(this, "Label1", 40);
+    m_message = boldLabel(this, "Label1", 40);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setTextFormat(Qt::PlainText);
-    Image1->setGeometry(0, 0, 34, 39);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/information.png")));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setTextFormat(Qt::PlainText);
+    m_picture->setGeometry(0, 0, 34, 39);
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/pictures/information.png")));
 
-    Label2 = boldLabel(this, "Label2", 64);
+    m_fileName = boldLabel(this, "Label2", 64);
 
-    FormCreate();
+    fillTexts();
 }
 
-void Tversione::FormCreate()
+void LanguageFileNotice::fillTexts()
 {
-    setWindowTitle(currentTexts().text(0));
-    Label1->setText(currentTexts().text(44));
-    Label2->setText(QFileInfo(languageFileState().LanguageFileName).fileName());
+    setWindowTitle(currentTexts().text(TextRow::ProgramTitle));
+    m_message->setText(currentTexts().text(TextRow::CannotOpenFile));
+    m_fileName->setText(QFileInfo(languageFileState().LanguageFileName).fileName());
 
     const int outerWidth = ClientWidth + 2 * FrameWidth;
-    for (QLabel *label : {Label1, Label2}) {
+    for (QLabel *label : {m_message, m_fileName}) {
         label->adjustSize();
         label->move((outerWidth - label->width()) / 2, label->y());
     }
 }
 
-void Tversione::mousePressEvent(QMouseEvent *event)
+void LanguageFileNotice::mousePressEvent(QMouseEvent *event)
 {
     if (!childAt(event->position().toPoint()))
         Platform::messageBeep(1);

@@ -19,13 +19,13 @@ struct CalcKey;
 // "sin" into, a result field, the angle unit and the memory. The dialog is
 // made for each opening; what it computes and remembers lives in the
 // session of the run.
-class TCalcola : public QDialog
+class CalculatorWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // The session holds what the calculator remembers between openings.
-    TCalcola(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help);
+    CalculatorWindow(QWidget *owner, CalcSession &session, const LanguageTexts &texts, Help &help);
 
 protected:
     bool event(QEvent *event) override;
@@ -38,10 +38,10 @@ private:
     void createKeys();
     void nameControls();
 
-    void FormActivate();
-    void gradiClick();
-    void BitBtn3Click();
-    void Button14Click(const CalcKey &key);
+    void onActivated();
+    void onAngleUnitClicked();
+    void showHelp();
+    void onKeyClicked(const CalcKey &key);
 
     void evaluate(const QString &expression);
     void deleteLastCharacter();
@@ -50,11 +50,11 @@ private:
     CalcSession &m_session;
     LanguageTexts m_texts;
     Help &m_help;
-    QLineEdit *nome = nullptr;
-    QLineEdit *erisultato = nullptr;
-    QLabel *risulta = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QToolButton *gradi = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
+    QLineEdit *m_expression = nullptr;
+    QLineEdit *m_result = nullptr;
+    QLabel *m_angleUnitLabel = nullptr;
+    QFrame *m_keypadBevel = nullptr;
+    QLabel *m_memoryLabel = nullptr;
+    QToolButton *m_degreesButton = nullptr;
+    QToolButton *m_radiansButton = nullptr;
 };

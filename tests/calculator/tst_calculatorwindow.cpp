@@ -1,4 +1,4 @@
-#include "calculator/calcolatrice.h"
+#include "calculator/calculatorwindow.h"
 #include "calculator/calcsession.h"
 #include "common/help.h"
 #include "common/platform.h"
@@ -74,7 +74,7 @@ private:
     TestEnvironment m_environment;
     std::unique_ptr<CalcSession> m_session;
     std::unique_ptr<TestHost> m_host;
-    std::unique_ptr<TCalcola> m_dialog;
+    std::unique_ptr<CalculatorWindow> m_dialog;
     Platform::Observer m_observer;
     // The sound of each beep, in order.
     QList<int> m_beeps;
@@ -106,7 +106,7 @@ void CalcolatriceTest::cleanup()
 
 void CalcolatriceTest::open()
 {
-    m_dialog = std::make_unique<TCalcola>(nullptr, *m_session, m_host->texts(), m_host->help());
+    m_dialog = std::make_unique<CalculatorWindow>(nullptr, *m_session, m_host->texts(), m_host->help());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 }
@@ -543,4 +543,4 @@ void CalcolatriceTest::keyboardAloneReachesTheMemoryKeys()
 
 QTEST_MAIN(CalcolatriceTest)
 
-#include "tst_calcolatrice.moc"
+#include "tst_calculatorwindow.moc"

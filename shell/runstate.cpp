@@ -1,8 +1,8 @@
-#include "vgenerale.h"
+#include "runstate.h"
 
-SharedState &shared()
+RunState &runState()
 {
-    static SharedState state;
+    static RunState state;
     return state;
 }
 
@@ -20,5 +20,5 @@ LanguageFileState &languageFileState()
 
 LanguageTexts currentTexts()
 {
-    return LanguageTexts(textTables(), shared().CurrentLanguage);
+    return LanguageTexts(textTables(), runState().language);
 }
