@@ -107,19 +107,12 @@ void AnagramWindow::createToolBar()
     ChildToolBar::addSeparator(m_toolBar, "elementSeparator", 0, 8);
     createCountBoxes();
 
-    const ImageList &images = host().imageList();
-    ChildToolBar::addSeparator(m_toolBar, "listSeparator", 0, 8);
-    m_listButton = ChildToolBar::addToolButton(m_toolBar, "listButton", 0, images.icon(ImageList::Refresh));
-    ChildToolBar::addSeparator(m_toolBar, "helpSeparator", 0, 8);
-    m_helpButton = ChildToolBar::addToolButton(m_toolBar, "helpButton", 0, images.icon(ImageList::Help));
-    for (QWidget *control : {static_cast<QWidget *>(m_inputList), static_cast<QWidget *>(m_elementList),
-                             static_cast<QWidget *>(m_listButton), static_cast<QWidget *>(m_helpButton)})
+    addListingButtons(m_toolBar, {"listSeparator", "listButton", "helpSeparator", "helpButton"}, 0);
+    for (QWidget *control : {m_inputList, m_elementList})
         control->setCursor(host().handCursor());
 
     connect(m_inputList, &QComboBox::activated, this, &AnagramWindow::chooseInput);
     connect(m_elementList, &QComboBox::activated, this, &AnagramWindow::chooseElementSet);
-    connect(m_listButton, &QToolButton::clicked, this, &AnagramWindow::startListing);
-    connect(m_helpButton, &QToolButton::clicked, this, &AnagramWindow::showHelp);
 }
 
 // The counts are tab stops, unlike the other windows' numbers: there are
@@ -168,10 +161,7 @@ void AnagramWindow::createKeys()
     for (int entry = 0; entry < ElementSetCount; ++entry)
         keys.pickEntry(m_elementList, entry, ChildKeys::secondListEntry(entry));
     keys.openList(m_elementList, ChildKeys::openSecondList());
-    keys.click(m_listButton, {ChildKeys::start()});
-    keys.clickWhenUnused(m_listButton, ChildKeys::enter());
-    keys.click(m_helpButton, {ChildKeys::help()});
-    addPartKeys(keys);
+    addListingKeys(keys);
     m_word->installEventFilter(this);
     for (const CountBox &count : m_counts)
         count.box->installEventFilter(this);
@@ -201,8 +191,7 @@ void AnagramWindow::nameControls()
     m_inputList->setAccessibleName(tr("What to arrange"));
     m_word->setAccessibleName(tr("Word"));
     m_elementList->setAccessibleName(tr("Element set"));
-    m_listButton->setAccessibleName(tr("List the anagrams"));
-    m_helpButton->setAccessibleName(tr("Help"));
+    listButton()->setAccessibleName(tr("List the anagrams"));
     browser()->view()->setAccessibleName(tr("Anagrams listed"));
     browser()->panel()->setAccessibleName(tr("Where the marked anagram stands"));
 }
@@ -223,8 +212,8 @@ void AnagramWindow::setTexts()
         setHint(count.box, tr("how many times the symbol occurs"));
         setHint(count.arrows, tr("how many times the symbol occurs"));
     }
-    setHint(m_listButton, texts().text(NewListingHintRow));
-    setHint(m_helpButton, texts().text(HelpHintRow));
+    setHint(listButton(), texts().text(NewListingHintRow));
+    setHint(helpButton(), texts().text(HelpHintRow));
 
     m_inputLabel->setText(tr("The arrangements of a word with repeated letters"));
     m_formulaLabel->setText(GeneralFormula);
@@ -474,7 +463,7 @@ void AnagramWindow::startListing()
     m_inputLabel->setText(inputText(*setup));
     m_formulaLabel->setText(formulaText(*setup));
     const QLocale numbers = Translations::numberLocale(texts().language());
-    ListingWindow::startListing(std::make_shared<AnagramSource>(*setup, numbers), entryWidth(*setup));
+    listSource(std::make_shared<AnagramSource>(*setup, numbers), entryWidth(*setup));
 }
 
 QString AnagramWindow::shownCountText(int shown) const

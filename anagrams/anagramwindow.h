@@ -10,7 +10,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class UpDown;
 
 // The anagrams window: the distinct arrangements of a word with repeated
@@ -50,7 +49,7 @@ public slots:
     void chooseInput();
     void chooseElementSet();
     // The new-listing button: reads the input and starts the listing.
-    void startListing();
+    void startListing() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,8 +89,6 @@ private:
         UpDown *arrows;
     };
     std::array<CountBox, 6> m_counts {};
-    QToolButton *m_listButton = nullptr;
-    QToolButton *m_helpButton = nullptr;
     QLabel *m_fault = nullptr;
     QLabel *m_inputLabel = nullptr;
     QLabel *m_formulaLabel = nullptr;

@@ -68,7 +68,6 @@ void CombinatoricsWindow::createToolBar()
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar->setGeometry(11, 2, 490, ChildToolBar::Height);
 
-    const ImageList &images = host().imageList();
     m_kindList = WindowParts::addList(m_toolBar, "tipo", 0, 246);
     ChildToolBar::addSeparator(m_toolBar, "ToolButton1", 246, 10);
     m_elementSetList = WindowParts::addList(m_toolBar, "telementi", 256, 77);
@@ -80,20 +79,14 @@ void CombinatoricsWindow::createToolBar()
     const ChildToolBar::NumberBox classSize = spinner(m_toolBar, "classe", "pclasse", 388, 1, 5, 2);
     m_classBox = classSize.box;
     m_classArrows = classSize.arrows;
-    ChildToolBar::addSeparator(m_toolBar, "ToolButton3", 427, 8);
-    m_listButton = ChildToolBar::addToolButton(m_toolBar, "aggiorna", 435, images.icon(ImageList::Refresh));
-    ChildToolBar::addSeparator(m_toolBar, "ToolButton4", 458, 8);
-    m_helpButton = ChildToolBar::addToolButton(m_toolBar, "aiuto", 466, images.icon(ImageList::Help));
-    for (QWidget *control : {static_cast<QWidget *>(m_helpButton), static_cast<QWidget *>(m_kindList),
-                             static_cast<QWidget *>(m_elementSetList), static_cast<QWidget *>(m_nArrows),
-                             static_cast<QWidget *>(m_classArrows), static_cast<QWidget *>(m_listButton)}) {
+    addListingButtons(m_toolBar, {"ToolButton3", "aggiorna", "ToolButton4", "aiuto"}, 427);
+    for (QWidget *control : {static_cast<QWidget *>(m_kindList), static_cast<QWidget *>(m_elementSetList),
+                             static_cast<QWidget *>(m_nArrows), static_cast<QWidget *>(m_classArrows)}) {
         control->setCursor(host().handCursor());
     }
 
     connect(m_kindList, &QComboBox::activated, this, &CombinatoricsWindow::chooseKind);
     connect(m_nArrows, &UpDown::changedByUser, this, &CombinatoricsWindow::changeN);
-    connect(m_listButton, &QToolButton::clicked, this, &CombinatoricsWindow::startListing);
-    connect(m_helpButton, &QToolButton::clicked, this, &CombinatoricsWindow::showHelp);
 }
 
 void CombinatoricsWindow::createLabels()
@@ -116,10 +109,7 @@ void CombinatoricsWindow::createKeys()
     keys.openList(m_elementSetList, ChildKeys::openSecondList());
     keys.step(m_nArrows, ChildKeys::raiseN(), ChildKeys::lowerN());
     keys.step(m_classArrows, ChildKeys::raiseK(), ChildKeys::lowerK());
-    keys.click(m_listButton, {ChildKeys::start()});
-    keys.clickWhenUnused(m_listButton, ChildKeys::enter());
-    keys.click(m_helpButton, {ChildKeys::help()});
-    addPartKeys(keys);
+    addListingKeys(keys);
 }
 
 // What screen readers call the controls; the tool-tips describe them. On
@@ -132,8 +122,7 @@ void CombinatoricsWindow::nameControls()
     m_nArrows->setAccessibleName(tr("Change n"));
     m_classBox->setAccessibleName(tr("Class k"));
     m_classArrows->setAccessibleName(tr("Change k"));
-    m_listButton->setAccessibleName(tr("List the groupings"));
-    m_helpButton->setAccessibleName(tr("Help"));
+    listButton()->setAccessibleName(tr("List the groupings"));
 }
 
 void CombinatoricsWindow::setTexts()
@@ -145,8 +134,8 @@ void CombinatoricsWindow::setTexts()
     setHint(m_nArrows, texts().text(ElementsHintRow));
     setHint(m_classBox, texts().text(ClassHintRow));
     setHint(m_classArrows, texts().text(ClassHintRow));
-    setHint(m_listButton, texts().text(NewListingHintRow));
-    setHint(m_helpButton, QStringLiteral("guida"));
+    setHint(listButton(), texts().text(NewListingHintRow));
+    setHint(helpButton(), QStringLiteral("guida"));
     for (int i = 0; i < KindCount; ++i)
         m_kindList->addItem(texts().text(TraitsOf(Kind(i)).nameRow));
     for (int i = 0; i < ElementSetCount; ++i)
@@ -221,7 +210,7 @@ void CombinatoricsWindow::startListing()
     m_formulaLabel->setText(texts().text(TraitsOf(kind()).formulaRow)
                             + QString::number(ArrangementCount(kind(), n, m_classArrows->position())));
     m_listedKind = kind();
-    ListingWindow::startListing(std::make_shared<GroupingSource>(kind(), n, k, elementSet(),
+    listSource(std::make_shared<GroupingSource>(kind(), n, k, elementSet(),
                                                                  Translations::numberLocale(texts().language())),
                                 k);
 }

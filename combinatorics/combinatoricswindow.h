@@ -7,7 +7,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class UpDown;
 
 // The combinatorics window: the user picks a kind of grouping, an element
@@ -31,7 +30,7 @@ public slots:
     void chooseKind();
     void changeN();
     // The new-listing button: shows the count and starts the listing.
-    void startListing();
+    void startListing() override;
 
 protected:
     QString shownCountText(int shown) const override;
@@ -55,8 +54,6 @@ private:
     UpDown *m_nArrows = nullptr;
     QLineEdit *m_classBox = nullptr;
     UpDown *m_classArrows = nullptr;
-    QToolButton *m_listButton = nullptr;
-    QToolButton *m_helpButton = nullptr;
     QLabel *m_elementsLabel = nullptr;
     QLabel *m_classLabel = nullptr;
     QLabel *m_formulaLabel = nullptr;

@@ -1,6 +1,8 @@
 #include "listingwindow.h"
 
+#include "common/childtoolbar.h"
 #include "common/fonts.h"
+#include "common/imagelist.h"
 #include "common/windowshortcuts.h"
 #include "explanationpanel.h"
 #include "listingbrowser.h"
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -121,8 +124,29 @@ void ListingWindow::setHint(QWidget *control, const QString &text)
     m_hints->set(control, text);
 }
 
-void ListingWindow::addPartKeys(WindowShortcuts &keys)
+void ListingWindow::addListingButtons(QWidget *toolBar, const ButtonNames &names, int left)
 {
+    constexpr int SeparatorWidth = 8;
+    const ImageList &images = host().imageList();
+    ChildToolBar::addSeparator(toolBar, names.listSeparator, left, SeparatorWidth);
+    left += SeparatorWidth;
+    m_listButton = ChildToolBar::addToolButton(toolBar, names.listButton, left, images.icon(ImageList::Refresh));
+    left += m_listButton->width();
+    ChildToolBar::addSeparator(toolBar, names.helpSeparator, left, SeparatorWidth);
+    left += SeparatorWidth;
+    m_helpButton = ChildToolBar::addToolButton(toolBar, names.helpButton, left, images.icon(ImageList::Help));
+    for (QToolButton *button : {m_listButton, m_helpButton})
+        button->setCursor(host().handCursor());
+    m_helpButton->setAccessibleName(tr("Help"));
+    connect(m_listButton, &QToolButton::clicked, this, &ListingWindow::startListing);
+    connect(m_helpButton, &QToolButton::clicked, this, &ListingWindow::showHelp);
+}
+
+void ListingWindow::addListingKeys(WindowShortcuts &keys)
+{
+    keys.click(m_listButton, {ChildKeys::start()});
+    keys.clickWhenUnused(m_listButton, ChildKeys::enter());
+    keys.click(m_helpButton, {ChildKeys::help()});
     keys.goRound({m_browser->view(), m_browser->panel()}, ChildKeys::nextPart(), ChildKeys::previousPart());
 }
 
@@ -144,7 +168,7 @@ QRect ListingWindow::explanationArea() const
 
 // The picture is cleared over the area the last listing had; the new one
 // is laid out in the listing's font.
-void ListingWindow::startListing(std::shared_ptr<const ListingSource> source, int entryWidth)
+void ListingWindow::listSource(std::shared_ptr<const ListingSource> source, int entryWidth)
 {
     m_shownPanel->hide();
     m_browser->clearPicture(listingArea());

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
+class QToolButton;
 class WindowShortcuts;
 
 // A child window that lists a whole list in the black area below its
@@ -42,6 +43,13 @@ public:
         const char *kindPanel;
         const char *timer;
     };
+    struct ButtonNames
+    {
+        const char *listSeparator;
+        const char *listButton;
+        const char *helpSeparator;
+        const char *helpButton;
+    };
 
     ListingWindow(ChildHost &host, int helpTopic, const PartNames &names);
     ~ListingWindow() override;
@@ -49,6 +57,9 @@ public:
     ListingBrowser *browser() const { return m_browser; }
 
 public slots:
+    // The new-listing button: reads the controls and lists what they ask
+    // for.
+    virtual void startListing() = 0;
     // The listing timer's one tick: the first page of the list, entry by
     // entry.
     void drawListing();
@@ -58,7 +69,7 @@ protected:
 
     // A new listing of `source`, each entry `entryWidth` widths of "Q"
     // wide: nothing of the last one is kept, and the timer draws it.
-    void startListing(std::shared_ptr<const ListingSource> source, int entryWidth);
+    void listSource(std::shared_ptr<const ListingSource> source, int entryWidth);
     // What the status panel says when the listing had to stop before the
     // end of the list.
     virtual QString shownCountText(int shown) const = 0;
@@ -72,8 +83,14 @@ protected:
     void fitLabels();
     void setKindPanelText(const QString &text);
     void setHint(QWidget *control, const QString &text);
-    // F6 and Shift+F6 take the focus round the listing and its explanation.
-    void addPartKeys(WindowShortcuts &keys);
+    // The new-listing button and the help button at the end of a tool bar,
+    // each after its separator, from `left` on.
+    void addListingButtons(QWidget *toolBar, const ButtonNames &names, int left);
+    QToolButton *listButton() const { return m_listButton; }
+    QToolButton *helpButton() const { return m_helpButton; }
+    // The keys of the two buttons, and F6 and Shift+F6, which take the focus
+    // round the listing and its explanation.
+    void addListingKeys(WindowShortcuts &keys);
     // Black text on silver in the window font until the first listing, the
     // listing's font after it.
     const QFont &drawingFont() const { return m_drawingFont; }
@@ -100,6 +117,8 @@ private:
     QFrame *m_statusBar = nullptr;
     QLabel *m_shownPanel = nullptr;
     QLabel *m_kindPanel = nullptr;
+    QToolButton *m_listButton = nullptr;
+    QToolButton *m_helpButton = nullptr;
     QTimer *m_timer = nullptr;
     WindowParts::Hints *m_hints = nullptr;
 

@@ -84,10 +84,6 @@
         <translation>List the anagrams</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Anagrams listed</source>
         <translation>Anagrams listed</translation>
     </message>
@@ -393,10 +389,6 @@
     <message>
         <source>List the groupings</source>
         <translation>List the groupings</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +996,13 @@
     <message>
         <source>Groupings listed</source>
         <translation>Groupings listed</translation>
+    </message>
+</context>
+<context>
+    <name>ListingWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>Lister les anagrammes</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Anagrams listed</source>
         <translation>Anagrammes listées</translation>
     </message>
@@ -393,10 +389,6 @@
     <message>
         <source>List the groupings</source>
         <translation>Lister les groupements</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +996,13 @@
     <message>
         <source>Groupings listed</source>
         <translation>Groupements listés</translation>
+    </message>
+</context>
+<context>
+    <name>ListingWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

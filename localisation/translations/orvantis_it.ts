@@ -84,10 +84,6 @@
         <translation>Elenca gli anagrammi</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
         <source>Anagrams listed</source>
         <translation>Anagrammi elencati</translation>
     </message>
@@ -393,10 +389,6 @@
     <message>
         <source>List the groupings</source>
         <translation>Elenca i raggruppamenti</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +996,13 @@
     <message>
         <source>Groupings listed</source>
         <translation>Raggruppamenti elencati</translation>
+    </message>
+</context>
+<context>
+    <name>ListingWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
