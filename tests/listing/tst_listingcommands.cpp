@@ -3,6 +3,7 @@
 // printed, and the zoom.
 
 #include "anagrams/anagramsource.h"
+#include "listing/listingbrowser.h"
 #include "listing/listingview.h"
 #include "listing/sourceexport.h"
 #include "combinatorics/combinatorwindow.h"
@@ -19,14 +20,17 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <optional>
 
 using PictureFiles::pdfPages;
@@ -96,6 +100,72 @@ public:
         })
     {
     }
+};
+
+// A list whose export the test holds: its first line is written, and then it
+// waits, its progress dialog up, until `released` says so, so that the test
+// acts while the export is under way however fast the machine. It then has
+// lines for the rest of the slice of writing it was held in; once the events
+// have had their turn (the writer went on), or if it was never released, it
+// ends, and the export is finished.
+class HeldList : public ChunkedList
+{
+public:
+    HeldList(std::function<bool()> released, bool &held)
+        : m_released(std::move(released))
+        , m_held(held)
+    {
+    }
+
+    std::int64_t count() const override { return 1'000'000; }
+    std::int64_t entriesWritten() const override { return m_written; }
+
+    std::size_t writeChunk(std::span<char> buffer) override
+    {
+        if (m_written == 1 && !m_held) {
+            m_held = true;
+            // Long enough for the slowest machine; the wait ends as soon as
+            // the test lets go.
+            if (QTest::qWaitFor(m_released, 60'000))
+                QTimer::singleShot(0, &m_turn, [this] { m_ended = true; });
+            else
+                m_ended = true;
+        }
+        if (m_ended)
+            return 0;
+        buffer[0] = 'A';
+        buffer[1] = '\n';
+        ++m_written;
+        return 2;
+    }
+
+private:
+    std::function<bool()> m_released;
+    bool &m_held;
+    std::int64_t m_written = 0;
+    bool m_ended = false;
+    QObject m_turn;
+};
+
+// The arrangements of ABC, whose export is a HeldList.
+class HeldExportSource : public AnagramSource
+{
+public:
+    HeldExportSource(std::function<bool()> released, bool &held)
+        : AnagramSource(SetupOf(ReadWord(U"ABC")), QLocale::c())
+        , m_released(std::move(released))
+        , m_held(held)
+    {
+    }
+
+    std::unique_ptr<ChunkedList> exportList(ExportForm) const override
+    {
+        return std::make_unique<HeldList>(m_released, m_held);
+    }
+
+private:
+    std::function<bool()> m_released;
+    bool &m_held;
 };
 
 // The files a folder holds, hidden ones (a file being written) included.
@@ -290,15 +360,24 @@ void TestListingCommands::exportWritesTheWholeList()
     QCOMPARE(::contents(m_folder->filePath(written)), contents);
 }
 
-// The largest list, 100 MB: the progress dialog is there long before the
-// end, and its Cancel stops the writing with no file left, not even the
-// one being written.
+// Cancel stops the writing with no file left, not even the one being
+// written. The export is held after its first line until the progress
+// dialog has been cancelled, so Cancel always comes while it is under way.
 void TestListingCommands::cancelledExportLeavesNoFile()
 {
-    open();
-    list(1, 6, 9);
+    CombinatoricsWindow *window = open().window();
+    list(4, 4, 2);
+    const QPointer<CombinatoricsWindow> shown(window);
+    const auto cancelled = [shown] {
+        const auto *progress = shown ? shown->findChild<QProgressDialog *>(QStringLiteral("exportProgress")) : nullptr;
+        return progress && progress->wasCanceled();
+    };
+    bool held = false;
+    window->browser()->startListing(std::make_shared<HeldExportSource>(cancelled, held), 3);
+    window->drawListing();
     SaveAnswer answer(m_folder->filePath(QStringLiteral("all.txt")), SaveAnswer::Then::CancelTheProgress);
     CombinatorWindow::press({"Ctrl+Shift+S"});
+    QVERIFY(held);
     QCOMPARE(answer.classes, (QStringList {"QFileDialog", "QProgressDialog"}));
     QCOMPARE(filesIn(m_folder->path()), QStringList());
 }
