@@ -5,7 +5,7 @@
 #include "listing/explanationpanel.h"
 #include "listing/listingbrowser.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
+#include "support/combinatorwindow.h"
 #include "support/testenvironment.h"
 
 #include <QAction>

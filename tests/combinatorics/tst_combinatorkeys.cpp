@@ -5,8 +5,8 @@
 
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
 #include "common/focusframe.h"
+#include "support/combinatorwindow.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 

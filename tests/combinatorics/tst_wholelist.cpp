@@ -5,7 +5,7 @@
 #include "combinatorics/combinatoricswindow.h"
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
+#include "support/combinatorwindow.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
