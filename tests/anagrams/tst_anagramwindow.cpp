@@ -17,6 +17,8 @@
 #include "support/helpprobe.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
+#include "support/combinatorwindow.h"
+#include "support/listingpixels.h"
 #include "support/shownwindow.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
@@ -34,44 +36,17 @@
 #include <map>
 #include <memory>
 
+using namespace ListingPixels;
 using WidgetParts::press;
 
 namespace {
 
-constexpr int ClientWidth = TestHost::ClientWidth;
-constexpr int ClientHeight = TestHost::ClientHeight;
-// The window font's "Q" is 8 pixels wide: 126 character columns. The
-// listing font's "Q" is 12 pixels wide and 19 high; rows lie 26 pixels
-// apart, the first one row below a quarter of the client height.
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-constexpr int LineHeight = 26;
-constexpr int QuarterHeight = ClientHeight / 4;
-constexpr int StatusBarHeight = 26;
-
 // The cells of an entry as those of the combinatorics window's class of the
 // same length: 5 units for 4 symbols (126 / 9 = 14 a row), 8 for 5 to 7
 // (126 / 15 = 8 a row), 12 for 11 (126 / 23 = 5 a row); 13 rows a page.
-struct Cells
-{
-    int width;
-    int perRow;
-};
 constexpr Cells FourSymbols {5, 14};
 constexpr Cells SixSymbols {8, 8};
 constexpr Cells ElevenSymbols {12, 5};
-
-QPoint entryTopLeft(int slot, Cells cells)
-{
-    const int index = slot - 1;
-    return {
-        ListingQ * (index % cells.perRow * cells.width + 1), QuarterHeight + (index / cells.perRow + 1) * LineHeight};
-}
-
-QPoint entryMiddle(int slot, Cells cells, int length)
-{
-    return entryTopLeft(slot, cells) + QPoint(length * ListingQ / 2, ListingTextHeight / 2);
-}
 
 // Letters in the order of the listing: an accented letter right after its
 // base letter, and the accents in the order of their code points.
@@ -220,22 +195,6 @@ bool near(QRgb pixel, QRgb colour)
 {
     return std::abs(qRed(pixel) - qRed(colour)) <= 1 && std::abs(qGreen(pixel) - qGreen(colour)) <= 1
         && std::abs(qBlue(pixel) - qBlue(colour)) <= 1;
-}
-
-bool isYellow(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
-}
-
-bool anyPixel(const QImage &image, const QRect &rect, const std::function<bool(QRgb)> &test)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (test(image.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
 }
 
 QStringList panelLines(const ExplanationPanel *panel)
@@ -398,7 +357,7 @@ QStringList TestAnagramWindow::entries() const
 // The listing area above the status bar.
 QImage TestAnagramWindow::listingPixels(QWidget *window) const
 {
-    return window->grab(QRect(0, QuarterHeight, window->width(), window->height() - QuarterHeight - StatusBarHeight))
+    return window->grab(QRect(0, ListingAreaTop, window->width(), window->height() - ListingAreaTop - StatusBarHeight))
         .toImage();
 }
 
@@ -554,19 +513,13 @@ void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt()
     const QImage anagrams = listingPixels(window());
     m_window.reset();
 
-    CombinatoricsWindow groupings(*m_host);
-    groupings.show();
-    for (const auto &[list, index] : {std::pair {"tipo", 2}, std::pair {"telementi", elements}}) {
-        auto *box = groupings.findChild<QComboBox *>(QString::fromLatin1(list));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    groupings.startListing();
-    QVERIFY(listed());
-    QCOMPARE(anagrams, listingPixels(&groupings));
+    const CombinatorWindow groupings(*m_host);
+    groupings.pick("tipo", 2);
+    groupings.pick("telementi", elements);
+    QVERIFY(groupings.list());
+    QCOMPARE(anagrams, listingPixels(groupings.window()));
     // And something is drawn.
-    QVERIFY(anyPixel(anagrams, QRect(0, LineHeight, ClientWidth, ListingTextHeight),
-                     [](QRgb pixel) { return (pixel & 0xFFFFFF) != 0; }));
+    QVERIFY(anyPixel(anagrams, QRect(0, LineHeight, ClientWidth, ListingTextHeight), isNotBlack));
 }
 
 void TestAnagramWindow::listingStopsWhereTheCombinatoricsWindowWould_data()
@@ -788,7 +741,7 @@ void TestAnagramWindow::aClickExplainsThePlacePlaceByPlace()
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QVERIFY(panel->isVisible());
     QCOMPARE(panelLines(panel), explanation(eighth));
-    QVERIFY(panel->geometry().bottom() < QuarterHeight);
+    QVERIFY(panel->geometry().bottom() < ListingAreaTop);
     QVERIFY(!panel->geometry().intersects(part<QLabel>("formulaLabel")->geometry()));
 
     const QImage shot = window()->grab().toImage();
@@ -990,8 +943,8 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     QTEST(formula(), "formula");
     // The caret stands where the keys left it: the control bar differs.
     const QImage byClick = window()->grab().toImage();
-    QCOMPARE(byKeys.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight),
-             byClick.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight));
+    QCOMPARE(byKeys.copy(0, ListingAreaTop, ClientWidth, ClientHeight - ListingAreaTop),
+             byClick.copy(0, ListingAreaTop, ClientWidth, ClientHeight - ListingAreaTop));
 }
 
 // F6 goes from the word to the listing, to the explanation while there is

@@ -8,6 +8,7 @@
 #include "listing/sourceexport.h"
 #include "common/zoom.h"
 #include "support/combinatorwindow.h"
+#include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
@@ -36,22 +37,13 @@
 using PictureFiles::pdfPages;
 using PictureFiles::svgTexts;
 
+using namespace ListingPixels;
+
 namespace {
 
-// The test host's client area is 1008 x 700; the listing area starts at a
-// quarter of its height, and row 0 one line (26 pixels) below. The listing
-// font's "Q" is 12 pixels wide; the window font's 8, so 126 character
-// columns: a cell of class 2 takes 4 units and 126 / 7 = 18 entries a row.
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 700;
-constexpr int AreaTop = ClientHeight / 4;
-constexpr int LineHeight = 26;
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-constexpr int WindowQ = 8;
-// The status bar, two text heights of the frame's font, covers the
-// listing area's bottom.
-constexpr int VisibleHeight = ClientHeight - AreaTop - 2 * TestHost::TextHeight;
+// The listing area above the status bar. A cell of class 2 takes 4 units:
+// 126 / 7 = 18 entries a row.
+constexpr int VisibleHeight = ClientHeight - ListingAreaTop - StatusBarHeight;
 
 QByteArray contents(const QString &path)
 {
@@ -250,7 +242,7 @@ void TestListingCommands::list(int kind, int n, int k, int elements)
 // of its own once the pages are drawn again.
 QImage TestListingCommands::listingPixels() const
 {
-    const QRect area(0, AreaTop, ClientWidth, VisibleHeight);
+    const QRect area(0, ListingAreaTop, ClientWidth, VisibleHeight);
     return m_window->window()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
