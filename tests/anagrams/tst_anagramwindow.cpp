@@ -18,6 +18,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/combinatorwindow.h"
+#include "support/elementsets.h"
 #include "support/listingpixels.h"
 #include "support/shownwindow.h"
 #include "support/testhost.h"
@@ -496,10 +497,7 @@ void TestAnagramWindow::listsTheDistinctArrangementsInOrder()
 
 void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt_data()
 {
-    QTest::addColumn<int>("elements");
-    QTest::newRow("letters") << 0;
-    QTest::newRow("digits") << 1;
-    QTest::newRow("colours") << 2;
+    addElementSetRows();
 }
 
 // The arrangements of three symbols counted once each are the permutations

@@ -6,6 +6,7 @@
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
 #include "support/combinatorwindow.h"
+#include "support/elementsets.h"
 #include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
@@ -192,10 +193,7 @@ void TestWholeList::pageKeysTurnThePages()
 
 void TestWholeList::pagesAreDrawnAsTheListingIs_data()
 {
-    QTest::addColumn<int>("elements");
-    QTest::newRow("letters") << 0;
-    QTest::newRow("numbers") << 1;
-    QTest::newRow("colours") << 2;
+    addElementSetRows();
 }
 
 // A page is laid out and drawn as the listing is: the first page drawn
