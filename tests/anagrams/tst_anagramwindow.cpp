@@ -19,6 +19,7 @@
 #include "support/testenvironment.h"
 #include "support/combinatorwindow.h"
 #include "support/elementsets.h"
+#include "support/gotorefusal.h"
 #include "support/listingpixels.h"
 #include "support/shownwindow.h"
 #include "support/testhost.h"
@@ -839,20 +840,10 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram()
     QVERIFY(list());
     const QImage listing = listingPixels(window());
 
-    QString message;
-    bool stayedOpen = false;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
-        auto *dialog = static_cast<QDialog *>(modal);
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        auto *fault = modal->findChild<QLabel *>(QStringLiteral("goToFault"));
-        message = fault->isVisible() ? fault->text() : QString();
-        dialog->reject();
-    });
+    GoToRefusal refusal(typed);
     press({"Ctrl+G"});
-    QVERIFY(stayedOpen);
-    QTEST(message, "message");
+    QVERIFY(refusal.stayedOpen);
+    QTEST(refusal.message, "message");
     QCOMPARE(status(), QStringLiteral("the first 65 anagrams"));
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());

@@ -7,6 +7,7 @@
 #include "listing/listingview.h"
 #include "support/combinatorwindow.h"
 #include "support/elementsets.h"
+#include "support/gotorefusal.h"
 #include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
@@ -541,20 +542,10 @@ void TestWholeList::goToRefusesWhatBreaksARule()
     const QString before = status();
     const QImage listing = listingPixels();
 
-    QString message;
-    bool stayedOpen = false;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
-        auto *dialog = static_cast<QDialog *>(modal);
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        auto *fault = modal->findChild<QLabel *>(QStringLiteral("goToFault"));
-        message = fault->isVisible() ? fault->text() : QString();
-        dialog->reject();
-    });
+    GoToRefusal refusal(typed);
     part<QAction>("goTo")->trigger();
-    QVERIFY(stayedOpen);
-    QTEST(message, "message");
+    QVERIFY(refusal.stayedOpen);
+    QTEST(refusal.message, "message");
     QCOMPARE(status(), before);
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
