@@ -219,12 +219,6 @@ void type(QWidget *field, const QString &text)
     }
 }
 
-// Waits for the listing that a press of the button or a key started.
-bool listed()
-{
-    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
-}
-
 } // namespace
 
 class TestAnagramWindow : public QObject
@@ -337,7 +331,7 @@ void TestAnagramWindow::countSymbols(ElementSet elements, const QList<int> &coun
 bool TestAnagramWindow::list()
 {
     QTest::mouseClick(part<QToolButton>("listButton"), Qt::LeftButton);
-    return listed();
+    return listingEnded();
 }
 
 QString TestAnagramWindow::status() const
@@ -380,7 +374,7 @@ void TestAnagramWindow::f3OpensTheWindowWithTheCaretInTheWord()
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AbBa"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(word->text(), QStringLiteral("AbBa"));
     QCOMPARE(
         window->findChild<QLabel *>(QStringLiteral("formulaLabel"))->text(), QStringLiteral("P = 4! / (2! · 2!) = 6"));
@@ -662,7 +656,7 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse()
     }
     field->setFocus();
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
 
     QVERIFY(fault->isVisible());
     QCOMPARE(fault->text(), message);
@@ -714,7 +708,7 @@ void TestAnagramWindow::pagesReachTheWholeList()
     open();
     typeWord(QStringLiteral("MISSISSIPPI"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(QApplication::focusWidget(), part<QWidget>("word"));
     press(keys);
     QTEST(status(), "status");
@@ -918,7 +912,7 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     if (!word.isEmpty())
         QTest::keyClicks(QApplication::focusWidget(), word);
     press(keys);
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QTEST(formula(), "formula");
     const QImage byKeys = window()->grab().toImage();
     m_window.reset();
@@ -945,7 +939,7 @@ void TestAnagramWindow::f6GoesRoundThePartsOfTheWindow()
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QTest::keyClicks(word, QStringLiteral("ABBA"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     press({"F6"});
     QCOMPARE(QApplication::focusWidget(), view());
     press({"Right", "Right"});
