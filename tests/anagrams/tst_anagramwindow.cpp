@@ -17,6 +17,10 @@
 #include "support/helpprobe.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
+#include "support/combinatorwindow.h"
+#include "support/elementsets.h"
+#include "support/gotorefusal.h"
+#include "support/listingpixels.h"
 #include "support/shownwindow.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
@@ -34,44 +38,17 @@
 #include <map>
 #include <memory>
 
+using namespace ListingPixels;
 using WidgetParts::press;
 
 namespace {
 
-constexpr int ClientWidth = TestHost::ClientWidth;
-constexpr int ClientHeight = TestHost::ClientHeight;
-// The window font's "Q" is 8 pixels wide: 126 character columns. The
-// listing font's "Q" is 12 pixels wide and 19 high; rows lie 26 pixels
-// apart, the first one row below a quarter of the client height.
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-constexpr int LineHeight = 26;
-constexpr int QuarterHeight = ClientHeight / 4;
-constexpr int StatusBarHeight = 26;
-
 // The cells of an entry as those of the combinatorics window's class of the
 // same length: 5 units for 4 symbols (126 / 9 = 14 a row), 8 for 5 to 7
 // (126 / 15 = 8 a row), 12 for 11 (126 / 23 = 5 a row); 13 rows a page.
-struct Cells
-{
-    int width;
-    int perRow;
-};
 constexpr Cells FourSymbols {5, 14};
 constexpr Cells SixSymbols {8, 8};
 constexpr Cells ElevenSymbols {12, 5};
-
-QPoint entryTopLeft(int slot, Cells cells)
-{
-    const int index = slot - 1;
-    return {
-        ListingQ * (index % cells.perRow * cells.width + 1), QuarterHeight + (index / cells.perRow + 1) * LineHeight};
-}
-
-QPoint entryMiddle(int slot, Cells cells, int length)
-{
-    return entryTopLeft(slot, cells) + QPoint(length * ListingQ / 2, ListingTextHeight / 2);
-}
 
 // Letters in the order of the listing: an accented letter right after its
 // base letter, and the accents in the order of their code points.
@@ -222,22 +199,6 @@ bool near(QRgb pixel, QRgb colour)
         && std::abs(qBlue(pixel) - qBlue(colour)) <= 1;
 }
 
-bool isYellow(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
-}
-
-bool anyPixel(const QImage &image, const QRect &rect, const std::function<bool(QRgb)> &test)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (test(image.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
-}
-
 QStringList panelLines(const ExplanationPanel *panel)
 {
     QStringList lines;
@@ -256,12 +217,6 @@ void type(QWidget *field, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(typed), Qt::NoModifier);
     }
-}
-
-// Waits for the listing that a press of the button or a key started.
-bool listed()
-{
-    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
 }
 
 } // namespace
@@ -376,7 +331,7 @@ void TestAnagramWindow::countSymbols(ElementSet elements, const QList<int> &coun
 bool TestAnagramWindow::list()
 {
     QTest::mouseClick(part<QToolButton>("listButton"), Qt::LeftButton);
-    return listed();
+    return listingEnded();
 }
 
 QString TestAnagramWindow::status() const
@@ -398,7 +353,7 @@ QStringList TestAnagramWindow::entries() const
 // The listing area above the status bar.
 QImage TestAnagramWindow::listingPixels(QWidget *window) const
 {
-    return window->grab(QRect(0, QuarterHeight, window->width(), window->height() - QuarterHeight - StatusBarHeight))
+    return window->grab(QRect(0, ListingAreaTop, window->width(), window->height() - ListingAreaTop - StatusBarHeight))
         .toImage();
 }
 
@@ -419,7 +374,7 @@ void TestAnagramWindow::f3OpensTheWindowWithTheCaretInTheWord()
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AbBa"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(word->text(), QStringLiteral("AbBa"));
     QCOMPARE(
         window->findChild<QLabel *>(QStringLiteral("formulaLabel"))->text(), QStringLiteral("P = 4! / (2! · 2!) = 6"));
@@ -537,10 +492,7 @@ void TestAnagramWindow::listsTheDistinctArrangementsInOrder()
 
 void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt_data()
 {
-    QTest::addColumn<int>("elements");
-    QTest::newRow("letters") << 0;
-    QTest::newRow("digits") << 1;
-    QTest::newRow("colours") << 2;
+    addElementSetRows();
 }
 
 // The arrangements of three symbols counted once each are the permutations
@@ -554,19 +506,13 @@ void TestAnagramWindow::listingIsDrawnAsTheCombinatoricsWindowDrawsIt()
     const QImage anagrams = listingPixels(window());
     m_window.reset();
 
-    CombinatoricsWindow groupings(*m_host);
-    groupings.show();
-    for (const auto &[list, index] : {std::pair {"tipo", 2}, std::pair {"telementi", elements}}) {
-        auto *box = groupings.findChild<QComboBox *>(QString::fromLatin1(list));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    groupings.startListing();
-    QVERIFY(listed());
-    QCOMPARE(anagrams, listingPixels(&groupings));
+    const CombinatorWindow groupings(*m_host);
+    groupings.pick("tipo", 2);
+    groupings.pick("telementi", elements);
+    QVERIFY(groupings.list());
+    QCOMPARE(anagrams, listingPixels(groupings.window()));
     // And something is drawn.
-    QVERIFY(anyPixel(anagrams, QRect(0, LineHeight, ClientWidth, ListingTextHeight),
-                     [](QRgb pixel) { return (pixel & 0xFFFFFF) != 0; }));
+    QVERIFY(anyPixel(anagrams, QRect(0, LineHeight, ClientWidth, ListingTextHeight), isNotBlack));
 }
 
 void TestAnagramWindow::listingStopsWhereTheCombinatoricsWindowWould_data()
@@ -710,7 +656,7 @@ void TestAnagramWindow::badInputIsAnsweredBesideTheFieldAndChangesNothingElse()
     }
     field->setFocus();
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
 
     QVERIFY(fault->isVisible());
     QCOMPARE(fault->text(), message);
@@ -762,7 +708,7 @@ void TestAnagramWindow::pagesReachTheWholeList()
     open();
     typeWord(QStringLiteral("MISSISSIPPI"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(QApplication::focusWidget(), part<QWidget>("word"));
     press(keys);
     QTEST(status(), "status");
@@ -788,7 +734,7 @@ void TestAnagramWindow::aClickExplainsThePlacePlaceByPlace()
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QVERIFY(panel->isVisible());
     QCOMPARE(panelLines(panel), explanation(eighth));
-    QVERIFY(panel->geometry().bottom() < QuarterHeight);
+    QVERIFY(panel->geometry().bottom() < ListingAreaTop);
     QVERIFY(!panel->geometry().intersects(part<QLabel>("formulaLabel")->geometry()));
 
     const QImage shot = window()->grab().toImage();
@@ -888,20 +834,10 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram()
     QVERIFY(list());
     const QImage listing = listingPixels(window());
 
-    QString message;
-    bool stayedOpen = false;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
-        auto *dialog = static_cast<QDialog *>(modal);
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        auto *fault = modal->findChild<QLabel *>(QStringLiteral("goToFault"));
-        message = fault->isVisible() ? fault->text() : QString();
-        dialog->reject();
-    });
+    GoToRefusal refusal(typed);
     press({"Ctrl+G"});
-    QVERIFY(stayedOpen);
-    QTEST(message, "message");
+    QVERIFY(refusal.stayedOpen);
+    QTEST(refusal.message, "message");
     QCOMPARE(status(), QStringLiteral("the first 65 anagrams"));
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
@@ -976,7 +912,7 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     if (!word.isEmpty())
         QTest::keyClicks(QApplication::focusWidget(), word);
     press(keys);
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QTEST(formula(), "formula");
     const QImage byKeys = window()->grab().toImage();
     m_window.reset();
@@ -990,8 +926,8 @@ void TestAnagramWindow::keysListAsTheButtonDoes()
     QTEST(formula(), "formula");
     // The caret stands where the keys left it: the control bar differs.
     const QImage byClick = window()->grab().toImage();
-    QCOMPARE(byKeys.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight),
-             byClick.copy(0, QuarterHeight, ClientWidth, ClientHeight - QuarterHeight));
+    QCOMPARE(byKeys.copy(0, ListingAreaTop, ClientWidth, ClientHeight - ListingAreaTop),
+             byClick.copy(0, ListingAreaTop, ClientWidth, ClientHeight - ListingAreaTop));
 }
 
 // F6 goes from the word to the listing, to the explanation while there is
@@ -1003,7 +939,7 @@ void TestAnagramWindow::f6GoesRoundThePartsOfTheWindow()
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QTest::keyClicks(word, QStringLiteral("ABBA"));
     press({"Return"});
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     press({"F6"});
     QCOMPARE(QApplication::focusWidget(), view());
     press({"Right", "Right"});

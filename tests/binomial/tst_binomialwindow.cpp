@@ -172,6 +172,10 @@ private slots:
 
 private:
     BinomialWindow *openWindow();
+    // The state the handlers' and the keys' tables expect, in the columns
+    // addStateColumns() adds.
+    static void addStateColumns();
+    void compareState(BinomialWindow *window) const;
     BinomialWindow *openActiveWindow();
 
     TestEnvironment m_environment;
@@ -335,9 +339,8 @@ void TestBinomialWindow::toolButtonsShowTheirIconsAndTheHand()
     QCOMPARE(button->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32), filled(Qt::magenta, 32));
 }
 
-void TestBinomialWindow::handlers_data()
+void TestBinomialWindow::addStateColumns()
 {
-    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("potenzaText");
@@ -345,6 +348,32 @@ void TestBinomialWindow::handlers_data()
     QTest::addColumn<int>("maximumN");
     QTest::addColumn<int>("maximumK");
     QTest::addColumn<bool>("coefficientControls");
+}
+
+void TestBinomialWindow::compareState(BinomialWindow *window) const
+{
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, potenzaText);
+    QFETCH(QString, coeffText);
+    QFETCH(int, maximumN);
+    QFETCH(int, maximumK);
+    QFETCH(bool, coefficientControls);
+
+    QCOMPARE(window->exponent(), n);
+    QCOMPARE(window->coefficientIndex(), k);
+    QCOMPARE(text(window, "potenza"), potenzaText);
+    QCOMPARE(text(window, "coeff"), coeffText);
+    QCOMPARE(part<UpDown>(window, "ppotenza")->maximum(), maximumN);
+    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
+    QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
+    QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+}
+
+void TestBinomialWindow::handlers_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    addStateColumns();
 
     QTest::newRow("raising n in formula mode")
         << QStringList {"n+3"} << 7 << 2 << "7" << "2" << 12 << 7 << false;
@@ -381,25 +410,10 @@ void TestBinomialWindow::handlers_data()
 void TestBinomialWindow::handlers()
 {
     QFETCH(QStringList, steps);
-    QFETCH(int, n);
-    QFETCH(int, k);
-    QFETCH(QString, potenzaText);
-    QFETCH(QString, coeffText);
-    QFETCH(int, maximumN);
-    QFETCH(int, maximumK);
-    QFETCH(bool, coefficientControls);
 
     BinomialWindow *window = openWindow();
     perform(window, steps);
-
-    QCOMPARE(window->exponent(), n);
-    QCOMPARE(window->coefficientIndex(), k);
-    QCOMPARE(text(window, "potenza"), potenzaText);
-    QCOMPARE(text(window, "coeff"), coeffText);
-    QCOMPARE(part<UpDown>(window, "ppotenza")->maximum(), maximumN);
-    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
-    QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
-    QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+    compareState(window);
 }
 
 // The keys reach the same states as the mouse in handlers(): Alt+1 and Alt+2
@@ -408,13 +422,7 @@ void TestBinomialWindow::handlers()
 void TestBinomialWindow::keys_data()
 {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("potenzaText");
-    QTest::addColumn<QString>("coeffText");
-    QTest::addColumn<int>("maximumN");
-    QTest::addColumn<int>("maximumK");
-    QTest::addColumn<bool>("coefficientControls");
+    addStateColumns();
 
     QTest::newRow("raising n in formula mode")
         << QStringList {"Ctrl+Up*3"} << 7 << 2 << "7" << "2" << 12 << 7 << false;
@@ -449,25 +457,13 @@ void TestBinomialWindow::keys_data()
 void TestBinomialWindow::keys()
 {
     QFETCH(QStringList, keys);
-    QFETCH(int, n);
-    QFETCH(int, k);
-    QFETCH(QString, potenzaText);
-    QFETCH(QString, coeffText);
-    QFETCH(int, maximumN);
-    QFETCH(int, maximumK);
-    QFETCH(bool, coefficientControls);
 
     BinomialWindow *window = openActiveWindow();
     press(keys);
-
-    QCOMPARE(window->exponent(), n);
-    QCOMPARE(window->coefficientIndex(), k);
-    QCOMPARE(text(window, "potenza"), potenzaText);
-    QCOMPARE(text(window, "coeff"), coeffText);
-    QCOMPARE(part<UpDown>(window, "ppotenza")->maximum(), maximumN);
-    QCOMPARE(part<UpDown>(window, "pcoeff")->maximum(), maximumK);
-    QCOMPARE(widget(window, "coeff")->isEnabled(), coefficientControls);
-    QCOMPARE(widget(window, "pcoeff")->isEnabled(), coefficientControls);
+    compareState(window);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(bool, coefficientControls);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), coefficientControls ? 1 : 0);
     // Nothing is drawn until a drawing key.
     QVERIFY(widget(window, "StaticText1")->isHidden());

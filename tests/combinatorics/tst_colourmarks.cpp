@@ -5,7 +5,8 @@
 #include "listing/explanationpanel.h"
 #include "listing/listingbrowser.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
+#include "support/combinatorwindow.h"
+#include "support/listingpixels.h"
 #include "support/testenvironment.h"
 
 #include <QAction>
@@ -18,19 +19,19 @@
 #include <cmath>
 #include <functional>
 
+using namespace ListingPixels;
+
 namespace {
 
 // Arrangements with repetition of 6 colours in class 1: A to F in slots 1
-// to 6 of row 0. The listing font's "Q" is 12 pixels wide and 19 high, a
-// cell of class 1 is 4 of them wide, and row 0 lies one line (26 pixels)
-// below a quarter of the 700-pixel client height. A mark is a square of
-// 12 - 2 = 10 pixels in the middle of its "Q".
+// to 6 of row 0, in cells of 4 units. A mark is a square of 12 - 2 = 10
+// pixels in the middle of its "Q".
 constexpr int MarkSize = 10;
 
 QRect markBox(int slot)
 {
-    const QPoint entry(12 * ((slot - 1) * 4 + 1), 700 / 4 + 26);
-    return QRect(entry + QPoint((12 - MarkSize) / 2, (19 - MarkSize) / 2), QSize(MarkSize, MarkSize));
+    const QPoint entry = entryTopLeft(slot, {4, 18});
+    return QRect(entry + QPoint((ListingQ - MarkSize) / 2, (ListingTextHeight - MarkSize) / 2), QSize(MarkSize, MarkSize));
 }
 
 // The shapes as areas of the mark's square, 0 to 10 across and down.

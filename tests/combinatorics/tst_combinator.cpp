@@ -3,10 +3,11 @@
 #include "common/help.h"
 #include "common/helpviewer.h"
 #include "common/updown.h"
+#include "support/combinatorwindow.h"
 #include "support/helpprobe.h"
+#include "support/listingpixels.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
-#include "support/widgetparts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,57 +21,13 @@
 #include <QToolButton>
 #include <QToolTip>
 
+using namespace ListingPixels;
+
 namespace {
-
-constexpr int ClientWidth = TestHost::ClientWidth;
-constexpr int ClientHeight = TestHost::ClientHeight;
-
-// The window font's "Q" is 8 pixels wide and 13 high: 1008 / 8 = 126
-// character columns, and rows 2 x 13 = 26 pixels apart. The listing font's
-// "Q" is 12 pixels wide and 19 high.
-constexpr int LineHeight = 26;
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-
-// Where a listing puts the entry of slot 1, 2, ...: perRow entries of
-// cellWidth character units a row, row 0 one line below a quarter of the
-// client height.
-QPoint entryTopLeft(int slot, int cellWidth, int perRow)
-{
-    const int index = slot - 1;
-    return {ListingQ * (index % perRow * cellWidth + 1), ClientHeight / 4 + (index / perRow + 1) * LineHeight};
-}
-
-// The first `characters` character places of an entry, one text line high.
-QRect entryText(int slot, int cellWidth, int perRow, int characters)
-{
-    return QRect(entryTopLeft(slot, cellWidth, perRow), QSize(characters * ListingQ, ListingTextHeight));
-}
 
 bool isSilver(QRgb pixel)
 {
     return (pixel & 0xFFFFFF) == 0xC0C0C0;
-}
-
-bool isYellow(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
-}
-
-bool anyPixel(const QImage &image, const QRect &rect, bool (*test)(QRgb))
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (test(image.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool isNotBlack(QRgb pixel)
-{
-    return (pixel & 0xFFFFFF) != 0;
 }
 
 } // namespace
@@ -117,16 +74,14 @@ private slots:
 
 private:
     CombinatoricsWindow &open();
+    CombinatoricsWindow *window() const { return m_window ? m_window->window() : nullptr; }
     template <typename T>
-    T *part(const char *name) const;
-    void pick(const char *list, int index);
-    void click(const char *upDown, int direction);
-    bool list();
+    T *part(const char *name) const { return m_window->part<T>(name); }
     QImage picture() const;
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
-    QPointer<CombinatoricsWindow> m_window;
+    std::unique_ptr<CombinatorWindow> m_window;
 };
 
 // The pixel numbers of these tests hold for the faces' metrics.
@@ -147,49 +102,19 @@ void TestCombinator::init()
 
 void TestCombinator::cleanup()
 {
-    delete m_window;
+    m_window.reset();
     QToolTip::hideText();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 CombinatoricsWindow &TestCombinator::open()
 {
-    m_window = new CombinatoricsWindow(*m_host);
-    m_window->show();
-    return *m_window;
-}
-
-template <typename T>
-T *TestCombinator::part(const char *name) const
-{
-    return WidgetParts::part<T>(m_window, name);
-}
-
-// As the user's pick in the open list does.
-void TestCombinator::pick(const char *list, int index)
-{
-    auto *box = part<QComboBox>(list);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void TestCombinator::click(const char *upDown, int direction)
-{
-    auto *arrows = part<UpDown>(upDown);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, direction > 0 ? 4 : 17));
-}
-
-// Presses the new-listing button and waits for the listing's tick.
-bool TestCombinator::list()
-{
-    QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
-    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+    m_window = std::make_unique<CombinatorWindow>(*m_host);
+    return *window();
 }
 
 QImage TestCombinator::picture() const
 {
-    return m_window->grab().toImage();
+    return window()->grab().toImage();
 }
 
 void TestCombinator::newWindowShowsItsDefaults()
@@ -233,10 +158,10 @@ void TestCombinator::newWindowShowsItsDefaults()
         QVERIFY2(window.findChild<QObject *>(QString::fromLatin1(name)), name);
     QVERIFY(!part<QTimer>("Timer1")->isActive());
     // The bevel ends where the black listing area begins.
-    QCOMPARE(part<QFrame>("Bevel1")->geometry().bottom() + 1, ClientHeight / 4);
+    QCOMPARE(part<QFrame>("Bevel1")->geometry().bottom() + 1, ListingAreaTop);
     const QImage shot = picture();
-    QVERIFY(!anyPixel(shot, QRect(0, ClientHeight / 4, ClientWidth, 100), isNotBlack));
-    QCOMPARE(QColor(shot.pixel(5, ClientHeight / 4 - 20)), QColor(192, 192, 192));
+    QVERIFY(!anyPixel(shot, QRect(0, ListingAreaTop, ClientWidth, 100), isNotBlack));
+    QCOMPARE(QColor(shot.pixel(5, ListingAreaTop - 20)), QColor(192, 192, 192));
 }
 
 void TestCombinator::toolBarControlsStandAtTheirPlaces_data()
@@ -292,11 +217,11 @@ void TestCombinator::controlsCarryTheirTipsAndCursor()
 void TestCombinator::classFollowsTheKind()
 {
     open();
-    pick("tipo", 1);
+    m_window->pick("tipo", 1);
     for (int i = 0; i < 7; ++i)
-        click("pclasse", 1);
+        m_window->step("pclasse", 1);
     QCOMPARE(part<QLineEdit>("classe")->text(), QStringLiteral("9"));
-    pick("tipo", 0);
+    m_window->pick("tipo", 0);
     QCOMPARE(part<QLineEdit>("classe")->text(), QStringLiteral("2"));
     QCOMPARE(part<UpDown>("pclasse")->maximum(), 2);
 }
@@ -304,14 +229,14 @@ void TestCombinator::classFollowsTheKind()
 void TestCombinator::classFollowsN()
 {
     open();
-    pick("tipo", 4);
-    click("pelementi", 1);
-    click("pelementi", 1);
-    click("pclasse", 1);
-    click("pclasse", 1);
+    m_window->pick("tipo", 4);
+    m_window->step("pelementi", 1);
+    m_window->step("pelementi", 1);
+    m_window->step("pclasse", 1);
+    m_window->step("pclasse", 1);
     QCOMPARE(part<QLineEdit>("classe")->text(), QStringLiteral("4"));
-    click("pelementi", -1);
-    click("pelementi", -1);
+    m_window->step("pelementi", -1);
+    m_window->step("pelementi", -1);
     QCOMPARE(part<QLineEdit>("elementi")->text(), QStringLiteral("3"));
     QCOMPARE(part<QLineEdit>("classe")->text(), QStringLiteral("2"));
     QCOMPARE(part<UpDown>("pclasse")->maximum(), 2);
@@ -338,7 +263,7 @@ void TestCombinator::everyChangeOfNRunsTheClassRule()
         QApplication::sendEvent(target, &wheel);
     };
     if (how == QLatin1String("arrow"))
-        click("pelementi", -1);
+        m_window->step("pelementi", -1);
     else if (how == QLatin1String("key"))
         QTest::keyClick(edit, Qt::Key_Down);
     else
@@ -351,16 +276,16 @@ void TestCombinator::everyChangeOfNRunsTheClassRule()
 void TestCombinator::classNeverGoesBelowOne()
 {
     open();
-    click("pelementi", -1);
-    click("pelementi", -1);
-    click("pelementi", -1);
+    m_window->step("pelementi", -1);
+    m_window->step("pelementi", -1);
+    m_window->step("pelementi", -1);
     QCOMPARE(part<QLineEdit>("elementi")->text(), QStringLiteral("1"));
-    click("pclasse", -1);
+    m_window->step("pclasse", -1);
     QCOMPARE(part<UpDown>("pclasse")->minimum(), 1);
     QCOMPARE(part<UpDown>("pclasse")->maximum(), 1);
     QCOMPARE(part<QLineEdit>("classe")->text(), QStringLiteral("1"));
-    pick("tipo", 4);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    QVERIFY(m_window->list());
     QVERIFY(part<QLabel>("Label3")->text().endsWith(QLatin1String("  =  1")));
 }
 
@@ -383,8 +308,8 @@ void TestCombinator::permutationsHaveNoClass()
     QFETCH(int, kind);
     QFETCH(bool, ownClass);
     open();
-    pick("tipo", 2);
-    pick("tipo", kind);
+    m_window->pick("tipo", 2);
+    m_window->pick("tipo", kind);
     QCOMPARE(!part<QLabel>("Label2")->isHidden(), ownClass);
     QCOMPARE(part<QLineEdit>("classe")->isEnabled(), ownClass);
     QCOMPARE(part<UpDown>("pclasse")->isEnabled(), ownClass);
@@ -396,17 +321,17 @@ void TestCombinator::permutationsHaveNoClass()
 void TestCombinator::labelsKeepTheLastListing()
 {
     open();
-    QVERIFY(list());
+    QVERIFY(m_window->list());
     const QStringList before {part<QLabel>("Label1")->text(), part<QLabel>("Label2")->text(),
                               part<QLabel>("Label3")->text()};
     QCOMPARE(before, (QStringList {"n = 3", "p = 2", "A  =  n!/(n - p)!  =  6"}));
-    pick("tipo", 1);
-    click("pelementi", 1);
-    click("pclasse", 1);
+    m_window->pick("tipo", 1);
+    m_window->step("pelementi", 1);
+    m_window->step("pclasse", 1);
     const QStringList unchanged {part<QLabel>("Label1")->text(), part<QLabel>("Label2")->text(),
                                  part<QLabel>("Label3")->text()};
     QCOMPARE(unchanged, before);
-    QVERIFY(list());
+    QVERIFY(m_window->list());
     QCOMPARE(part<QLabel>("Label3")->text(), QStringLiteral("L  =  n^p  =  64"));
 }
 
@@ -416,11 +341,11 @@ void TestCombinator::labelsTakeTheLanguageOfThePress()
 {
     open();
     m_host->language = Language::Italian;
-    QVERIFY(list());
+    QVERIFY(m_window->list());
     QCOMPARE(part<QLabel>("Label1")->text(), QStringLiteral("Numero di elementi      N = 3"));
     QCOMPARE(part<QLabel>("Label3")->text(),
              QStringLiteral("D  =  N * (N - 1) * (N - 2) * .... * (N - K + 1)  =  6"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvantis analysis"));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Orvantis analysis"));
     QCOMPARE(part<QComboBox>("tipo")->itemText(1), QStringLiteral("permutations with repetition"));
     QCOMPARE(part<QWidget>("aggiorna")->toolTip(), QStringLiteral("new"));
 }
@@ -459,12 +384,12 @@ void TestCombinator::countFollowsTheFormula()
     QFETCH(int, classSteps);
     m_host->language = std::uint8_t(language);
     open();
-    pick("tipo", kind);
+    m_window->pick("tipo", kind);
     for (int i = 0; i < nSteps; ++i)
-        click("pelementi", 1);
+        m_window->step("pelementi", 1);
     for (int i = 0; i < classSteps; ++i)
-        click("pclasse", 1);
-    QVERIFY(list());
+        m_window->step("pclasse", 1);
+    QVERIFY(m_window->list());
     QTEST(part<QLabel>("Label1")->text(), "nLabel");
     QTEST(part<QLabel>("Label2")->text(), "classLabel");
     QTEST(part<QLabel>("Label3")->text(), "formula");
@@ -485,10 +410,10 @@ void TestCombinator::cutListingShowsHowManyAreShown()
     QFETCH(QString, words);
     m_host->language = std::uint8_t(language);
     open();
-    pick("tipo", 2);
+    m_window->pick("tipo", 2);
     for (int i = 0; i < 3; ++i)
-        click("pelementi", 1);
-    QVERIFY(list());
+        m_window->step("pelementi", 1);
+    QVERIFY(m_window->list());
     // Cells of 8 units: 126 / 15 = 8 entries a row, 13 rows.
     auto *panel = part<QLabel>("Panel1");
     QVERIFY(!panel->isHidden());
@@ -499,8 +424,8 @@ void TestCombinator::cutListingShowsHowManyAreShown()
     QVERIFY(panel->width() >= 197);
     QVERIFY(panel->contentsRect().width() >= QFontMetrics(panel->font()).horizontalAdvance(panel->text()));
 
-    pick("tipo", 4);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    QVERIFY(m_window->list());
     QVERIFY(panel->isHidden());
 }
 
@@ -510,18 +435,18 @@ void TestCombinator::listingWithNoRoomReportsNone()
 {
     m_host->sizes.ChildWidth = 150;
     open();
-    pick("tipo", 1);
+    m_window->pick("tipo", 1);
     for (int i = 0; i < 3; ++i)
-        click("pelementi", 1);
-    QVERIFY(list());
+        m_window->step("pelementi", 1);
+    QVERIFY(m_window->list());
     // 150 / 8 = 18 character columns: two entries of class 2 a row.
     auto *panel = part<QLabel>("Panel1");
     QCOMPARE(panel->text(), QStringLiteral("the first 26 permutations"));
     for (int i = 0; i < 7; ++i)
-        click("pclasse", 1);
-    QVERIFY(list());
+        m_window->step("pclasse", 1);
+    QVERIFY(m_window->list());
     QCOMPARE(panel->text(), QStringLiteral("the first 0 permutations"));
-    const QRect area(0, ClientHeight / 4, m_window->width(), ClientHeight / 2);
+    const QRect area(0, ListingAreaTop, window()->width(), ClientHeight / 2);
     QVERIFY(!anyPixel(picture(), area, isNotBlack));
 }
 
@@ -531,14 +456,14 @@ void TestCombinator::listingUsesTheChoicesOfItsStart()
 {
     open();
     QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
-    pick("tipo", 1);
-    pick("telementi", 2);
-    QVERIFY(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }));
+    m_window->pick("tipo", 1);
+    m_window->pick("telementi", 2);
+    QVERIFY(CombinatorWindow::listed());
     // The six simple arrangements of 3 letters, 18 a row, and no seventh.
     const QImage shot = picture();
     for (int slot = 1; slot <= 6; ++slot)
-        QVERIFY(anyPixel(shot, entryText(slot, 4, 18, 2), isYellow));
-    QVERIFY(!anyPixel(shot, entryText(7, 4, 18, 2), isNotBlack));
+        QVERIFY(anyPixel(shot, entryText(slot, {4, 18}, 2), isYellow));
+    QVERIFY(!anyPixel(shot, entryText(7, {4, 18}, 2), isNotBlack));
     QVERIFY(part<QLabel>("Panel1")->isHidden());
 }
 
@@ -555,8 +480,8 @@ void TestCombinator::entriesAreYellowInTheirCells()
 {
     QFETCH(int, elements);
     open();
-    pick("telementi", elements);
-    QVERIFY(list());
+    m_window->pick("telementi", elements);
+    QVERIFY(m_window->list());
     const QImage shot = picture();
     const int lefts[] = {12, 60, 108, 156, 204, 252};
     for (int slot = 1; slot <= 6; ++slot) {
@@ -573,16 +498,16 @@ void TestCombinator::entriesAreYellowInTheirCells()
 void TestCombinator::coloursAreCircles()
 {
     open();
-    pick("tipo", 4);
-    pick("telementi", 2);
-    QVERIFY(list());
+    m_window->pick("tipo", 4);
+    m_window->pick("telementi", 2);
+    QVERIFY(m_window->list());
     const QImage shot = picture();
     const QColor white(255, 255, 255), yellow(255, 255, 0), fuchsia(255, 0, 255);
     const QList<QList<QColor>> expected {{white, yellow}, {white, fuchsia}, {yellow, fuchsia}};
     for (int slot = 1; slot <= 3; ++slot) {
         for (int b = 1; b <= 2; ++b) {
             // Mark b of an entry stands in the b-th "Q" width of its text.
-            const QPoint cell = entryTopLeft(slot, 4, 18) + QPoint((b - 1) * ListingQ, 0);
+            const QPoint cell = entryTopLeft(slot, {4, 18}) + QPoint((b - 1) * ListingQ, 0);
             const QPoint centre = cell + QPoint(ListingQ / 2, ListingTextHeight / 2);
             QCOMPARE(QColor(shot.pixel(centre)), expected[slot - 1][b - 1]);
             // Round: the full colour reaches 4 pixels out across and down,
@@ -593,20 +518,20 @@ void TestCombinator::coloursAreCircles()
                 QCOMPARE(shot.pixel(centre + corner) & 0xFFFFFF, 0u);
         }
     }
-    const QPoint fourth = entryTopLeft(4, 4, 18) + QPoint(ListingQ / 2, ListingTextHeight / 2);
+    const QPoint fourth = entryTopLeft(4, {4, 18}) + QPoint(ListingQ / 2, ListingTextHeight / 2);
     QCOMPARE(shot.pixel(fourth) & 0xFFFFFF, 0u);
 }
 
 void TestCombinator::listingSurvivesRepaintAndResize()
 {
     open();
-    QVERIFY(list());
-    const QRect cell = entryText(1, 4, 18, 2);
-    m_window->hide();
-    m_window->show();
-    m_window->repaint();
+    QVERIFY(m_window->list());
+    const QRect cell = entryText(1, {4, 18}, 2);
+    window()->hide();
+    window()->show();
+    window()->repaint();
     QVERIFY(anyPixel(picture(), cell, isYellow));
-    m_window->resize(ClientWidth + 100, ClientHeight + 100);
+    window()->resize(ClientWidth + 100, ClientHeight + 100);
     const QImage larger = picture();
     QVERIFY(anyPixel(larger, cell, isYellow));
     QVERIFY(!anyPixel(larger, QRect(ClientWidth, ClientHeight / 2, 100, 100), isNotBlack));
@@ -619,11 +544,11 @@ void TestCombinator::waitCursorLastsUntilTheListingEnds()
     QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QVERIFY(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }));
+    QVERIFY(CombinatorWindow::listed());
     QVERIFY(!part<QTimer>("Timer1")->isActive());
 
     QTest::mouseClick(part<QToolButton>("aggiorna"), Qt::LeftButton);
-    delete m_window;
+    delete window();
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -694,10 +619,10 @@ void TestCombinator::statusBarCoversTheListing()
 {
     m_host->sizes.ChildHeight = 400;
     open();
-    pick("tipo", 2);
+    m_window->pick("tipo", 2);
     for (int i = 0; i < 3; ++i)
-        click("pelementi", 1);
-    QVERIFY(list());
+        m_window->step("pelementi", 1);
+    QVERIFY(m_window->list());
     auto *bar = part<QFrame>("barrastato");
     QCOMPARE(bar->geometry(), QRect(0, 374, ClientWidth, 26));
     // Entries 4 to 7 of row 10 (slots 84 to 87: x from 12 x 25 = 300 to
@@ -714,8 +639,8 @@ void TestCombinator::statusBarCoversTheListing()
 void TestCombinator::closingTellsTheFrame()
 {
     open();
-    QVERIFY(m_window->close());
-    QTRY_VERIFY(!m_window);
+    QVERIFY(window()->close());
+    QTRY_VERIFY(!window());
     QVERIFY(m_host->openChildren.isEmpty());
     QCOMPARE(m_host->showRequests, 1);
 }

@@ -5,8 +5,9 @@
 
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
 #include "common/focusframe.h"
+#include "support/combinatorwindow.h"
+#include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
@@ -16,20 +17,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace ListingPixels;
+
 namespace {
 
-constexpr int ClientWidth = TestHost::ClientWidth;
-constexpr int ClientHeight = TestHost::ClientHeight;
-constexpr int ListingAreaTop = ClientHeight / 4;
-constexpr int StatusBarTop = ClientHeight - 26;
+constexpr int StatusBarTop = ClientHeight - StatusBarHeight;
 constexpr int Ring = FocusFrame::Width;
 
-// The listing font's "Q" is 12 pixels wide and 19 high, rows 26 apart; the
-// cells of classes 1 to 3 are 4 units wide, 18 a row.
+// The cells of classes 1 to 3 are 4 units wide, 18 a row.
+constexpr Cells SmallClasses {4, 18};
+
+// The middle of an entry's first symbol.
 QPoint entryMiddle(int slot)
 {
-    const int index = slot - 1;
-    return {12 * (index % 18 * 4 + 1) + 6, ListingAreaTop + (index / 18 + 1) * 26 + 9};
+    return ListingPixels::entryMiddle(slot, SmallClasses, 1);
 }
 
 bool hasWhiteAndBlack(const QImage &image, const QRect &rect)

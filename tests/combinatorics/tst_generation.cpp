@@ -1,5 +1,6 @@
 #include "combinatorics/generation.h"
 #include "combinatorics/listingplan.h"
+#include "support/classrange.h"
 #include "support/testenvironment.h"
 
 #include <QStringList>
@@ -58,17 +59,6 @@ long long expectedCount(int kind, int n, int k)
     case 4: return factorial(n) / (factorial(n - k) * factorial(k));
     default: return factorial(n + k - 1) / (factorial(n - 1) * factorial(k));
     }
-}
-
-// The classes a kind takes with n elements: up to 9 with repetition, up to
-// n - 1 (but at least 1) without, and n alone for the permutations.
-std::pair<int, int> classRange(int kind, int n)
-{
-    if (kind == 1 || kind == 5)
-        return {1, 9};
-    if (kind == 2 || kind == 3)
-        return {n, n};
-    return {1, std::max(1, n - 1)};
 }
 
 bool repeatsAnElement(const std::string &entry)

@@ -1,6 +1,7 @@
 #include "combinatorics/generation.h"
 #include "combinatorics/orderings.h"
 #include "combinatorics/ranking.h"
+#include "support/classrange.h"
 #include "support/testenvironment.h"
 
 #include <QStringList>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The classes a kind takes with n elements: up to 9 with repetition, up to
-// n - 1 (but at least 1) without, and n alone for the permutations.
-std::pair<int, int> classRange(int kind, int n)
-{
-    if (kind == 1 || kind == 5)
-        return {1, 9};
-    if (kind == 2 || kind == 3)
-        return {n, n};
-    return {1, std::max(1, n - 1)};
-}
 
 // Letters A, B, ... stand for the values 1, 2, ...; "_" for a blank.
 GroupingValues valuesOf(std::string_view letters)

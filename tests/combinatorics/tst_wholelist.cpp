@@ -5,7 +5,10 @@
 #include "combinatorics/combinatoricswindow.h"
 #include "listing/explanationpanel.h"
 #include "listing/listingview.h"
-#include "combinatorwindow.h"
+#include "support/combinatorwindow.h"
+#include "support/elementsets.h"
+#include "support/gotorefusal.h"
+#include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
@@ -19,29 +22,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace ListingPixels;
+
 namespace {
 
-constexpr int ClientWidth = TestHost::ClientWidth;
-constexpr int ClientHeight = TestHost::ClientHeight;
-
-// The window font's "Q" is 8 pixels wide and 13 high, so 126 character
-// columns and rows 26 pixels apart; the listing font's "Q" is 12 wide and
-// 19 high. Class 9 takes cells of 10 units: 126 / 19 = 6 entries a row,
-// 13 rows, 78 entries a page. Class 3 takes cells of 4: 18 a row.
-constexpr int LineHeight = 26;
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-
-QPoint entryTopLeft(int slot, int cellWidth, int perRow)
-{
-    const int index = slot - 1;
-    return {ListingQ * (index % perRow * cellWidth + 1), ClientHeight / 4 + (index / perRow + 1) * LineHeight};
-}
-
-QPoint entryMiddle(int slot, int cellWidth, int perRow, int length)
-{
-    return entryTopLeft(slot, cellWidth, perRow) + QPoint(length * ListingQ / 2, ListingTextHeight / 2);
-}
+// Class 9 takes cells of 10 units: 126 / 19 = 6 entries a row, 13 rows, 78
+// entries a page. Classes 1 to 3 take cells of 4: 18 a row.
+constexpr Cells ClassNine {10, 6};
+constexpr Cells ClassThree {4, 18};
 
 // The arrangement with repetition of 6 letters in class 9 at a position:
 // position - 1 written in base 6 with A for the digit 0.
@@ -52,22 +40,6 @@ QString baseSix(qint64 position)
     for (int i = 8; i >= 0; --i, rest /= 6)
         letters[i] = QLatin1Char(char('A' + rest % 6));
     return letters;
-}
-
-bool isYellow(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 80;
-}
-
-bool anyPixel(const QImage &image, const QRect &rect, bool (*test)(QRgb))
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (test(image.pixel(x, y)))
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -168,8 +140,9 @@ ListingView *TestWholeList::view() const
 // The listing area above the status bar.
 QImage TestWholeList::listingPixels() const
 {
-    const int top = ClientHeight / 4;
-    return window()->grab(QRect(0, top, ClientWidth, ClientHeight - top - m_host->sizes.StatusBarHeight)).toImage();
+    return window()
+        ->grab(QRect(0, ListingAreaTop, ClientWidth, ClientHeight - ListingAreaTop - m_host->sizes.StatusBarHeight))
+        .toImage();
 }
 
 void TestWholeList::pageKeysTurnThePages_data()
@@ -212,19 +185,16 @@ void TestWholeList::pageKeysTurnThePages()
         QCOMPARE(view()->entryText(slot), baseSix(first + slot - 1));
 
     const QImage shot = window()->grab().toImage();
-    QVERIFY(anyPixel(shot, QRect(entryTopLeft(entries, 10, 6), QSize(9 * ListingQ, ListingTextHeight)), isYellow));
+    QVERIFY(anyPixel(shot, QRect(entryTopLeft(entries, ClassNine), QSize(9 * ListingQ, ListingTextHeight)), isYellow));
     if (entries < 78) {
-        const QRect after(entryTopLeft(entries + 1, 10, 6), QSize(9 * ListingQ, ListingTextHeight));
+        const QRect after(entryTopLeft(entries + 1, ClassNine), QSize(9 * ListingQ, ListingTextHeight));
         QVERIFY(!anyPixel(shot, after, isYellow));
     }
 }
 
 void TestWholeList::pagesAreDrawnAsTheListingIs_data()
 {
-    QTest::addColumn<int>("elements");
-    QTest::newRow("letters") << 0;
-    QTest::newRow("numbers") << 1;
-    QTest::newRow("colours") << 2;
+    addElementSetRows();
 }
 
 // A page is laid out and drawn as the listing is: the first page drawn
@@ -271,7 +241,7 @@ void TestWholeList::aNewPressGoesBackToTheListing()
     openLargestList();
     const QImage listing = listingPixels();
     press(Qt::Key_PageDown);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(4, 10, 6, 9) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(4, ClassNine, 9) - view()->pos());
     QVERIFY(part<ExplanationPanel>("explanationPanel")->isVisible());
     QVERIFY(m_window->list());
     QCOMPARE(status(), QStringLiteral("the first 78 permutations"));
@@ -311,7 +281,7 @@ void TestWholeList::aClickMarksAndExplains()
     m_window->step("pelementi", 3);
     m_window->step("pclasse", 1);
     QVERIFY(m_window->list());
-    const QPoint bdf = entryMiddle(15, 4, 18, 3);
+    const QPoint bdf = entryMiddle(15, ClassThree, 3);
     QTest::mouseClick(view(), Qt::LeftButton, {}, bdf - view()->pos());
     QCOMPARE(view()->marked(), 15);
     auto *panel = part<ExplanationPanel>("explanationPanel");
@@ -333,9 +303,9 @@ void TestWholeList::aClickMarksAndExplains()
 
     // A white frame 3 pixels left of the entry's text, none around the others.
     const QImage shot = window()->grab().toImage();
-    const QPoint corner = entryTopLeft(15, 4, 18);
+    const QPoint corner = entryTopLeft(15, ClassThree);
     QCOMPARE(QColor(shot.pixel(corner + QPoint(-3, 8))), QColor(Qt::white));
-    QCOMPARE(QColor(shot.pixel(entryTopLeft(14, 4, 18) + QPoint(-3, 8))), QColor(Qt::black));
+    QCOMPARE(QColor(shot.pixel(entryTopLeft(14, ClassThree) + QPoint(-3, 8))), QColor(Qt::black));
 }
 
 void TestWholeList::explanationSpeaksTheReadersLanguage_data()
@@ -375,7 +345,7 @@ void TestWholeList::explanationSpeaksTheReadersLanguage()
     m_window->step("pelementi", 3);
     m_window->step("pclasse", classSteps);
     QVERIFY(m_window->list());
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(slot, 4, 18, 1) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(slot, ClassThree, 1) - view()->pos());
     QStringList lines;
     for (const QString &line : part<ExplanationPanel>("explanationPanel")->toPlainText().split(QLatin1Char('\n')))
         lines.append(line.simplified());
@@ -386,11 +356,11 @@ void TestWholeList::explanationCoversNoneOfTheListing()
 {
     openLargestList();
     press(Qt::Key_End, Qt::ControlModifier);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(18, 10, 6, 9) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(18, ClassNine, 9) - view()->pos());
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QVERIFY(panel->isVisible());
     QVERIFY(panel->toPlainText().contains(QLatin1String("so FFFFFFFFF is number 10,077,696 of 10,077,696")));
-    QVERIFY(panel->geometry().bottom() < ClientHeight / 4);
+    QVERIFY(panel->geometry().bottom() < ListingAreaTop);
     QVERIFY(panel->geometry().top() >= part<QWidget>("barrasotto")->geometry().bottom());
     for (const char *label : {"Label1", "Label2", "Label3"})
         QVERIFY(!panel->geometry().intersects(part<QLabel>(label)->geometry()));
@@ -433,7 +403,7 @@ void TestWholeList::arrowsMoveTheMarkAcrossPages()
     openLargestList();
     if (lastPage)
         press(Qt::Key_End, Qt::ControlModifier);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(clickedSlot, 10, 6, 9) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(clickedSlot, ClassNine, 9) - view()->pos());
     QVERIFY(view()->hasFocus());
     for (const int arrow : arrows)
         QTest::keyClick(view(), Qt::Key(arrow));
@@ -447,7 +417,7 @@ void TestWholeList::arrowsMoveTheMarkAcrossPages()
 void TestWholeList::escapeHidesTheExplanation()
 {
     openLargestList();
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(5, 10, 6, 9) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(5, ClassNine, 9) - view()->pos());
     QVERIFY(part<ExplanationPanel>("explanationPanel")->isVisible());
     QTest::keyClick(view(), Qt::Key_Escape);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
@@ -572,20 +542,10 @@ void TestWholeList::goToRefusesWhatBreaksARule()
     const QString before = status();
     const QImage listing = listingPixels();
 
-    QString message;
-    bool stayedOpen = false;
-    ModalAnswerer answerer([&](QWidget *modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
-        auto *dialog = static_cast<QDialog *>(modal);
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        auto *fault = modal->findChild<QLabel *>(QStringLiteral("goToFault"));
-        message = fault->isVisible() ? fault->text() : QString();
-        dialog->reject();
-    });
+    GoToRefusal refusal(typed);
     part<QAction>("goTo")->trigger();
-    QVERIFY(stayedOpen);
-    QTEST(message, "message");
+    QVERIFY(refusal.stayedOpen);
+    QTEST(refusal.message, "message");
     QCOMPARE(status(), before);
     QCOMPARE(view()->marked(), 0);
     QVERIFY(!part<ExplanationPanel>("explanationPanel")->isVisible());
@@ -613,7 +573,7 @@ void TestWholeList::goToWithNoRoomExplainsAlone()
     QVERIFY(panel->isVisible());
     QVERIFY(panel->toPlainText().contains(QLatin1String("so FFFFFFFFF is number 10,077,696 of 10,077,696")));
     QVERIFY(panel->geometry().top() > part<QLabel>("Label3")->geometry().bottom());
-    QVERIFY(panel->geometry().bottom() < ClientHeight / 4);
+    QVERIFY(panel->geometry().bottom() < ListingAreaTop);
     QVERIFY(panel->geometry().right() < 150);
     QVERIFY(panel->width() > 100);
 }
@@ -622,7 +582,7 @@ void TestWholeList::goToWithNoRoomExplainsAlone()
 void TestWholeList::contextMenuOffersTheCommands()
 {
     openLargestList();
-    const QPoint third = entryMiddle(3, 10, 6, 9) - view()->pos();
+    const QPoint third = entryMiddle(3, ClassNine, 9) - view()->pos();
     QContextMenuEvent request(QContextMenuEvent::Mouse, third, view()->mapToGlobal(third));
     QApplication::sendEvent(view(), &request);
     auto *menu = part<QMenu>("listingMenu");
@@ -668,15 +628,15 @@ void TestWholeList::screenReadersReadTheEntries()
     QCOMPARE(listing->indexOfChild(listing->child(5)), 5);
     QVERIFY(!listing->child(78));
 
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(3, 10, 6, 9) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(3, ClassNine, 9) - view()->pos());
     QAccessibleInterface *marked = listing->child(2);
     QVERIFY(marked->state().selected);
     QVERIFY(marked->state().focused);
     QVERIFY(!listing->child(1)->state().selected);
     QCOMPARE(listing->focusChild(), marked);
-    const QPoint fifth = view()->mapToGlobal(entryMiddle(5, 10, 6, 9) - view()->pos());
+    const QPoint fifth = view()->mapToGlobal(entryMiddle(5, ClassNine, 9) - view()->pos());
     QCOMPARE(listing->childAt(fifth.x(), fifth.y()), listing->child(4));
-    QVERIFY(marked->rect().contains(view()->mapToGlobal(entryMiddle(3, 10, 6, 9) - view()->pos())));
+    QVERIFY(marked->rect().contains(view()->mapToGlobal(entryMiddle(3, ClassNine, 9) - view()->pos())));
 
     // The entries' interfaces read the page shown.
     press(Qt::Key_PageDown);
@@ -696,7 +656,7 @@ void TestWholeList::screenReadersHearColoursByName()
     QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(view());
     QCOMPARE(listing->child(0)->text(QAccessible::Name), QStringLiteral("white yellow fuchsia"));
     QCOMPARE(listing->child(19)->text(QAccessible::Name), QStringLiteral("green aqua red"));
-    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(20, 4, 18, 3) - view()->pos());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, entryMiddle(20, ClassThree, 3) - view()->pos());
     auto *panel = part<ExplanationPanel>("explanationPanel");
     QVERIFY(panel->accessibleDescription().contains(QLatin1String("so green aqua red is number 20 of 20")));
     QVERIFY(panel->toPlainText().contains(QStringLiteral("so \u25CF\u25CF\u25CF is number 20 of 20")));

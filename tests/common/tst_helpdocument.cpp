@@ -2,6 +2,7 @@
 // the search, and reading the file from the disk.
 
 #include "fifowatch.h"
+#include "support/smallhelp.h"
 #include "support/testenvironment.h"
 
 #include "common/helpdocument.h"
@@ -44,15 +45,6 @@ private:
 };
 
 namespace {
-
-const QByteArray SmallHelp = R"(
-<section id="contents" title="Index">
-  <p>Start here. <a href="#calc">Calculator</a></p>
-</section>
-<section id="calc" context="101" title="Calculator page">
-  <p>Keys and memory. <a href="#contents">Back to contents</a></p>
-</section>
-)";
 
 const QByteArray SearchHelp = R"(
 <section id="contents" title="Contents">

@@ -3,6 +3,7 @@
 // and pages too deep or too long to be shown whole.
 
 #include "fifowatch.h"
+#include "support/smallhelp.h"
 #include "support/testenvironment.h"
 
 #include "common/help.h"
@@ -70,15 +71,6 @@ private:
 };
 
 namespace {
-
-const QByteArray SmallHelp = R"(
-<section id="contents" title="Index">
-  <p>Start here. <a href="#calc">Calculator</a></p>
-</section>
-<section id="calc" context="101" title="Calculator page">
-  <p>Keys and memory. <a href="#contents">Back to contents</a></p>
-</section>
-)";
 
 const QByteArray SearchHelp = R"(
 <section id="contents" title="Contents">

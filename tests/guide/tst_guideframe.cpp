@@ -4,6 +4,7 @@
 #include "common/helpviewer.h"
 #include "guide/guidewindow.h"
 #include "support/framefixture.h"
+#include "support/shownwindow.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
@@ -50,12 +51,6 @@ HelpViewer *helpViewer()
             return found;
     }
     return nullptr;
-}
-
-// Waits for the listing that the guide started.
-bool listed()
-{
-    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
 }
 
 } // namespace
@@ -191,7 +186,7 @@ void TestGuideFrame::showMeListsInTheCombinatoricsWindow()
 
     auto *window = m_frame->findChild<CombinatoricsWindow *>();
     QVERIFY(window);
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), kind);
     QCOMPARE(part<QLineEdit>(window, "elementi")->text(), n);
     QCOMPARE(part<QLineEdit>(window, "classe")->text(), k);
@@ -213,7 +208,7 @@ void TestGuideFrame::showMeKeepsTheElementSetOfAnOpenWindow()
     m_frame->openWindow<GuideWindow>();
     chooseProblem(shownGuide(), 9);
     QTest::mouseClick(part<QPushButton>(shownGuide(), "showMe"), Qt::LeftButton);
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(m_frame->findChildren<CombinatoricsWindow *>().size(), 1);
     QCOMPARE(elements->currentIndex(), 1);
     QCOMPARE(part<QComboBox>(window, "tipo")->currentIndex(), 4);
@@ -253,7 +248,7 @@ void TestGuideFrame::showMeListsInTheAnagramsWindow()
 
     auto *window = m_frame->findChild<AnagramWindow *>();
     QVERIFY(window);
-    QVERIFY(listed());
+    QVERIFY(listingEnded());
     QCOMPARE(int(window->input()), input);
     if (!word.isEmpty())
         QCOMPARE(part<QLineEdit>(window, "word")->text(), word);

@@ -3,10 +3,12 @@
 // printed, and the zoom.
 
 #include "anagrams/anagramsource.h"
+#include "listing/listingbrowser.h"
 #include "listing/listingview.h"
 #include "listing/sourceexport.h"
-#include "combinatorics/combinatorwindow.h"
 #include "common/zoom.h"
+#include "support/combinatorwindow.h"
+#include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
@@ -19,35 +21,29 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <optional>
 
 using PictureFiles::pdfPages;
 using PictureFiles::svgTexts;
 
+using namespace ListingPixels;
+
 namespace {
 
-// The test host's client area is 1008 x 700; the listing area starts at a
-// quarter of its height, and row 0 one line (26 pixels) below. The listing
-// font's "Q" is 12 pixels wide; the window font's 8, so 126 character
-// columns: a cell of class 2 takes 4 units and 126 / 7 = 18 entries a row.
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 700;
-constexpr int AreaTop = ClientHeight / 4;
-constexpr int LineHeight = 26;
-constexpr int ListingQ = 12;
-constexpr int ListingTextHeight = 19;
-constexpr int WindowQ = 8;
-// The status bar, two text heights of the frame's font, covers the
-// listing area's bottom.
-constexpr int VisibleHeight = ClientHeight - AreaTop - 2 * TestHost::TextHeight;
+// The listing area above the status bar. A cell of class 2 takes 4 units:
+// 126 / 7 = 18 entries a row.
+constexpr int VisibleHeight = ClientHeight - ListingAreaTop - StatusBarHeight;
 
 QByteArray contents(const QString &path)
 {
@@ -96,6 +92,72 @@ public:
         })
     {
     }
+};
+
+// A list whose export the test holds: its first line is written, and then it
+// waits, its progress dialog up, until `released` says so, so that the test
+// acts while the export is under way however fast the machine. It then has
+// lines for the rest of the slice of writing it was held in; once the events
+// have had their turn (the writer went on), or if it was never released, it
+// ends, and the export is finished.
+class HeldList : public ChunkedList
+{
+public:
+    HeldList(std::function<bool()> released, bool &held)
+        : m_released(std::move(released))
+        , m_held(held)
+    {
+    }
+
+    std::int64_t count() const override { return 1'000'000; }
+    std::int64_t entriesWritten() const override { return m_written; }
+
+    std::size_t writeChunk(std::span<char> buffer) override
+    {
+        if (m_written == 1 && !m_held) {
+            m_held = true;
+            // Long enough for the slowest machine; the wait ends as soon as
+            // the test lets go.
+            if (QTest::qWaitFor(m_released, 60'000))
+                QTimer::singleShot(0, &m_turn, [this] { m_ended = true; });
+            else
+                m_ended = true;
+        }
+        if (m_ended)
+            return 0;
+        buffer[0] = 'A';
+        buffer[1] = '\n';
+        ++m_written;
+        return 2;
+    }
+
+private:
+    std::function<bool()> m_released;
+    bool &m_held;
+    std::int64_t m_written = 0;
+    bool m_ended = false;
+    QObject m_turn;
+};
+
+// The arrangements of ABC, whose export is a HeldList.
+class HeldExportSource : public AnagramSource
+{
+public:
+    HeldExportSource(std::function<bool()> released, bool &held)
+        : AnagramSource(SetupOf(ReadWord(U"ABC")), QLocale::c())
+        , m_released(std::move(released))
+        , m_held(held)
+    {
+    }
+
+    std::unique_ptr<ChunkedList> exportList(ExportForm) const override
+    {
+        return std::make_unique<HeldList>(m_released, m_held);
+    }
+
+private:
+    std::function<bool()> m_released;
+    bool &m_held;
 };
 
 // The files a folder holds, hidden ones (a file being written) included.
@@ -180,7 +242,7 @@ void TestListingCommands::list(int kind, int n, int k, int elements)
 // of its own once the pages are drawn again.
 QImage TestListingCommands::listingPixels() const
 {
-    const QRect area(0, AreaTop, ClientWidth, VisibleHeight);
+    const QRect area(0, ListingAreaTop, ClientWidth, VisibleHeight);
     return m_window->window()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -290,15 +352,24 @@ void TestListingCommands::exportWritesTheWholeList()
     QCOMPARE(::contents(m_folder->filePath(written)), contents);
 }
 
-// The largest list, 100 MB: the progress dialog is there long before the
-// end, and its Cancel stops the writing with no file left, not even the
-// one being written.
+// Cancel stops the writing with no file left, not even the one being
+// written. The export is held after its first line until the progress
+// dialog has been cancelled, so Cancel always comes while it is under way.
 void TestListingCommands::cancelledExportLeavesNoFile()
 {
-    open();
-    list(1, 6, 9);
+    CombinatoricsWindow *window = open().window();
+    list(4, 4, 2);
+    const QPointer<CombinatoricsWindow> shown(window);
+    const auto cancelled = [shown] {
+        const auto *progress = shown ? shown->findChild<QProgressDialog *>(QStringLiteral("exportProgress")) : nullptr;
+        return progress && progress->wasCanceled();
+    };
+    bool held = false;
+    window->browser()->startListing(std::make_shared<HeldExportSource>(cancelled, held), 3);
+    window->drawListing();
     SaveAnswer answer(m_folder->filePath(QStringLiteral("all.txt")), SaveAnswer::Then::CancelTheProgress);
     CombinatorWindow::press({"Ctrl+Shift+S"});
+    QVERIFY(held);
     QCOMPARE(answer.classes, (QStringList {"QFileDialog", "QProgressDialog"}));
     QCOMPARE(filesIn(m_folder->path()), QStringList());
 }

@@ -11,6 +11,13 @@
 #include <cstdint>
 #include <utility>
 
+// Waits for the listing that a press of a listing window's button or key
+// started: its wait cursor lasts until the first page is drawn.
+inline bool listingEnded()
+{
+    return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+}
+
 // A window made for a test and shown as the frame shows it: in the
 // translation of one language, active. Deleting it deletes the window,
 // takes the translation away and ends any wait cursor a listing left.

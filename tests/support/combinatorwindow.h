@@ -55,7 +55,7 @@ public:
     // Waits for the listing that a press of the button or a key started.
     static bool listed()
     {
-        return QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; });
+        return listingEnded();
     }
 
     bool list() const
