@@ -19,23 +19,26 @@ QString nativeName(const QString &path)
 
 } // namespace
 
-ListFile::ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName)
+ListFile::ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName, SafeFile::Devices devices)
     : m_list(std::move(list))
-    , m_fileName(QFileInfo(fileName).absoluteFilePath())
-    , m_file(m_fileName)
+    , m_fileName(fileName == QLatin1String("-") && devices == SafeFile::Devices::WrittenDirectly
+                     ? fileName
+                     : QFileInfo(fileName).absoluteFilePath())
+    , m_file(m_fileName, devices)
 {
 }
 
 std::optional<QString> ListFile::open()
 {
-    const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
-    // Checked first so that the message can name the folder, which is what
-    // the user has to change.
-    if (!folder.isDir() || !folder.isWritable())
-        return tr("The folder %1 cannot be written, so the list was not exported. Choose another folder.")
-            .arg(nativeName(folder.absoluteFilePath()));
-    if (!m_file.open())
+    if (!m_file.open()) {
+        // When the folder is what stops the file, the message names it,
+        // since that is what the user has to change.
+        const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
+        if (!m_file.writesDirectly() && !SafeFile::refusal(m_fileName) && (!folder.isDir() || !folder.isWritable()))
+            return tr("The folder %1 cannot be written, so the list was not exported. Choose another folder.")
+                .arg(nativeName(folder.absoluteFilePath()));
         return writeFailure();
+    }
     m_buffer.resize(ChunkBytes);
     return std::nullopt;
 }
@@ -68,9 +71,10 @@ void ListFile::cancel()
     m_file.cancel();
 }
 
-std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName)
+std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName,
+                                       SafeFile::Devices devices)
 {
-    ListFile file(std::move(list), fileName);
+    ListFile file(std::move(list), fileName, devices);
     if (std::optional<QString> error = file.open())
         return error;
     while (!file.finished()) {

@@ -24,7 +24,10 @@ class ListFile
     Q_DECLARE_TR_FUNCTIONS(ListFile)
 
 public:
-    ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName);
+    // With `SafeFile::Devices::WrittenDirectly` a pipe, a device or `-`
+    // (standard output) is written into as it is; otherwise it is refused.
+    ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName,
+             SafeFile::Devices devices = SafeFile::Devices::Refused);
 
     // Nothing when the file could be opened; otherwise a message for the
     // user that names the folder that cannot be written, or the file and
@@ -45,7 +48,8 @@ public:
 
     // Opens, writes every line and commits: nothing when the file is
     // written, otherwise why not, and no file.
-    static std::optional<QString> write(std::unique_ptr<ChunkedList> list, const QString &fileName);
+    static std::optional<QString> write(std::unique_ptr<ChunkedList> list, const QString &fileName,
+                                        SafeFile::Devices devices = SafeFile::Devices::Refused);
 
 private:
     QString writeFailure() const;
