@@ -122,10 +122,10 @@ void ListingCommands::exportList()
         return;
     // Kept until the end: the entries are read from it while they are written.
     const std::shared_ptr<const ListingSource> source = m_browser.source();
-    const QString fileName = askForExportFile(source->exportName());
-    if (fileName.isEmpty())
+    const auto chosen = askForExportFile(source->exportName());
+    if (!chosen)
         return;
-    ListFile file(source->exportList(formOf(fileName).value_or(ExportForm::Text)), fileName);
+    ListFile file(source->exportList(chosen->second), chosen->first);
     if (const std::optional<QString> failure = file.open())
         return warn(*failure);
 
@@ -166,7 +166,7 @@ void ListingCommands::exportList()
     }
 }
 
-QString ListingCommands::askForExportFile(const QString &suggestedName) const
+std::optional<std::pair<QString, ExportForm>> ListingCommands::askForExportFile(const QString &suggestedName) const
 {
     QFileDialog dialog(&m_window, tr("Export the whole list"), documentsFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -181,11 +181,12 @@ QString ListingCommands::askForExportFile(const QString &suggestedName) const
     });
     dialog.selectFile(suggestedName + u'.' + extension(ExportForm::Text));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+        return std::nullopt;
+    // The name is written as confirmed; an extension the form does not
+    // know leaves the form to the chosen type.
     const QString chosen = dialog.selectedFiles().constFirst();
-    if (formOf(chosen))
-        return chosen;
-    return chosen + u'.' + extension(forms.value(filters.indexOf(dialog.selectedNameFilter()), ExportForm::Text));
+    return std::pair(chosen, formOf(chosen).value_or(
+                                 forms.value(filters.indexOf(dialog.selectedNameFilter()), ExportForm::Text)));
 }
 
 void ListingCommands::warn(const QString &message) const

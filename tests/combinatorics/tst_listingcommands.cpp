@@ -12,6 +12,7 @@
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -122,6 +123,7 @@ private slots:
     void exportWritesTheWholeList();
     void cancelledExportLeavesNoFile();
     void unwritableFolderGivesTheMessageAndNoFile();
+    void exportReplacesOnlyTheFileItAskedAbout();
     void anyListIsExportedEntryByEntry();
     void svgHoldsTheEntriesTexts();
     void pdfIsOnePage();
@@ -317,6 +319,40 @@ void TestListingCommands::unwritableFolderGivesTheMessageAndNoFile()
                                                           "exported. Choose another folder.")
                                                .arg(folder.path())});
     QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+// list.dat typed with the text type: the dialog asks whether to replace
+// list.dat, and that is the file written, as text; list.dat.txt, which no
+// one asked about, stays as it was.
+void TestListingCommands::exportReplacesOnlyTheFileItAskedAbout()
+{
+    const QString typed = m_folder->filePath(QStringLiteral("list.dat"));
+    const QString other = m_folder->filePath(QStringLiteral("list.dat.txt"));
+    for (const QString &path : {typed, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
+    open();
+    list(4, 4, 2);
+    ModalAnswerer answer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+            // Later, so that the answerer is free to answer the question
+            // that the dialog's own loop shows.
+            QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); },
+                                      Qt::QueuedConnection);
+        } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            question->button(QMessageBox::Yes)->click();
+        }
+    });
+    CombinatorWindow::press({"Ctrl+Shift+S"});
+    QCOMPARE(answer.classes.mid(0, 2), (QStringList {"QFileDialog", "QMessageBox"}));
+    QVERIFY2(answer.messages.value(0).contains(QStringLiteral("list.dat already exists")),
+             qPrintable(answer.messages.value(0)));
+    QCOMPARE(answer.messages.size(), 1);
+    QCOMPARE(::contents(typed), QByteArray("AB\nAC\nAD\nBC\nBD\nCD\n"));
+    QCOMPARE(::contents(other), QByteArray("the user's own"));
 }
 
 // The anagrams of a word come entry by entry, in UTF-8: MISSISSIPPI has
