@@ -107,6 +107,8 @@ private slots:
     void startUpTakesAFifoForAMissingLanguageFile_data();
     void startUpTakesAFifoForAMissingLanguageFile();
     void loadCommandReportsAFifoAsUnreadable();
+    void settingsFileThatIsNoRecordIsNotWrittenOver_data();
+    void settingsFileThatIsNoRecordIsNotWrittenOver();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -258,6 +260,46 @@ void TestFileSafety::loadCommandReportsAFifoAsUnreadable()
              QStringList {QStringLiteral("Cannot open file \"%1\".\nNot a regular file").arg(path)});
     QCOMPARE(shared().CurrentLanguage, Language::English);
     QVERIFY(languageFileState().LanguageLines.empty());
+}
+
+void TestFileSafety::settingsFileThatIsNoRecordIsNotWrittenOver_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<QByteArray>("other");
+    // A shell's start-up file, as a link in an unpacked folder may name it.
+    const QByteArray profile = QByteArray("export PATH=\"$HOME/bin:$PATH\"\nalias ll='ls -l'\n").repeated(8);
+    QTest::newRow("a link to another, longer file") << true << profile;
+    QTest::newRow("a longer file in the place") << false << profile;
+    QTest::newRow("a shorter file in the place") << false << QByteArray("notes\n");
+}
+
+// Toggling the tool-tips and leaving writes the settings, but not over a
+// file that is no settings record: the size says it is something else.
+void TestFileSafety::settingsFileThatIsNoRecordIsNotWrittenOver()
+{
+    QFETCH(bool, throughALink);
+    QFETCH(QByteArray, other);
+    const QString path = m_environment->filePath(settingsFileName());
+    const QString target = throughALink ? m_environment->filePath(QStringLiteral("profile")) : path;
+    QVERIFY(writeFile(target, other));
+    if (throughALink)
+        QVERIFY(QFile::link(target, path));
+    const QByteArray before = snapshot(path);
+
+    ModalAnswerer answerer;
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->findChild<QAction *>(QStringLiteral("Mostrasuggerimenti1"))->trigger();
+    frame->findChild<QAction *>(QStringLiteral("Uscita1"))->trigger();
+
+    QCOMPARE(snapshot(path), before);
+    QCOMPARE(snapshot(target), "file " + other);
+    QVERIFY(!answerer.messages.isEmpty());
+    const QString message = answerer.messages.last();
+    QVERIFY2(message.contains(QLatin1Char('"') + path + QLatin1Char('"'))
+                 && message.contains(QStringLiteral("it holds %1 bytes").arg(other.size()))
+                 && message.contains(QStringLiteral("The settings of this session are not saved.")),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TestFileSafety)
