@@ -61,7 +61,9 @@ QByteArray encodeSvg(const Picture &picture)
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
     generator.setResolution(int(ScreenDotsPerInch));
-    generator.setTitle(picture.title);
+    // The generator writes the title into the markup as it is given: a
+    // caption with '<' or '&' would break the file or add elements to it.
+    generator.setTitle(picture.title.toHtmlEscaped());
     {
         QPainter painter(&generator);
         picture.paint(painter);
