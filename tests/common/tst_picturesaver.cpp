@@ -100,6 +100,8 @@ private slots:
     void pngHasThePixelsOfThePicture_data();
     void pngHasThePixelsOfThePicture();
     void svgKeepsTheTextsAsText();
+    void captionWithMarkupStaysText_data();
+    void captionWithMarkupStaysText();
     void pdfIsOneVectorPageOfThePictureSize();
     void saveWritesTheFormatOfTheExtension_data();
     void saveWritesTheFormatOfTheExtension();
@@ -173,6 +175,36 @@ void TestPictureSaver::svgKeepsTheTextsAsText()
     QCOMPARE(svgTexts(svg, &paths), QStringList({QStringLiteral("1 4 6 4 1"), QStringLiteral("924")}));
     QCOMPARE(paths, 0);
     QVERIFY(svg.contains("<title>Small picture</title>"));
+}
+
+void TestPictureSaver::captionWithMarkupStaysText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a script") << QStringLiteral("K</title><script>alert(1)</script><title>");
+    QTest::newRow("quotes and ampersands") << QStringLiteral("Tom & Jerry's \"list\" <1> ]]>");
+}
+
+// A language file's caption becomes the SVG's title; read back, the
+// markup is well formed, has no element the caption named, and the title
+// is the caption as it was.
+void TestPictureSaver::captionWithMarkupStaysText()
+{
+    QFETCH(QString, caption);
+    Picture picture = smallPicture();
+    picture.title = caption;
+    QXmlStreamReader reader(PictureSaver::encode(picture, Format::Svg));
+    QStringList elements;
+    QStringList titles;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements << reader.name().toString();
+        if (reader.name() == QLatin1String("title"))
+            titles << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY2(!elements.contains(QLatin1String("script")), qPrintable(elements.join(u' ')));
+    QCOMPARE(titles, QStringList {caption});
 }
 
 // 120 x 40 pixels at 96 to the inch are 90 x 30 points.
