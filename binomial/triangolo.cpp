@@ -195,7 +195,7 @@ void Tbinomio::nameControls()
 // window's hints item, which no other place of this window offers.
 void Tbinomio::createPictureCommands()
 {
-    m_commands = new PictureCommands(this);
+    m_commands = new PictureCommands(this, host().preferences());
     connect(m_commands, &PictureCommands::copyRequested, this, &Tbinomio::copyPicture);
     connect(m_commands, &PictureCommands::saveRequested, this, &Tbinomio::savePicture);
     connect(m_commands, &PictureCommands::printRequested, this, &Tbinomio::printPicture);

@@ -35,7 +35,7 @@ struct ListingPaging
 // window's own listing stays page 0 until another page is asked for; later
 // pages are drawn into the same picture, in the same places, from their
 // first position onwards. The context menu also holds the choice of shapes
-// for the coloured marks, kept in the user's settings, and the commands for
+// for the coloured marks, kept in the user's preferences, and the commands for
 // a class (ListingCommands): copy, export, save, print and zoom. At another
 // zoom than 100 % the pages follow the listing area: as many entries as it
 // shows whole. Which list it is, the browser learns from its ListingSource.
@@ -72,11 +72,6 @@ public:
     std::int64_t page() const { return m_page; }
     // The marked entry's position, 0 for none.
     std::int64_t marked() const { return m_marked; }
-
-    // The user's settings (QSettings, organisation and application
-    // "orvantis") keep the choice under this key, apart from the settings
-    // file in the working folder, whose record has no room for it.
-    static constexpr const char *ShapedMarksKey = "combinatorics/shapedMarks";
 
 public slots:
     void nextPage();

@@ -60,7 +60,7 @@ ListingCommands::ListingCommands(ChildForm &window, ListingBrowser &browser)
     : QObject(&browser)
     , m_window(window)
     , m_browser(browser)
-    , m_commands(new PictureCommands(&window))
+    , m_commands(new PictureCommands(&window, window.host().preferences()))
 {
     connect(m_commands, &PictureCommands::copyRequested, this, &ListingCommands::copy);
     connect(m_commands, &PictureCommands::saveRequested, this, &ListingCommands::savePicture);

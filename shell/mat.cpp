@@ -1,11 +1,14 @@
 #include "mat.h"
 
+#include "common/plaintext.h"
+
 #include "binomial/triangolo.h"
 #include "calculator/calcolatrice.h"
 #include "combinatorics/anagramwindow.h"
 #include "combinatorics/combinator.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/plaintext.h"
 #include "common/platform.h"
 #include "common/translations.h"
 #include "guide/guidewindow.h"
@@ -267,6 +270,8 @@ void Tmatematica::FormCreate(const StartOptions &options)
     SharedState &state = shared();
     state.CurrentLanguage = LanguageFromLocale(Platform::userLocaleLcid(), state.CurrentLanguage);
     LoadSettings();
+    if (const std::optional<QString> problem = m_preferences.problem())
+        PlainText::showMessage(nullptr, QMessageBox::Warning, *problem);
     m_loadedLanguageIcon = LoadStartupLanguage(m_imageList);
     // The command line's language counts as chosen from the menu once the
     // start language is set: the settings keep theirs unless asked to.

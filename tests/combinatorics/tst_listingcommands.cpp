@@ -3,10 +3,12 @@
 // printed, and the zoom.
 
 #include "combinatorics/anagramsource.h"
+#include "combinatorics/listfile.h"
 #include "combinatorics/listingview.h"
 #include "combinatorics/sourceexport.h"
 #include "combinatorwindow.h"
 #include "common/zoom.h"
+#include "support/fulldisk.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
@@ -124,6 +126,7 @@ private slots:
     void cancelledExportLeavesNoFile();
     void unwritableFolderGivesTheMessageAndNoFile();
     void exportReplacesOnlyTheFileItAskedAbout();
+    void fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy();
     void anyListIsExportedEntryByEntry();
     void svgHoldsTheEntriesTexts();
     void pdfIsOnePage();
@@ -150,7 +153,6 @@ private:
 
 void TestListingCommands::init()
 {
-    Zoom::store(Zoom());
     m_folder = std::make_unique<QTemporaryDir>();
 }
 
@@ -164,7 +166,10 @@ void TestListingCommands::cleanup()
 CombinatorWindow &TestListingCommands::open(std::uint8_t language)
 {
     m_window.reset();
+    // The frame's preferences outlive its windows.
+    const PreferenceValues kept = m_host ? m_host->userPreferences.values() : PreferenceValues {};
     m_host = std::make_unique<TestHost>(language);
+    m_host->userPreferences.setZoom(kept.zoom);
     m_window = std::make_unique<CombinatorWindow>(*m_host);
     return *m_window;
 }
@@ -355,6 +360,31 @@ void TestListingCommands::exportReplacesOnlyTheFileItAskedAbout()
     QCOMPARE(::contents(other), QByteArray("the user's own"));
 }
 
+// The largest list, 100 MB, on a disk of 64 KB: the system's reason, and
+// the earlier file as it was.
+void TestListingCommands::fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("all.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier list\n");
+    }
+    ExportSetup setup;
+    setup.kind = Kind(1);
+    setup.n = 6;
+    setup.k = 9;
+    QCOMPARE(ListFile::write(std::make_unique<ListExport>(setup), path),
+             QStringLiteral("The list could not be written to %1: No space left on device. "
+                            "An earlier file of that name is left as it was.")
+                 .arg(path));
+    QCOMPARE(::contents(path), QByteArray("an earlier list\n"));
+    QCOMPARE(filesIn(disk.path()), QStringList {QStringLiteral("all.txt")});
+}
+
 // The anagrams of a word come entry by entry, in UTF-8: MISSISSIPPI has
 // 11! / (4! 4! 2!) = 34,650, from IIIIMPPSSSS to SSSSPPMIIII; ÉTÉ three.
 void TestListingCommands::anyListIsExportedEntryByEntry()
@@ -429,7 +459,7 @@ void TestListingCommands::zoom200DrawsTheTextTwiceAsHigh()
     list(1, 6, 9);
     const QImage normal = listingPixels();
     CombinatorWindow::press({"Ctrl++*5"});
-    QCOMPARE(Zoom::stored().percent(), 200);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 200);
     const QImage zoomed = listingPixels();
 
     const auto row0 = litRows(normal, QRect(ListingQ, LineHeight, ListingQ, LineHeight));
@@ -467,13 +497,13 @@ void TestListingCommands::back100IsTheDesignsListing()
         open();
         list(1, 6, 9, elements);
         const QImage expected = listingPixels();
-        Zoom::store(Zoom(250));
+        m_host->userPreferences.setZoom(Zoom(250));
         open();
         list(1, 6, 9, elements);
         QVERIFY(listingPixels() != expected);
         CombinatorWindow::press({"Ctrl+0"});
         QCOMPARE(listingPixels(), expected);
-        Zoom::store(Zoom());
+        m_host->userPreferences.setZoom(Zoom());
     }
 }
 
@@ -529,7 +559,7 @@ void TestListingCommands::zoomIsKeptForTheNextWindow()
 {
     open();
     CombinatorWindow::press({"Ctrl++*2"});
-    QCOMPARE(Zoom::stored().percent(), 125);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 125);
     open();
     list(1, 6, 9);
     // 1008 / (1.25 x 8) = 100 columns, 5 entries a row; 499 / 1.25 = 399
@@ -546,7 +576,7 @@ void TestListingCommands::ctrlWheelZooms()
     QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
-    QCOMPARE(Zoom::stored().percent(), 110);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 110);
     QVERIFY(m_window->part<QAction>("actualSize")->isEnabled());
 }
 

@@ -108,6 +108,7 @@ private slots:
     void startUpTakesAFifoForAMissingLanguageFile();
     void loadCommandReportsAFifoAsUnreadable();
     void settingsFileThatIsNoRecordIsNotWrittenOver_data();
+    void fifoInThePlaceOfThePreferencesDoesNotStopTheProgram();
     void settingsFileThatIsNoRecordIsNotWrittenOver();
 
 private:
@@ -300,6 +301,27 @@ void TestFileSafety::settingsFileThatIsNoRecordIsNotWrittenOver()
                  && message.contains(QStringLiteral("it holds %1 bytes").arg(other.size()))
                  && message.contains(QStringLiteral("The settings of this session are not saved.")),
              qPrintable(message));
+}
+
+// The preferences are read when the frame starts, and a listing window
+// reaches them through it: neither waits for a writer that never comes.
+void TestFileSafety::fifoInThePlaceOfThePreferencesDoesNotStopTheProgram()
+{
+    const QString folder = m_environment->xdg().userConfig() + QStringLiteral("/orvantis");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/orvantis.conf");
+    QVERIFY(makeFifo(path));
+
+    ModalAnswerer answerer;
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->Esempi1Click();
+    QVERIFY(frame->findChild<QAction *>(QStringLiteral("shapedMarks")));
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages[0].contains(QLatin1Char('"') + path + QLatin1Char('"'))
+                 && answerer.messages[0].contains(QStringLiteral("it is not a regular file")),
+             qPrintable(answerer.messages[0]));
+    QCOMPARE(snapshot(path), QByteArray("not a regular file"));
 }
 
 QTEST_MAIN(TestFileSafety)
