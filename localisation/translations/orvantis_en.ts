@@ -945,6 +945,10 @@
         <source>Print preview</source>
         <translation>Print preview</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1043,6 +1047,30 @@
             <numerusform>%1 stands for %2 arrangement with repetition, one for each distinct order of its elements:</numerusform>
             <numerusform>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>it is a link that belongs to another user</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>it is a device or a pipe, not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1279,31 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Counting</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>it holds %1 bytes, far more than preferences take</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>The preferences file &quot;%1&quot; cannot be written: %2.</translation>
     </message>
 </context>
 </TS>

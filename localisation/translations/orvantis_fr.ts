@@ -945,6 +945,10 @@
         <source>Print preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>La page n&apos;a pas pu être imprimée dans %1 : %2. Un fichier antérieur de ce nom reste tel qu&apos;il était.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1043,6 +1047,30 @@
             <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
             <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>c&apos;est un périphérique ou un tube, pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>Le fichier de paramètres « %1 » n&apos;est pas remplacé : il contient %2 octets, et un enregistrement de paramètres %3, il peut donc s&apos;agir d&apos;un autre fichier.
+Les paramètres de cette session ne sont pas enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1279,31 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Dénombrement</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>il contient %1 octets, bien plus que n&apos;en prennent les préférences</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>Le fichier de préférences « %1 » n&apos;est pas lu : %2.
+Le programme démarre avec le zoom et les marques par défaut, et ne le remplace pas.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Le fichier de préférences « %1 » ne peut pas être écrit : %2.</translation>
     </message>
 </context>
 </TS>

@@ -945,6 +945,10 @@
         <source>Print preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile stampare la pagina in %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1043,6 +1047,30 @@
             <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
             <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>è un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>una cartella ha quel nome</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>è un dispositivo o una pipe, non un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non viene sovrascritto: contiene %2 byte, e un record delle impostazioni %3, quindi potrebbe essere un altro file.
+Le impostazioni di questa sessione non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1279,31 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Conteggio</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>contiene %1 byte, molto più di quanto occupino le preferenze</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>Il file delle preferenze &quot;%1&quot; non viene letto: %2.
+Il programma parte con lo zoom e i segni predefiniti, e non lo sovrascrive.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Il file delle preferenze &quot;%1&quot; non può essere scritto: %2.</translation>
     </message>
 </context>
 </TS>
