@@ -876,6 +876,10 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram_data()
     QTest::newRow("position 0") << "0" << "The positions run from 1 to 34,650.";
     QTest::newRow("past the count") << "34651" << "The positions run from 1 to 34,650.";
     QTest::newRow("nothing typed") << "" << "Type a position or an anagram.";
+    // As the word field refuses them: no general upper-casing turns them
+    // into I and S.
+    QTest::newRow("a dotless i") << "MıSSıSSıPPı" << "“ı” is not one of the symbols: use the letters I M P S.";
+    QTest::newRow("a long s") << "MIſSISSIPPI" << "“ſ” is not one of the symbols: use the letters I M P S.";
 }
 
 // The dialog says which rule the text breaks and stays open; once it is
@@ -891,7 +895,7 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram()
     QString message;
     bool stayedOpen = false;
     ModalAnswerer answerer([&](QWidget *modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
+        type(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
         auto *dialog = static_cast<QDialog *>(modal);
         dialog->accept();
         stayedOpen = dialog->isVisible();
