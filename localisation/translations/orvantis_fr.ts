@@ -708,6 +708,13 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Some pictures of this page are not shown: there are too many of them, or they are too large.</source>
+        <translation>Certaines images de cette page ne sont pas affichées : elles sont trop nombreuses, ou trop grandes.</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>

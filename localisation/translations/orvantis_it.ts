@@ -708,6 +708,13 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Some pictures of this page are not shown: there are too many of them, or they are too large.</source>
+        <translation>Alcune immagini di questa pagina non sono mostrate: sono troppe, o troppo grandi.</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
