@@ -98,12 +98,16 @@ std::size_t ListExport::writeChunk(std::span<char> buffer)
 
 std::int64_t ListExport::fileSize(const ExportSetup &setup)
 {
-    const std::int64_t count = countOf(setup);
-    const std::int64_t groupingLines = count * (classOf(setup) + 1);
-    if (setup.form == ExportForm::Text)
-        return groupingLines;
+    return fileSize(countOf(setup), classOf(setup), setup.form);
+}
+
+std::int64_t ListExport::fileSize(std::int64_t count, std::int64_t entryBytes, ExportForm form)
+{
+    const std::int64_t entryLines = count * (entryBytes + 1);
+    if (form == ExportForm::Text)
+        return entryLines;
     const auto commas = count;
-    return std::int64_t(Header.size()) + positionDigits(count) + commas + groupingLines;
+    return std::int64_t(Header.size()) + positionDigits(count) + commas + entryLines;
 }
 
 void ListExport::firstGrouping()

@@ -31,6 +31,8 @@ public:
 
     // How many entries, a line each, the file holds.
     virtual std::int64_t count() const = 0;
+    // The exact size of the file, known before it is written.
+    virtual std::int64_t fileBytes() const = 0;
     virtual std::int64_t entriesWritten() const = 0;
     // Fills the start of `buffer` with the next whole lines and returns how
     // many bytes they took: 0 once the list is finished. Expects a buffer
@@ -74,6 +76,7 @@ public:
     // How many groupings the file holds, and its exact size in bytes.
     std::int64_t count() const override { return m_count; }
     std::int64_t totalBytes() const { return m_totalBytes; }
+    std::int64_t fileBytes() const override { return m_totalBytes; }
 
     std::int64_t entriesWritten() const override { return m_written; }
     std::int64_t bytesWritten() const { return m_bytesWritten; }
@@ -86,6 +89,8 @@ public:
 
     // The size of the file for a setup, without producing it.
     static std::int64_t fileSize(const ExportSetup &setup);
+    // The size of a file of `count` entries of `entryBytes` each, in `form`.
+    static std::int64_t fileSize(std::int64_t count, std::int64_t entryBytes, ExportForm form);
 
 private:
     // The longest line (an eight-digit position, a comma, nine symbols and

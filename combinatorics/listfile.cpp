@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -71,10 +74,33 @@ void ListFile::cancel()
     m_file.cancel();
 }
 
+std::optional<QString> ListFile::spaceProblem() const
+{
+    const QFileInfo target(m_fileName);
+    // A device or a pipe takes what it takes; a file being replaced frees
+    // its own space only once the new one is whole.
+    if (target.exists() && !target.isFile())
+        return std::nullopt;
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(target.absolutePath()).constData(), &disk) != 0)
+        return std::nullopt;
+    const std::int64_t free = std::int64_t(disk.f_bavail) * std::int64_t(disk.f_frsize);
+    if (fileBytes() <= free)
+        return std::nullopt;
+    return tr("The list takes %1 bytes, and the disk of %2 has %3 bytes free.")
+        .arg(fileBytes())
+        .arg(nativeName(target.absolutePath()))
+        .arg(free);
+}
+
 std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName,
                                        SafeFile::Devices devices)
 {
     ListFile file(std::move(list), fileName, devices);
+    if (!(devices == SafeFile::Devices::WrittenDirectly && fileName == QLatin1String("-"))) {
+        if (std::optional<QString> problem = file.spaceProblem())
+            return problem;
+    }
     if (std::optional<QString> error = file.open())
         return error;
     while (!file.finished()) {

@@ -126,12 +126,18 @@ void ListingCommands::exportList()
     if (!chosen)
         return;
     ListFile file(source->exportList(chosen->second), chosen->first);
+    if (const std::optional<QString> problem = file.spaceProblem()) {
+        if (QMessageBox::question(&m_window, m_window.windowTitle(), tr("%1 Export all the same?").arg(*problem))
+            != QMessageBox::Yes)
+            return;
+    }
     if (const std::optional<QString> failure = file.open())
         return warn(*failure);
 
     const QLocale numbers = Translations::numberLocale(m_window.texts().language());
-    QProgressDialog progress(tr("Writing %1 entries to %2")
-                                 .arg(numbers.toString(qint64(file.count())), QDir::toNativeSeparators(file.fileName())),
+    QProgressDialog progress(tr("Writing %1 entries, %2 bytes, to %3")
+                                 .arg(numbers.toString(qint64(file.count())), numbers.toString(qint64(file.fileBytes())),
+                                      QDir::toNativeSeparators(file.fileName())),
                              tr("Cancel"), 0, ProgressSteps, &m_window);
     progress.setObjectName(QStringLiteral("exportProgress"));
     progress.setWindowTitle(m_window.windowTitle());

@@ -735,6 +735,10 @@
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>The list could not be written to %1: %2. An earlier file of that name is left as it was.</translation>
     </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>
@@ -786,10 +790,6 @@
         <translation>&amp;Export the whole list...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Writing %1 entries to %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -804,6 +804,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, with the positions (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Export all the same?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Writing %1 entries, %2 bytes, to %3</translation>
     </message>
 </context>
 <context>

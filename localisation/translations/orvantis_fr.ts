@@ -735,6 +735,10 @@
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>La liste n&apos;a pas pu être écrite dans %1 : %2. Un fichier antérieur de ce nom reste tel quel.</translation>
     </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>La liste occupe %1 octets, et le disque de %2 en a %3 de libres.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>
@@ -786,10 +790,6 @@
         <translation>E&amp;xporter toute la liste...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Écriture de %1 entrées dans %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -804,6 +804,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, avec les positions (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Exporter quand même ?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Écriture de %1 entrées, %2 octets, dans %3</translation>
     </message>
 </context>
 <context>

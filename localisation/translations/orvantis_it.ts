@@ -735,6 +735,10 @@
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>Non è stato possibile scrivere l&apos;elenco in %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
     </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>L&apos;elenco occupa %1 byte, e il disco di %2 ne ha %3 liberi.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>
@@ -786,10 +790,6 @@
         <translation>&amp;Esporta l&apos;elenco intero...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Scrittura di %1 voci in %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -804,6 +804,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, con le posizioni (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Esportare comunque?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Scrittura di %1 voci, %2 byte, in %3</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,8 @@ private slots:
     void unwritableFolderGivesTheMessageAndNoFile();
     void exportReplacesOnlyTheFileItAskedAbout();
     void fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy();
+    void exportLargerThanTheFreeSpaceIsRefusedAtOnce();
+    void sizeIsKnownBeforeTheExport();
     void anyListIsExportedEntryByEntry();
     void svgHoldsTheEntriesTexts();
     void pdfIsOnePage();
@@ -377,12 +379,66 @@ void TestListingCommands::fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy()
     setup.kind = Kind(1);
     setup.n = 6;
     setup.k = 9;
-    QCOMPARE(ListFile::write(std::make_unique<ListExport>(setup), path),
-             QStringLiteral("The list could not be written to %1: No space left on device. "
-                            "An earlier file of that name is left as it was.")
-                 .arg(path));
+    // As the window writes once the user chose to go on all the same.
+    ListFile file(std::make_unique<ListExport>(setup), path);
+    QCOMPARE(file.open(), std::nullopt);
+    std::optional<QString> failure;
+    while (!failure && !file.finished())
+        failure = file.writeFor(std::chrono::milliseconds(25));
+    QCOMPARE(failure, QStringLiteral("The list could not be written to %1: No space left on device. "
+                                     "An earlier file of that name is left as it was.")
+                          .arg(path));
+    file.cancel();
     QCOMPARE(::contents(path), QByteArray("an earlier list\n"));
     QCOMPARE(filesIn(disk.path()), QStringList {QStringLiteral("all.txt")});
+}
+
+// The size is known before the writing, and a disk with less room is
+// named at once: 10,077,696 lines of nine letters and a line end.
+void TestListingCommands::exportLargerThanTheFreeSpaceIsRefusedAtOnce()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("all.txt"));
+    ExportSetup setup;
+    setup.kind = Kind(1);
+    setup.n = 6;
+    setup.k = 9;
+    const std::optional<QString> refused = ListFile::write(std::make_unique<ListExport>(setup), path);
+    QVERIFY(refused);
+    QVERIFY2(refused->startsWith(QStringLiteral("The list takes %1 bytes, and the disk of %2 has ")
+                                     .arg(10'077'696LL * 10)
+                                     .arg(disk.path())),
+             qPrintable(*refused));
+    QCOMPARE(filesIn(disk.path()), QStringList());
+}
+
+// What the export announces is what it writes, for the fast groupings and
+// for lists written entry by entry, UTF-8 letters among them.
+void TestListingCommands::sizeIsKnownBeforeTheExport()
+{
+    const AnagramSource mississippi(SetupOf(ReadWord(U"MISSISSIPPI")), QLocale::c());
+    const AnagramSource ete(SetupOf(ReadWord(U"ÉTÉ")), QLocale::c());
+    ExportSetup pairs;
+    pairs.kind = Kind(4);
+    pairs.n = 4;
+    pairs.k = 2;
+    for (const ExportForm form : {ExportForm::Text, ExportForm::Csv}) {
+        pairs.form = form;
+        std::vector<std::unique_ptr<ChunkedList>> lists;
+        lists.push_back(std::make_unique<SourceExport>(mississippi, form));
+        lists.push_back(std::make_unique<SourceExport>(ete, form));
+        lists.push_back(std::make_unique<ListExport>(pairs));
+        for (const auto &list : lists) {
+            const std::int64_t announced = list->fileBytes();
+            std::vector<char> buffer(4096);
+            std::int64_t written = 0;
+            while (const std::size_t used = list->writeChunk(buffer))
+                written += std::int64_t(used);
+            QCOMPARE(announced, written);
+        }
+    }
 }
 
 // The anagrams of a word come entry by entry, in UTF-8: MISSISSIPPI has
