@@ -1,31 +1,20 @@
 #include "preferences.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr QByteArrayView ZoomSection("view");
 constexpr QByteArrayView ZoomName("zoom");
 constexpr QByteArrayView MarksSection("combinatorics");
 constexpr QByteArrayView MarksName("shapedMarks");
-// More digits than any step has: "4294967696" must not wrap to a step.
-constexpr qsizetype LongestZoom = 3;
-
-bool isDigits(QByteArrayView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
+// A step as the program writes it: its decimal digits, no sign, no leading
+// zero. "4294967696" must not wrap to a step.
 std::optional<Zoom> zoomOf(QByteArrayView text)
 {
-    if (!isDigits(text) || text.size() > LongestZoom)
-        return std::nullopt;
-    int percent = 0;
-    for (const char digit : text)
-        percent = percent * 10 + (digit - '0');
-    if (std::find(Zoom::Steps.begin(), Zoom::Steps.end(), percent) == Zoom::Steps.end())
-        return std::nullopt;
-    return Zoom(percent);
+    for (const int step : Zoom::Steps) {
+        if (text == QByteArrayView(QByteArray::number(step)))
+            return Zoom(step);
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> switchOf(QByteArrayView text)

@@ -83,7 +83,7 @@ void TestPreferences::zoomIsOneOfItsSteps_data()
     QTest::newRow("a value off the scale") << QByteArray("[view]\nzoom=80\n") << 100;
     QTest::newRow("too large") << QByteArray("[view]\nzoom=5000\n") << 100;
     QTest::newRow("beyond the integer range, 400 modulo 2^32") << QByteArray("[view]\nzoom=4294967696\n") << 100;
-    QTest::newRow("a step with leading zeros past its digits") << QByteArray("[view]\nzoom=0200\n") << 100;
+    QTest::newRow("a step with a leading zero") << QByteArray("[view]\nzoom=075\n") << 100;
     QTest::newRow("negative") << QByteArray("[view]\nzoom=-200\n") << 100;
     QTest::newRow("with a sign") << QByteArray("[view]\nzoom=+200\n") << 100;
     QTest::newRow("not a number") << QByteArray("[view]\nzoom=large\n") << 100;
