@@ -212,8 +212,8 @@ Reading read(const QStringList &allArguments)
     QCommandLineParser parser;
     const Options options = declare(parser);
     Reading reading;
-    const ExportSplit split = splitExport(withoutWindowSystemOptions(allArguments));
-    QStringList arguments = split.others;
+    const ExportSplit split = splitExport(allArguments);
+    QStringList arguments = withoutWindowSystemOptions(split.others);
     if (split.values)
         arguments << QStringLiteral("--export");
     if (!parser.parse(arguments)) {

@@ -255,6 +255,8 @@ void TestCommandLine::exportReadsKindNKAndFile_data()
     QTest::newRow("leading zeros in KIND and K") << QStringList {"04", "6", "003", "a.txt"} << 4 << 6 << 3 << false;
     QTest::newRow("a FILE that starts with a minus") << QStringList {"4", "6", "3", "-list.txt"} << 4 << 6 << 3
                                                      << false;
+    QTest::newRow("a FILE named like an option of the windowing system")
+        << QStringList {"4", "6", "3", "-style=fusion"} << 4 << 6 << 3 << false;
 }
 
 void TestCommandLine::exportReadsKindNKAndFile()
