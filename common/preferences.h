@@ -11,7 +11,7 @@
 // folder, in the form "[view]\nzoom=150\n[combinatorics]\nshapedMarks=true".
 struct PreferenceValues
 {
-    Zoom zoom;
+    Zoom zoom = Zoom();
     bool shapedMarks = false;
 
     friend bool operator==(const PreferenceValues &, const PreferenceValues &) = default;
