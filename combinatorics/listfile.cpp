@@ -112,6 +112,9 @@ std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const 
 
 QString ListFile::writeFailure() const
 {
+    // What went into a device or a pipe cannot be taken back.
+    if (m_file.writesDirectly())
+        return tr("The list could not be written to %1: %2.").arg(nativeName(m_fileName), m_file.errorString());
     return tr("The list could not be written to %1: %2. An earlier file of that name is left as it was.")
         .arg(nativeName(m_fileName), m_file.errorString());
 }

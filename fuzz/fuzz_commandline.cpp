@@ -16,18 +16,22 @@
 
 namespace {
 
-// Decimal digits alone, read apart from the program; -1 for anything else.
+// Decimal digits alone, leading zeros allowed, read apart from the
+// program; -1 for anything else, and for a number past a billion.
 long long digitsValue(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 9)
+    if (text.isEmpty())
         return -1;
     long long value = 0;
+    int significant = 0;
     for (const QChar c : text) {
         if (c.unicode() < '0' || c.unicode() > '9')
             return -1;
-        value = value * 10 + (c.unicode() - '0');
+        if (value > 0 || c != u'0')
+            ++significant;
+        value = significant > 9 ? value : value * 10 + (c.unicode() - '0');
     }
-    return value;
+    return significant > 9 ? -1 : value;
 }
 
 } // namespace

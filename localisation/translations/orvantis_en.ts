@@ -739,6 +739,10 @@
         <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
         <translation>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</translation>
     </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>The list could not be written to %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>

@@ -739,6 +739,10 @@
         <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
         <translation>La liste occupe %1 octets, et le disque de %2 en a %3 de libres.</translation>
     </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>La liste n&apos;a pas pu être écrite dans %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>

@@ -739,6 +739,10 @@
         <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
         <translation>L&apos;elenco occupa %1 byte, e il disco di %2 ne ha %3 liberi.</translation>
     </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>Non è stato possibile scrivere l&apos;elenco in %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ListingBrowser</name>

@@ -504,7 +504,7 @@ void TestCommandLine::theProgramExportsToItsOutputAndReportsAFullDevice()
         QSKIP("this system has no /dev/full");
     const ProgramRun toFull = runWithoutDisplay({"--export", "1", "6", "9", "/dev/full"});
     QCOMPARE(toFull.exitCode, 1);
-    QVERIFY2(toFull.errors.contains(QStringLiteral("No space left on device")), qPrintable(toFull.errors));
+    QCOMPARE(toFull.errors, QStringLiteral("orvantis: The list could not be written to /dev/full: No space left on device.\n"));
     QCOMPARE(typeAt(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
 }
 
