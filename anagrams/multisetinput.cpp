@@ -1,5 +1,7 @@
 #include "multisetinput.h"
 
+#include "listing/lettercase.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -9,23 +11,6 @@ namespace {
 // here is its sort key.
 constexpr std::u32string_view Alphabet = U"AÀÂÄÆBCÇDEÈÉÊËFGHIÌÍÎÏJKLMNOÒÓÔÖŒPQRSTUÙÚÛÜVWXYŸZ";
 constexpr int AlphabetSize = int(Alphabet.size());
-
-// Lower case to upper case for the letters of the alphabet; any other
-// character is returned as it is.
-char32_t upperCase(char32_t c)
-{
-    if (c >= U'a' && c <= U'z')
-        return c - U'a' + U'A';
-    // Latin-1 keeps its lower-case letters 0x20 above their capitals; 0xF7
-    // is the division sign and 0xFF, ÿ, has its capital elsewhere.
-    if (c >= U'à' && c <= U'þ' && c != U'÷')
-        return c - 0x20;
-    if (c == U'œ')
-        return U'Œ';
-    if (c == U'ÿ')
-        return U'Ÿ';
-    return c;
-}
 
 // The letter's sort key, or -1 for a character that is no letter of the set.
 int alphabetKey(char32_t upper)
@@ -102,7 +87,7 @@ ParsedArrangement arrangementFault(ArrangementFault fault, char32_t character, i
 
 int symbolWithKey(char32_t typed, std::span<const SymbolKeys> keys)
 {
-    const char32_t key = upperCase(typed);
+    const char32_t key = UpperCaseLetter(typed);
     for (std::size_t symbol = 0; symbol < keys.size(); ++symbol) {
         if (keys[symbol].find(key) != SymbolKeys::npos)
             return int(symbol);
@@ -137,7 +122,7 @@ TypedWord ReadWord(std::u32string_view text)
         const int place = int(keys.size());
         if (isDigit(typed))
             return wordFault(MultisetFault::Digit, typed, place);
-        const int key = alphabetKey(upperCase(typed));
+        const int key = alphabetKey(UpperCaseLetter(typed));
         if (key < 0)
             return wordFault(MultisetFault::NotALetter, typed, place);
         keys.push_back(key);
@@ -199,7 +184,7 @@ std::vector<SymbolKeys> CountedKeys(const CountedSymbols &counted, ElementSet el
             keys.emplace_back(1, orderNumber);
             break;
         case ElementSet::Colours:
-            keys.push_back({upperCase(colourInitials[std::size_t(element)]), orderNumber});
+            keys.push_back({UpperCaseLetter(colourInitials[std::size_t(element)]), orderNumber});
             break;
         }
     }

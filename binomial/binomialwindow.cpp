@@ -196,7 +196,7 @@ void BinomialWindow::nameControls()
 // window's hints item, which no other place of this window offers.
 void BinomialWindow::createPictureCommands()
 {
-    m_commands = new PictureCommands(this);
+    m_commands = new PictureCommands(this, host().preferences());
     connect(m_commands, &PictureCommands::copyRequested, this, &BinomialWindow::copyPicture);
     connect(m_commands, &PictureCommands::saveRequested, this, &BinomialWindow::savePicture);
     connect(m_commands, &PictureCommands::printRequested, this, &BinomialWindow::printPicture);

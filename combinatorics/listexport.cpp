@@ -21,16 +21,6 @@ std::int64_t countOf(const ExportSetup &setup)
     return ArrangementCount(setup.kind, setup.n, classOf(setup));
 }
 
-// How many digits the positions 1 to `count` take together.
-std::int64_t positionDigits(std::int64_t count)
-{
-    std::int64_t digits = 0;
-    std::int64_t width = 1;
-    for (std::int64_t lowest = 1; lowest <= count; lowest *= 10, ++width)
-        digits += width * (std::min(count, lowest * 10 - 1) - lowest + 1);
-    return digits;
-}
-
 bool takesEverySequence(Kind kind)
 {
     return TraitsOf(kind).ordered && TraitsOf(kind).repeats;
@@ -100,12 +90,7 @@ std::size_t ListExport::writeChunk(std::span<char> buffer)
 
 std::int64_t ListExport::fileSize(const ExportSetup &setup)
 {
-    const std::int64_t count = countOf(setup);
-    const std::int64_t groupingLines = count * (classOf(setup) + 1);
-    if (setup.form == ExportForm::Text)
-        return groupingLines;
-    const auto commas = count;
-    return std::int64_t(Header.size()) + positionDigits(count) + commas + groupingLines;
+    return ListFileSize(countOf(setup), classOf(setup), setup.form);
 }
 
 void ListExport::firstGrouping()

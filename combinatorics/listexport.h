@@ -46,6 +46,7 @@ public:
     // How many groupings the file holds, and its exact size in bytes.
     std::int64_t count() const override { return m_count; }
     std::int64_t totalBytes() const { return m_totalBytes; }
+    std::int64_t fileBytes() const override { return m_totalBytes; }
 
     std::int64_t entriesWritten() const override { return m_written; }
     std::int64_t bytesWritten() const { return m_bytesWritten; }

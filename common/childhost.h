@@ -4,6 +4,7 @@
 
 class Help;
 class ImageList;
+class Preferences;
 class QCursor;
 class QWidget;
 
@@ -62,6 +63,8 @@ public:
     virtual const QCursor &handCursor() const = 0;
     virtual const ImageList &imageList() const = 0;
     virtual Help &help() = 0;
+    // The user's preferences (zoom, shaped marks), read once by the frame.
+    virtual Preferences &preferences() = 0;
 
 protected:
     ~ChildHost() = default;

@@ -125,6 +125,7 @@ private:
     HelpTagReader m_reader;
     QList<Element> m_open;
     qint64 m_layoutCost = 0;
+    int m_pictures = 0;
     bool m_tablesLeft = false;
     BoundedHtml m_result;
 };
@@ -201,6 +202,10 @@ void Rewriter::open(const HelpToken &tag)
     if (isTablePart(tag.name) && (m_tablesLeft || !withinLayoutCost(tag.name.size() + 2))) {
         m_tablesLeft = true;
         m_result.flattened = true;
+        return;
+    }
+    if (tag.name == u"img" && ++m_pictures > HelpMarkup::MaxPictures) {
+        m_result.picturesLeftOut = true;
         return;
     }
     if (isVoid(tag.name)) {

@@ -11,6 +11,8 @@ struct BoundedHtml
     bool flattened = false;
     // The page was longer than HelpMarkup::MaxLength and is cut there.
     bool shortened = false;
+    // Pictures past HelpMarkup::MaxPictures were left out.
+    bool picturesLeftOut = false;
 };
 
 // Rewrites a help page before Qt's rich-text engine reads it, so that no
@@ -31,6 +33,10 @@ struct BoundedHtml
 // exactly the nesting counted here. An element that would lie deeper than
 // MaxDepth, or a table or list inside MaxNesting others, is left out with
 // its tags; its text stays where it is.
+//
+// Each picture costs the engine a conversion of its pixels whenever it is
+// drawn, however often the same file is named: past MaxPictures the
+// pictures of a page are left out.
 class HelpMarkup
 {
 public:
@@ -38,6 +44,7 @@ public:
     static constexpr int MaxNesting = 8;
     static constexpr qsizetype MaxLength = 128 * 1024;
     static constexpr qint64 MaxLayoutCost = 2 * MaxLength;
+    static constexpr int MaxPictures = 32;
 
     static BoundedHtml bounded(QStringView html);
 };

@@ -51,9 +51,10 @@ std::optional<QByteArray> readSmallFile(const QString &path)
     return bytes;
 }
 
-// Pictures whose header promises more than MaxImageSide pixels a side are
-// not decoded: a few bytes can ask for gigabytes.
-QImage decodeImage(const QByteArray &bytes)
+// Pictures whose header promises more than MaxImageSide pixels a side, or
+// more pixels than the page has left, are not decoded: a few bytes can ask
+// for gigabytes.
+std::optional<QImage> decodeImage(const QByteArray &bytes, qint64 pixelsLeft)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -62,6 +63,8 @@ QImage decodeImage(const QByteArray &bytes)
     if (!size.isValid() || size.width() > HelpPageDocument::MaxImageSide
         || size.height() > HelpPageDocument::MaxImageSide)
         return nothingToShow();
+    if (qint64(size.width()) * size.height() > pixelsLeft)
+        return std::nullopt;
     const QImage image = reader.read();
     return image.isNull() ? nothingToShow() : image;
 }
@@ -86,7 +89,14 @@ HelpPageDocument::HelpPageDocument(QObject *parent)
 void HelpPageDocument::setResourceFolder(const QString &folder)
 {
     m_folder = folder;
+    startPage();
+}
+
+void HelpPageDocument::startPage()
+{
     m_loaded.clear();
+    m_decodedPixels = 0;
+    m_picturesLeftOut = false;
 }
 
 QString HelpPageDocument::allowedFile(const QUrl &name, const QString &folder)
@@ -124,20 +134,30 @@ QString HelpPageDocument::readableText(const QString &html, bool withoutMainHead
 
 QVariant HelpPageDocument::loadResource(int type, const QUrl &name)
 {
-    const auto known = m_loaded.constFind(name);
+    const std::pair<int, QString> key(type, allowedFile(name, m_folder));
+    const auto known = m_loaded.constFind(key);
     if (known != m_loaded.cend())
         return *known;
-    const QVariant resource = readResource(type, name);
-    m_loaded.insert(name, resource);
+    const QVariant resource = readResource(type, key.second);
+    m_loaded.insert(key, resource);
     return resource;
 }
 
-QVariant HelpPageDocument::readResource(int type, const QUrl &name) const
+QVariant HelpPageDocument::readResource(int type, const QString &file)
 {
-    const std::optional<QByteArray> bytes = readSmallFile(allowedFile(name, m_folder));
+    const std::optional<QByteArray> bytes = readSmallFile(file);
     switch (type) {
-    case ImageResource:
-        return bytes ? decodeImage(*bytes) : nothingToShow();
+    case ImageResource: {
+        if (!bytes)
+            return nothingToShow();
+        const std::optional<QImage> image = decodeImage(*bytes, MaxPagePixels - m_decodedPixels);
+        if (!image) {
+            m_picturesLeftOut = true;
+            return nothingToShow();
+        }
+        m_decodedPixels += qint64(image->width()) * image->height();
+        return *image;
+    }
     case StyleSheetResource:
         return bytes ? QString::fromUtf8(*bytes) : QString();
     default:

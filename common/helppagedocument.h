@@ -15,6 +15,10 @@ class HelpPageDocument : public QTextDocument
 public:
     static constexpr qint64 MaxResourceSize = 2 * 1024 * 1024;
     static constexpr int MaxImageSide = 4096;
+    // The decoded pixels of one page's pictures together, 64 MB at four
+    // bytes a pixel: one picture of the largest size. A picture named
+    // twice, even with another query, is decoded once.
+    static constexpr qint64 MaxPagePixels = qint64(MaxImageSide) * MaxImageSide;
 
     explicit HelpPageDocument(QObject *parent = nullptr);
 
@@ -22,6 +26,14 @@ public:
     // own resources.
     void setResourceFolder(const QString &folder);
     QString resourceFolder() const { return m_folder; }
+
+    // Forgets the pictures of the page shown before and starts the budget
+    // afresh; called before each page.
+    void startPage();
+    // The pixels decoded for this page, and whether a picture was left out
+    // because the budget was spent.
+    qint64 decodedPixels() const { return m_decodedPixels; }
+    bool picturesLeftOut() const { return m_picturesLeftOut; }
 
     // The file a resource named by a page may be read from: a regular file
     // of at most MaxResourceSize in the folder or below it, or one of the
@@ -37,8 +49,11 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-    QVariant readResource(int type, const QUrl &name) const;
+    QVariant readResource(int type, const QString &file);
 
     QString m_folder;
-    QHash<QUrl, QVariant> m_loaded;
+    // By the file read, not by the name: a query string makes a new name.
+    QHash<std::pair<int, QString>, QVariant> m_loaded;
+    qint64 m_decodedPixels = 0;
+    bool m_picturesLeftOut = false;
 };

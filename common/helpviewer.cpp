@@ -238,7 +238,11 @@ bool HelpViewer::showPlace(const Place &place)
     if (!page)
         return false;
     const BoundedHtml shown = HelpMarkup::bounded(page->html);
+    m_page->startPage();
     m_browser->setHtml(shown.html);
+    // Laid out now, so that every picture is read and the note below is
+    // known.
+    m_page->size();
     highlight(place.query);
     setWindowTitle(page->title.isEmpty() ? m_fileName : page->title);
     const HelpViewerTexts &texts = helpViewerTexts(m_language);
@@ -247,6 +251,9 @@ bool HelpViewer::showPlace(const Place &place)
         notes.append(text(texts.flattenedPage));
     if (shown.shortened)
         notes.append(text(texts.shortenedPage));
+    if (shown.picturesLeftOut || m_page->picturesLeftOut())
+        notes.append(tr("Some pictures of this page are not shown: there are too many of them, or they are too "
+                        "large."));
     showStatus(notes.join(QLatin1Char(' ')));
     return true;
 }
@@ -271,6 +278,7 @@ void HelpViewer::showResults(const QString &query)
         html += QStringLiteral("<p><a href=\"#%1\">%2</a></p>")
                     .arg(contents->id, contents->title.toHtmlEscaped());
     }
+    m_page->startPage();
     m_browser->setHtml(html);
     highlight(query);
     setWindowTitle(text(texts.resultsTitle).arg(query));

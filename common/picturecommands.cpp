@@ -1,5 +1,7 @@
 #include "picturecommands.h"
 
+#include "preferences.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QWheelEvent>
@@ -11,10 +13,11 @@ const char *const CommandNames[] = {"copy", "savePicture", "print", "zoomIn", "z
 
 } // namespace
 
-PictureCommands::PictureCommands(QWidget *window)
+PictureCommands::PictureCommands(QWidget *window, Preferences &preferences)
     : QObject(window)
     , m_window(window)
-    , m_zoom(Zoom::stored())
+    , m_preferences(preferences)
+    , m_zoom(preferences.zoom())
 {
     using Keys = QList<QKeySequence>;
     connect(addAction(Command::Copy, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy)),
@@ -58,7 +61,7 @@ void PictureCommands::setZoom(Zoom zoom)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    Zoom::store(m_zoom);
+    m_preferences.setZoom(m_zoom);
     showZoomLimits();
     emit zoomChanged();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 
+class Preferences;
 class QAction;
 class QMenu;
 class QWidget;
@@ -21,7 +22,8 @@ class QWidget;
 //   actual size    Ctrl+0
 //
 // The window says what copying, saving and printing do; the commands keep
-// the zoom, which starts from the stored value and is stored at each change.
+// the zoom, which starts from the user's preferences and is kept there at
+// each change.
 // The actions are the window's children, named after the Command values
 // below ("copy", "savePicture", "print", "zoomIn", "zoomOut", "actualSize").
 class PictureCommands : public QObject
@@ -31,7 +33,7 @@ class PictureCommands : public QObject
 public:
     enum class Command { Copy, SavePicture, Print, ZoomIn, ZoomOut, ActualSize };
 
-    explicit PictureCommands(QWidget *window);
+    PictureCommands(QWidget *window, Preferences &preferences);
 
     QAction *action(Command command) const;
 
@@ -65,6 +67,7 @@ private:
     void showZoomLimits();
 
     QWidget *m_window;
+    Preferences &m_preferences;
     QList<QAction *> m_actions;
     Zoom m_zoom;
     ZoomWheel m_wheel;

@@ -1,6 +1,13 @@
 #include "pictureprinter.h"
 
+#include "safefile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -27,9 +34,41 @@ QRectF PicturePrinter::placement(const QSizeF &size, const QRectF &page)
 
 void PicturePrinter::print(QPrinter &printer, const Picture &picture)
 {
-    QPainter painter(&printer);
+    paintPage(printer, printer.resolution(), picture);
+}
+
+std::optional<QString> PicturePrinter::printOrWriteFile(QPrinter &printer, const Picture &picture)
+{
+    // The preview paints on an engine of its own, whatever the output.
+    const bool writesPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+        && printer.paintEngine() && printer.paintEngine()->type() != QPaintEngine::Picture;
+    if (!writesPdfFile) {
+        print(printer, picture);
+        return std::nullopt;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        paintPage(writer, writer.resolution(), picture);
+    }
+    const QString fileName = printer.outputFileName();
+    if (const std::optional<QString> error = SafeFile::replace(fileName, buffer.data()))
+        return tr("The page could not be printed to %1: %2. An earlier file of that name is left as it was.")
+            .arg(QDir::toNativeSeparators(fileName), *error);
+    return std::nullopt;
+}
+
+void PicturePrinter::paintPage(QPagedPaintDevice &device, int resolution, const Picture &picture)
+{
+    QPainter painter(&device);
     // The painter starts at the printable area's corner, in device units.
-    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(resolution).size());
     const QRectF place = placement(picture.size, page);
     if (place.isEmpty())
         return;
@@ -49,6 +88,9 @@ void PicturePrinter::printWithPreview(QWidget *parent, const Picture &picture)
     // Its own size shows the page as a stamp.
     preview.resize(preview.screen()->availableSize() * 3 / 4);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&picture](QPrinter *target) { print(*target, picture); });
+                     [&picture, &preview](QPrinter *target) {
+                         if (const std::optional<QString> error = printOrWriteFile(*target, picture))
+                             QMessageBox::warning(&preview, preview.windowTitle(), *error);
+                     });
     preview.exec();
 }

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 #include <QRectF>
+#include <QString>
 
+#include <optional>
+
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -22,7 +26,16 @@ public:
     // Paints the picture on the printer's first page.
     static void print(QPrinter &printer, const Picture &picture);
 
+    // Prints as print() does, except that a printer which writes a PDF file
+    // has the file made in memory and written through SafeFile: a full
+    // disk keeps the earlier file whole. Nothing when it went well,
+    // otherwise a message for the user that names the file and the reason.
+    static std::optional<QString> printOrWriteFile(QPrinter &printer, const Picture &picture);
+
     // Shows the print preview over `parent`, from which the user prints;
     // the page starts turned across when the picture is wider than high.
     static void printWithPreview(QWidget *parent, const Picture &picture);
+
+private:
+    static void paintPage(QPagedPaintDevice &device, int resolution, const Picture &picture);
 };

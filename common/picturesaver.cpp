@@ -61,7 +61,9 @@ QByteArray encodeSvg(const Picture &picture)
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
     generator.setResolution(int(ScreenDotsPerInch));
-    generator.setTitle(picture.title);
+    // The generator writes the title into the markup as it is given: a
+    // caption with '<' or '&' would break the file or add elements to it.
+    generator.setTitle(picture.title.toHtmlEscaped());
     {
         QPainter painter(&generator);
         picture.paint(painter);
@@ -110,11 +112,9 @@ std::optional<Format> PictureSaver::formatOf(const QString &fileName)
     return std::nullopt;
 }
 
-QString PictureSaver::fileFor(const QString &fileName, Format chosen)
+PictureSaver::Format PictureSaver::formatFor(const QString &fileName, Format chosen)
 {
-    if (formatOf(fileName))
-        return fileName;
-    return fileName + u'.' + extension(chosen);
+    return formatOf(fileName).value_or(chosen);
 }
 
 QByteArray PictureSaver::encode(const Picture &picture, Format format)
@@ -129,13 +129,18 @@ QByteArray PictureSaver::encode(const Picture &picture, Format format)
 
 std::optional<QString> PictureSaver::save(const Picture &picture, const QString &fileName)
 {
+    return save(picture, fileName, formatOf(fileName).value_or(Format::Png));
+}
+
+std::optional<QString> PictureSaver::save(const Picture &picture, const QString &fileName, Format format)
+{
     const QFileInfo folder(QFileInfo(fileName).absolutePath());
     // Checked first so that the message can name the folder, which is what
     // the user has to change.
     if (!folder.isDir() || !folder.isWritable())
         return tr("The folder %1 cannot be written, so the picture was not saved. Choose another folder.")
             .arg(nativeName(folder.absoluteFilePath()));
-    const QByteArray bytes = encode(picture, formatOf(fileName).value_or(Format::Png));
+    const QByteArray bytes = encode(picture, format);
     if (const std::optional<QString> error = SafeFile::replace(fileName, bytes))
         return tr("The picture could not be saved as %1: %2. An earlier file of that name is left as it was.")
             .arg(nativeName(fileName), *error);
@@ -160,8 +165,8 @@ QString PictureSaver::saveWithDialog(QWidget *parent, const Picture &picture, co
         return {};
 
     const Format chosen = formats.value(filters.indexOf(dialog.selectedNameFilter()), Format::Png);
-    const QString fileName = fileFor(dialog.selectedFiles().constFirst(), chosen);
-    if (const std::optional<QString> error = save(picture, fileName)) {
+    const QString fileName = dialog.selectedFiles().constFirst();
+    if (const std::optional<QString> error = save(picture, fileName, formatFor(fileName, chosen))) {
         QMessageBox::warning(parent, parent ? parent->window()->windowTitle() : QString(), *error);
         return {};
     }

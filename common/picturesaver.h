@@ -28,10 +28,12 @@ public:
 
     // The format named by the file's extension (any case), or none.
     static std::optional<Format> formatOf(const QString &fileName);
-    // The file to write when the user typed `fileName` with `chosen` as the
-    // dialog's type: the name as typed if its extension names a format,
-    // otherwise the name with the chosen type's extension added.
-    static QString fileFor(const QString &fileName, Format chosen);
+    // The format to write when the user confirmed `fileName` with `chosen`
+    // as the dialog's type: the extension's if it names one, otherwise the
+    // chosen type's. The name itself is written as confirmed: the dialog
+    // adds the type's extension to a name without one before it asks
+    // whether to replace the file.
+    static Format formatFor(const QString &fileName, Format chosen);
 
     static QByteArray encode(const Picture &picture, Format format);
 
@@ -40,6 +42,8 @@ public:
     // user that names the folder that cannot be written, or the file and
     // the reason.
     static std::optional<QString> save(const Picture &picture, const QString &fileName);
+    // The same in `format`, whatever the extension.
+    static std::optional<QString> save(const Picture &picture, const QString &fileName, Format format);
 
     // Asks for a file with the save dialog, offering the three types and
     // `suggestedName` (without extension) in the user's pictures folder,

@@ -1,18 +1,11 @@
 #include "zoom.h"
 
-#include <QSettings>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int WheelNotch = 120;
-
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
-}
 
 } // namespace
 
@@ -62,19 +55,6 @@ QFont Zoom::font(const QFont &font) const
     else
         zoomed.setPointSizeF(font.pointSizeF() * factor());
     return zoomed;
-}
-
-Zoom Zoom::stored()
-{
-    bool isNumber = false;
-    const int percent = userSettings().value(QLatin1String(ZoomKey)).toInt(&isNumber);
-    return Zoom(isNumber ? percent : Default);
-}
-
-void Zoom::store(Zoom zoom)
-{
-    QSettings settings = userSettings();
-    settings.setValue(QLatin1String(ZoomKey), zoom.percent());
 }
 
 int ZoomWheel::steps(int angleDelta)

@@ -9,10 +9,10 @@
 // from 50 to 400, stepped through a fixed scale, 100 by default. At 100 the
 // picture is drawn exactly as without zoom.
 //
-// The value is kept between runs in the user's settings (QSettings,
-// organisation and application "orvantis", key ZoomKey), apart from the
-// settings file in the working folder, whose record has no room for it. One
-// value serves every child window: a teacher sets the projector once.
+// The value is kept between runs in the user's preferences (Preferences),
+// apart from the settings file in the working folder, whose record has no
+// room for it. One value serves every child window: a teacher sets the
+// projector once.
 class Zoom
 {
 public:
@@ -20,7 +20,6 @@ public:
     static constexpr int Maximum = 400;
     static constexpr int Default = 100;
     static constexpr std::array<int, 13> Steps {50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
-    static constexpr const char *ZoomKey = "view/zoom";
 
     // A percentage outside the range is brought to its nearer end.
     explicit Zoom(int percent = Default);
@@ -44,11 +43,6 @@ public:
     QTransform transform(const QPointF &origin) const;
     // The font at this zoom, measured in whole pixels if it was.
     QFont font(const QFont &font) const;
-
-    // The stored value, the default when there is none or it is not a
-    // number.
-    static Zoom stored();
-    static void store(Zoom zoom);
 
     friend bool operator==(Zoom, Zoom) = default;
 

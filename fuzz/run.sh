@@ -5,7 +5,8 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 600); TARGET is evaluator, languagefile,
-# settingsrecord, jpeg, flag, helpsections or helppage (default all). Each
+# settingsrecord, jpeg, flag, helpsections, helppage, preferences, typedinput
+# or commandline (default all). Each
 # target grows its corpus in build-fuzz/corpus/TARGET from the committed seeds
 # in fuzz/seeds/TARGET; an input that crashes or breaks a property is saved in
 # build-fuzz/artifacts/.
@@ -15,7 +16,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage \
+    preferences typedinput commandline)
 
 packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg-dev)
 scripts/install-packages.sh "${packages[@]}"
@@ -35,6 +37,9 @@ declare -A maxLength=([evaluator]=2048 [languagefile]=32768 [settingsrecord]=203
 # A help file of 64 KB holds many pages; a page of 16 KB can nest and fill
 # tables past every limit.
 maxLength+=([helpsections]=65536 [helppage]=16384)
+# Preferences are a few lines; Go to's text and the word, 64 characters; a
+# command line, a few hundred bytes.
+maxLength+=([preferences]=1024 [typedinput]=136 [commandline]=512)
 declare -A options=([evaluator]="-dict=fuzz/evaluator.dict")
 
 mkdir -p "$build/artifacts"

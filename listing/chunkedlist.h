@@ -19,6 +19,9 @@ enum class ExportForm {
 // The first line of a CSV file.
 constexpr const char *ExportCsvHeader = "position,grouping\n";
 
+// The size of a file of `count` entries of `entryBytes` each, in `form`.
+std::int64_t ListFileSize(std::int64_t count, std::int64_t entryBytes, ExportForm form);
+
 // A whole list written as the bytes of a file, piece by piece into buffers
 // the caller owns: a file writer drives any list the same way, whether it
 // comes from the fast path below or from entries one at a time.
@@ -29,6 +32,8 @@ public:
 
     // How many entries, a line each, the file holds.
     virtual std::int64_t count() const = 0;
+    // The exact size of the file, known before it is written.
+    virtual std::int64_t fileBytes() const = 0;
     virtual std::int64_t entriesWritten() const = 0;
     // Fills the start of `buffer` with the next whole lines and returns how
     // many bytes they took: 0 once the list is finished. Expects a buffer

@@ -1,6 +1,7 @@
 #include "gotodialog.h"
 
 #include "common/focusframe.h"
+#include "lettercase.h"
 #include "listingsource.h"
 
 #include <QDialogButtonBox>
@@ -67,7 +68,7 @@ void GoToDialog::followTyping(const QString &text)
 
 void GoToDialog::accept()
 {
-    const std::u32string typed = m_text->text().toUpper().toStdU32String();
+    const std::u32string typed = UpperCaseLetters(m_text->text().toStdU32String());
     if (m_byPosition->isChecked()) {
         const ParsedPosition parsed = ParsePosition(typed, m_source.count());
         if (!parsed.ok())

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -19,23 +22,26 @@ QString nativeName(const QString &path)
 
 } // namespace
 
-ListFile::ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName)
+ListFile::ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName, SafeFile::Devices devices)
     : m_list(std::move(list))
-    , m_fileName(QFileInfo(fileName).absoluteFilePath())
-    , m_file(m_fileName)
+    , m_fileName(fileName == QLatin1String("-") && devices == SafeFile::Devices::WrittenDirectly
+                     ? fileName
+                     : QFileInfo(fileName).absoluteFilePath())
+    , m_file(m_fileName, devices)
 {
 }
 
 std::optional<QString> ListFile::open()
 {
-    const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
-    // Checked first so that the message can name the folder, which is what
-    // the user has to change.
-    if (!folder.isDir() || !folder.isWritable())
-        return tr("The folder %1 cannot be written, so the list was not exported. Choose another folder.")
-            .arg(nativeName(folder.absoluteFilePath()));
-    if (!m_file.open())
+    if (!m_file.open()) {
+        // When the folder is what stops the file, the message names it,
+        // since that is what the user has to change.
+        const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
+        if (!m_file.writesDirectly() && !SafeFile::refusal(m_fileName) && (!folder.isDir() || !folder.isWritable()))
+            return tr("The folder %1 cannot be written, so the list was not exported. Choose another folder.")
+                .arg(nativeName(folder.absoluteFilePath()));
         return writeFailure();
+    }
     m_buffer.resize(ChunkBytes);
     return std::nullopt;
 }
@@ -68,9 +74,33 @@ void ListFile::cancel()
     m_file.cancel();
 }
 
-std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName)
+std::optional<QString> ListFile::spaceProblem() const
 {
-    ListFile file(std::move(list), fileName);
+    const QFileInfo target(m_fileName);
+    // A device or a pipe takes what it takes; a file being replaced frees
+    // its own space only once the new one is whole.
+    if (target.exists() && !target.isFile())
+        return std::nullopt;
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(target.absolutePath()).constData(), &disk) != 0)
+        return std::nullopt;
+    const std::int64_t free = std::int64_t(disk.f_bavail) * std::int64_t(disk.f_frsize);
+    if (fileBytes() <= free)
+        return std::nullopt;
+    return tr("The list takes %1 bytes, and the disk of %2 has %3 bytes free.")
+        .arg(fileBytes())
+        .arg(nativeName(target.absolutePath()))
+        .arg(free);
+}
+
+std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const QString &fileName,
+                                       SafeFile::Devices devices)
+{
+    ListFile file(std::move(list), fileName, devices);
+    if (!(devices == SafeFile::Devices::WrittenDirectly && fileName == QLatin1String("-"))) {
+        if (std::optional<QString> problem = file.spaceProblem())
+            return problem;
+    }
     if (std::optional<QString> error = file.open())
         return error;
     while (!file.finished()) {
@@ -82,6 +112,9 @@ std::optional<QString> ListFile::write(std::unique_ptr<ChunkedList> list, const 
 
 QString ListFile::writeFailure() const
 {
+    // What went into a device or a pipe cannot be taken back.
+    if (m_file.writesDirectly())
+        return tr("The list could not be written to %1: %2.").arg(nativeName(m_fileName), m_file.errorString());
     return tr("The list could not be written to %1: %2. An earlier file of that name is left as it was.")
         .arg(nativeName(m_fileName), m_file.errorString());
 }

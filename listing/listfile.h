@@ -24,7 +24,10 @@ class ListFile
     Q_DECLARE_TR_FUNCTIONS(ListFile)
 
 public:
-    ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName);
+    // With `SafeFile::Devices::WrittenDirectly` a pipe, a device or `-`
+    // (standard output) is written into as it is; otherwise it is refused.
+    ListFile(std::unique_ptr<ChunkedList> list, const QString &fileName,
+             SafeFile::Devices devices = SafeFile::Devices::Refused);
 
     // Nothing when the file could be opened; otherwise a message for the
     // user that names the folder that cannot be written, or the file and
@@ -39,13 +42,21 @@ public:
     // Drops what was written.
     void cancel();
 
+    // Why the file would not fit, named before anything is written: the
+    // size of the list and the free space of the target's file system;
+    // nothing when it fits, or when the target is no regular file.
+    std::optional<QString> spaceProblem() const;
+
     std::int64_t count() const { return m_list->count(); }
+    std::int64_t fileBytes() const { return m_list->fileBytes(); }
     std::int64_t entriesWritten() const { return m_list->entriesWritten(); }
     QString fileName() const { return m_fileName; }
 
     // Opens, writes every line and commits: nothing when the file is
-    // written, otherwise why not, and no file.
-    static std::optional<QString> write(std::unique_ptr<ChunkedList> list, const QString &fileName);
+    // written, otherwise why not, and no file. A list larger than the free
+    // space is refused before it starts.
+    static std::optional<QString> write(std::unique_ptr<ChunkedList> list, const QString &fileName,
+                                        SafeFile::Devices devices = SafeFile::Devices::Refused);
 
 private:
     QString writeFailure() const;

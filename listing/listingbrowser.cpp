@@ -3,6 +3,7 @@
 #include "common/childform.h"
 #include "common/dialogs.h"
 #include "common/picturecommands.h"
+#include "common/preferences.h"
 #include "common/translations.h"
 #include "explanationpanel.h"
 #include "gotodialog.h"
@@ -16,17 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
-
-namespace {
-
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
-}
-
-} // namespace
 
 ListingBrowser::ListingBrowser(ChildForm &window, int charColumns, int lineHeight)
     : QObject(&window)
@@ -36,7 +27,7 @@ ListingBrowser::ListingBrowser(ChildForm &window, int charColumns, int lineHeigh
 {
     m_view = new ListingView(&window);
     m_panel = new ExplanationPanel(&window);
-    m_picture.setShapedMarks(userSettings().value(QLatin1String(ShapedMarksKey), false).toBool());
+    m_picture.setShapedMarks(window.host().preferences().shapedMarks());
     createActions();
     m_commands = new ListingCommands(window, *this);
     m_commands->addTo(m_menu);
@@ -408,7 +399,7 @@ void ListingBrowser::setShapedMarks(bool shaped)
         return;
     m_picture.setShapedMarks(shaped);
     m_shapes->setChecked(shaped);
-    userSettings().setValue(QLatin1String(ShapedMarksKey), shaped);
+    m_window.host().preferences().setShapedMarks(shaped);
     if (!ready() || !m_source->alphabet().marks())
         return;
     if (m_pages.pageCount() > 0)

@@ -33,8 +33,9 @@ struct ListingPaging
 // page keys, Ctrl+G, the arrows and the listing area's context menu). Every
 // page, the first one included, is drawn from the list's source into the
 // browser's picture, which the window paints; the first page entry by
-// entry, so that the list grows before the user's eyes. The context menu also holds the choice of shapes
-// for the coloured marks, kept in the user's settings, and the commands for
+// entry, so that the list grows before the user's eyes. The context menu
+// also holds the choice of shapes for the coloured marks, kept in the
+// user's preferences, and the commands for
 // a class (ListingCommands): copy, export, save, print and zoom. At another
 // zoom than 100 % the pages follow the listing area: as many entries as it
 // shows whole. Which list it is, the browser learns from its ListingSource.
@@ -75,11 +76,6 @@ public:
     std::int64_t page() const { return m_page; }
     // The marked entry's position, 0 for none.
     std::int64_t marked() const { return m_marked; }
-
-    // The user's settings (QSettings, organisation and application
-    // "orvantis") keep the choice under this key, apart from the settings
-    // file in the working folder, whose record has no room for it.
-    static constexpr const char *ShapedMarksKey = "combinatorics/shapedMarks";
 
 public slots:
     void nextPage();

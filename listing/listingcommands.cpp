@@ -60,7 +60,7 @@ ListingCommands::ListingCommands(ChildForm &window, ListingBrowser &browser)
     : QObject(&browser)
     , m_window(window)
     , m_browser(browser)
-    , m_commands(new PictureCommands(&window))
+    , m_commands(new PictureCommands(&window, window.host().preferences()))
 {
     connect(m_commands, &PictureCommands::copyRequested, this, &ListingCommands::copy);
     connect(m_commands, &PictureCommands::saveRequested, this, &ListingCommands::savePicture);
@@ -122,16 +122,22 @@ void ListingCommands::exportList()
         return;
     // Kept until the end: the entries are read from it while they are written.
     const std::shared_ptr<const ListingSource> source = m_browser.source();
-    const QString fileName = askForExportFile(source->exportName());
-    if (fileName.isEmpty())
+    const auto chosen = askForExportFile(source->exportName());
+    if (!chosen)
         return;
-    ListFile file(source->exportList(formOf(fileName).value_or(ExportForm::Text)), fileName);
+    ListFile file(source->exportList(chosen->second), chosen->first);
+    if (const std::optional<QString> problem = file.spaceProblem()) {
+        if (QMessageBox::question(&m_window, m_window.windowTitle(), tr("%1 Export all the same?").arg(*problem))
+            != QMessageBox::Yes)
+            return;
+    }
     if (const std::optional<QString> failure = file.open())
         return warn(*failure);
 
     const QLocale numbers = Translations::numberLocale(m_window.texts().language());
-    QProgressDialog progress(tr("Writing %1 entries to %2")
-                                 .arg(numbers.toString(qint64(file.count())), QDir::toNativeSeparators(file.fileName())),
+    QProgressDialog progress(tr("Writing %1 entries, %2 bytes, to %3")
+                                 .arg(numbers.toString(qint64(file.count())), numbers.toString(qint64(file.fileBytes())),
+                                      QDir::toNativeSeparators(file.fileName())),
                              tr("Cancel"), 0, ProgressSteps, &m_window);
     progress.setObjectName(QStringLiteral("exportProgress"));
     progress.setWindowTitle(m_window.windowTitle());
@@ -166,7 +172,7 @@ void ListingCommands::exportList()
     }
 }
 
-QString ListingCommands::askForExportFile(const QString &suggestedName) const
+std::optional<std::pair<QString, ExportForm>> ListingCommands::askForExportFile(const QString &suggestedName) const
 {
     QFileDialog dialog(&m_window, tr("Export the whole list"), documentsFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -181,11 +187,12 @@ QString ListingCommands::askForExportFile(const QString &suggestedName) const
     });
     dialog.selectFile(suggestedName + u'.' + extension(ExportForm::Text));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+        return std::nullopt;
+    // The name is written as confirmed; an extension the form does not
+    // know leaves the form to the chosen type.
     const QString chosen = dialog.selectedFiles().constFirst();
-    if (formOf(chosen))
-        return chosen;
-    return chosen + u'.' + extension(forms.value(filters.indexOf(dialog.selectedNameFilter()), ExportForm::Text));
+    return std::pair(chosen, formOf(chosen).value_or(
+                                 forms.value(filters.indexOf(dialog.selectedNameFilter()), ExportForm::Text)));
 }
 
 void ListingCommands::warn(const QString &message) const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "chunkedlist.h"
+
 #include <QCoreApplication>
 #include <QObject>
+
+#include <optional>
+#include <utility>
 
 class ChildForm;
 class ListingBrowser;
@@ -43,7 +48,9 @@ public slots:
     void print();
 
 private:
-    QString askForExportFile(const QString &suggestedName) const;
+    // The file confirmed in the dialog and the form of its type; nothing
+    // when cancelled.
+    std::optional<std::pair<QString, ExportForm>> askForExportFile(const QString &suggestedName) const;
     void warn(const QString &message) const;
 
     ChildForm &m_window;

@@ -19,6 +19,16 @@ SourceExport::SourceExport(const ListingSource &source, ExportForm form)
         m_characters.push_back(QString::fromUcs4(&character, 1).toUtf8().toStdString());
 }
 
+std::int64_t SourceExport::fileBytes() const
+{
+    std::int64_t entryBytes = 0;
+    if (m_count > 0) {
+        for (const std::uint8_t symbol : m_source.entry(1).view())
+            entryBytes += std::int64_t(m_characters.at(symbol).size());
+    }
+    return ListFileSize(m_count, entryBytes, m_form);
+}
+
 std::size_t SourceExport::writeChunk(std::span<char> buffer)
 {
     char *out = buffer.data();

@@ -17,6 +17,9 @@ public:
     SourceExport(const ListingSource &source, ExportForm form);
 
     std::int64_t count() const override { return m_count; }
+    // Every entry of a list holds the same characters' worth of bytes: k
+    // symbols of one alphabet, or the letters of one word.
+    std::int64_t fileBytes() const override;
     std::int64_t entriesWritten() const override { return m_written; }
     std::size_t writeChunk(std::span<char> buffer) override;
 

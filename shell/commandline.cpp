@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -82,13 +83,17 @@ struct Reading
     StartOptions options;
     ExportRequest exportRequest;
     QString mistake;
-    bool unknownOptions = false;
 };
 
+// One rule for KIND, N and K: decimal digits alone (leading zeros allowed,
+// no sign, no blanks), within the bounds.
 std::optional<int> numberIn(const QString &text, int lowest, int highest)
 {
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
     bool ok = false;
-    const int number = text.toInt(&ok);
+    const int number = digits ? text.toInt(&ok) : 0;
     return ok && number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
 }
 
@@ -114,7 +119,7 @@ void readExport(const QStringList &values, Reading &reading)
     setup.kind = Kind(*kind);
     setup.n = *n;
     if (!hasOwnClass(setup.kind)) {
-        if (values[2] != QString::number(*n))
+        if (!numberIn(values[2], *n, *n))
             return refuse(QCoreApplication::translate("CommandLine",
                                                       "A permutation takes all N elements: K is %1, not \"%2\".")
                               .arg(*n)
@@ -140,21 +145,87 @@ void readExport(const QStringList &values, Reading &reading)
     reading.request = CommandLine::Request::Export;
 }
 
-Reading read(const QStringList &arguments)
+// The options of Qt's application objects, which they take out of the
+// arguments before the program sees them; known here so that the
+// arguments can be read before there is a display.
+struct WindowSystemOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr WindowSystemOption WindowSystemOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowicon", true}, {"icon", true},
+    {"qwindowtitle", true}, {"title", true}, {"session", true}, {"display", true}, {"name", true},
+    {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false},
+    {"testability", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+// How many arguments from `argument` on are a window-system option and its
+// value; 0 when it is none.
+qsizetype windowSystemOptionLength(const QString &argument)
+{
+    if (!argument.startsWith(u'-'))
+        return 0;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const WindowSystemOption &option : WindowSystemOptions) {
+        const QLatin1String known(option.name);
+        if (name == known)
+            return option.takesValue ? 2 : 1;
+        if (option.takesValue && name.startsWith(known) && name.mid(known.size()).startsWith(u'='))
+            return 1;
+    }
+    return 0;
+}
+
+QStringList withoutWindowSystemOptions(const QStringList &arguments)
+{
+    QStringList remaining = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size();) {
+        const qsizetype length = windowSystemOptionLength(arguments[i]);
+        if (length == 0)
+            remaining << arguments[i];
+        i += std::max<qsizetype>(length, 1);
+    }
+    return remaining;
+}
+
+// --export's four values are taken as they are, so that a negative number
+// or a FILE that starts with '-' reach the rules of the export instead of
+// being read as options.
+struct ExportSplit
+{
+    QStringList others;
+    std::optional<QStringList> values;
+};
+
+ExportSplit splitExport(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--export"), 1);
+    if (at < 0)
+        return {arguments, std::nullopt};
+    return {arguments.mid(0, at) + arguments.mid(at + 5), arguments.mid(at + 1, 4)};
+}
+
+Reading read(const QStringList &allArguments)
 {
     QCommandLineParser parser;
     const Options options = declare(parser);
     Reading reading;
+    const ExportSplit split = splitExport(allArguments);
+    QStringList arguments = withoutWindowSystemOptions(split.others);
+    if (split.values)
+        arguments << QStringLiteral("--export");
     if (!parser.parse(arguments)) {
         reading.request = CommandLine::Request::Mistake;
         reading.mistake = parser.errorText();
-        reading.unknownOptions = !parser.unknownOptionNames().isEmpty();
     } else if (parser.isSet(options.help)) {
         reading.request = CommandLine::Request::Help;
     } else if (parser.isSet(options.version)) {
         reading.request = CommandLine::Request::Version;
     } else if (parser.isSet(options.exportList)) {
-        readExport(parser.positionalArguments(), reading);
+        // Anything left beside the four values is one too many.
+        readExport(*split.values + parser.positionalArguments(), reading);
     } else if (!parser.positionalArguments().isEmpty()) {
         reading.request = CommandLine::Request::Mistake;
         reading.mistake = QCoreApplication::translate("CommandLine", "The program takes no argument \"%1\".")
@@ -211,7 +282,6 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_options = reading.options;
     m_export = reading.exportRequest;
     m_mistake = reading.mistake;
-    m_unknownOptions = reading.unknownOptions;
 }
 
 QString CommandLine::programName() const
@@ -221,7 +291,7 @@ QString CommandLine::programName() const
 
 bool CommandLine::standsWithoutDisplay() const
 {
-    return m_request != Request::Start && !m_unknownOptions;
+    return m_request != Request::Start;
 }
 
 int CommandLine::answer() const
@@ -240,7 +310,8 @@ int CommandLine::answer() const
         break;
     case Request::Export:
         if (const std::optional<QString> failure =
-                ListFile::write(std::make_unique<ListExport>(m_export.setup), m_export.fileName)) {
+                ListFile::write(std::make_unique<ListExport>(m_export.setup), m_export.fileName,
+                                SafeFile::Devices::WrittenDirectly)) {
             print(stderr, QStringLiteral("%1: %2\n").arg(programName(), *failure));
             code = 1;
         }

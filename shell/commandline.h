@@ -46,9 +46,10 @@ public:
     // Why the command line was refused, for a Mistake.
     QString mistake() const { return m_mistake; }
 
-    // Whether the request stands before the windowing system has taken its
-    // own options (-platform, -style, ...) out of the arguments: not when
-    // the only fault is an option the program does not know.
+    // Whether the request is answered without the windowing system: all
+    // but a start. The windowing system's own options (-platform, -style,
+    // ...) are known and set aside, so that every mistake is found before
+    // a display is needed.
     bool standsWithoutDisplay() const;
 
     // Prints the help or the version to standard output, or writes the
@@ -65,11 +66,9 @@ private:
     StartOptions m_options;
     ExportRequest m_export;
     QString m_mistake;
-    bool m_unknownOptions = false;
 };
 
 // Answers --help, --version, --export and a mistake in the program's
 // options without reaching the windowing system, so that they work in a
-// console without a display; nothing when the program is to start, or when
-// the arguments may hold options of the windowing system.
+// console without a display; nothing when the program is to start.
 std::optional<int> answerWithoutDisplay(int &argc, char **argv);

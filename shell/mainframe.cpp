@@ -7,6 +7,7 @@
 #include "combinatorics/combinatoricswindow.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/plaintext.h"
 #include "common/platform.h"
 #include "common/translations.h"
 #include "guide/guidewindow.h"
@@ -299,6 +300,8 @@ void MainFrame::startUp(const StartOptions &options)
     RunState &state = runState();
     state.language = LanguageFromLocale(Platform::userLocaleLcid(), state.language);
     LoadSettings();
+    if (const std::optional<QString> problem = m_preferences.problem())
+        PlainText::showMessage(nullptr, QMessageBox::Warning, *problem);
     m_loadedLanguageIcon = LoadStartupLanguage(m_imageList);
     // The command line's language counts as chosen from the menu once the
     // start language is set: the settings keep theirs unless asked to.

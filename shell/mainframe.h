@@ -7,6 +7,7 @@
 #include "common/imagelist.h"
 #include "commandline.h"
 #include "guide/guidehost.h"
+#include "userpreferences.h"
 
 #include <QCursor>
 #include <QKeySequence>
@@ -49,6 +50,7 @@ public:
     const QCursor &handCursor() const override { return m_handCursor; }
     const ImageList &imageList() const override { return m_imageList; }
     Help &help() override { return m_help; }
+    Preferences &preferences() override { return m_preferences; }
 
     // GuideHost; texts() and help() serve it too. The anagrams are opened
     // set to a word or to counted symbols as the user would set them; the
@@ -143,6 +145,7 @@ private:
     ImageList m_imageList;
     QCursor m_handCursor;
     Help m_help;
+    UserPreferences m_preferences;
     // The translation of the texts beyond the tables, for the current language.
     QTranslator m_translator;
     // The calculator's evaluator and memory outlive each opening of it.

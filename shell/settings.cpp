@@ -7,6 +7,7 @@
 #include "settingsrecord.h"
 #include "runstate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,10 @@ struct SettingsFile
 {
     SettingsRecord record;
     QString unreadable;
+    // The size of a file that was there but is no settings record: perhaps
+    // another file that a link or a mistake put in its place, which a save
+    // must not replace.
+    std::optional<qint64> foreignSize;
 };
 
 SettingsFile &settingsFile()
@@ -72,7 +77,7 @@ void LoadSettings()
 {
     RunState &state = runState();
     SettingsFile &stored = settingsFile();
-    stored = {SettingsRecord::startUp(state.showHints, state.language), {}};
+    stored = {SettingsRecord::startUp(state.showHints, state.language), {}, {}};
 
     QFile file(settingsFileName());
     if (!QFileInfo::exists(file.fileName()))
@@ -81,6 +86,8 @@ void LoadSettings()
     stored.unreadable = openProblem(file);
     if (!stored.unreadable.isEmpty())
         return;
+    if (file.size() != qint64(SettingsRecord::Size))
+        stored.foreignSize = file.size();
     SettingsRecord::Bytes bytes;
     const qint64 count = file.read(bytes.data(), qint64(bytes.size()));
     if (count != qint64(bytes.size())) {
@@ -119,6 +126,16 @@ void SaveSettings(bool keepLanguage, QWidget *owner)
                                      "and writing over it could lose what it holds.\n"
                                      "The settings of this session are not saved.")
                           .arg(path, stored.unreadable));
+        return;
+    }
+    if (stored.foreignSize) {
+        report(owner, QCoreApplication::translate("Settings",
+                                                  "The settings file \"%1\" is not written over: it holds %2 bytes, "
+                                                  "and a settings record %3, so it may be another file.\n"
+                                                  "The settings of this session are not saved.")
+                          .arg(path)
+                          .arg(*stored.foreignSize)
+                          .arg(SettingsRecord::Size));
         return;
     }
     const SettingsRecord::Bytes bytes = plan.record->toBytes();

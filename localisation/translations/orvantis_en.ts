@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Some pictures of this page are not shown: there are too many of them, or they are too large.</source>
+        <translation>Some pictures of this page are not shown: there are too many of them, or they are too large.</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -912,6 +919,14 @@
     <message>
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>The list could not be written to %1: %2. An earlier file of that name is left as it was.</translation>
+    </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>The list could not be written to %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -964,10 +979,6 @@
         <translation>&amp;Export the whole list...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Writing %1 entries to %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -982,6 +993,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, with the positions (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Export all the same?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Writing %1 entries, %2 bytes, to %3</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1171,10 @@
         <source>Print preview</source>
         <translation>Print preview</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1250,6 +1273,55 @@
             <numerusform>%1 stands for %2 arrangement with repetition, one for each distinct order of its elements:</numerusform>
             <numerusform>%1 stands for %2 arrangements with repetition, one for each distinct order of its elements:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>it is a link that belongs to another user</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>it is a device or a pipe, not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>it holds %1 bytes, far more than preferences take</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>The preferences file &quot;%1&quot; cannot be written: %2.</translation>
     </message>
 </context>
 </TS>

@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Some pictures of this page are not shown: there are too many of them, or they are too large.</source>
+        <translation>Certaines images de cette page ne sont pas affichées : elles sont trop nombreuses, ou trop grandes.</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -912,6 +919,14 @@
     <message>
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>La liste n&apos;a pas pu être écrite dans %1 : %2. Un fichier antérieur de ce nom reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>La liste occupe %1 octets, et le disque de %2 en a %3 de libres.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>La liste n&apos;a pas pu être écrite dans %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -964,10 +979,6 @@
         <translation>E&amp;xporter toute la liste...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Écriture de %1 entrées dans %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -982,6 +993,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, avec les positions (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Exporter quand même ?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Écriture de %1 entrées, %2 octets, dans %3</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1171,10 @@
         <source>Print preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>La page n&apos;a pas pu être imprimée dans %1 : %2. Un fichier antérieur de ce nom reste tel qu&apos;il était.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1250,6 +1273,55 @@
             <numerusform>%1 représente %2 arrangement avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
             <numerusform>%1 représente %2 arrangements avec répétition, un pour chaque ordre différent de ses éléments :</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>c&apos;est un périphérique ou un tube, pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>Le fichier de paramètres « %1 » n&apos;est pas remplacé : il contient %2 octets, et un enregistrement de paramètres %3, il peut donc s&apos;agir d&apos;un autre fichier.
+Les paramètres de cette session ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>il contient %1 octets, bien plus que n&apos;en prennent les préférences</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>Le fichier de préférences « %1 » n&apos;est pas lu : %2.
+Le programme démarre avec le zoom et les marques par défaut, et ne le remplace pas.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Le fichier de préférences « %1 » ne peut pas être écrit : %2.</translation>
     </message>
 </context>
 </TS>

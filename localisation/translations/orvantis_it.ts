@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Some pictures of this page are not shown: there are too many of them, or they are too large.</source>
+        <translation>Alcune immagini di questa pagina non sono mostrate: sono troppe, o troppo grandi.</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -912,6 +919,14 @@
     <message>
         <source>The list could not be written to %1: %2. An earlier file of that name is left as it was.</source>
         <translation>Non è stato possibile scrivere l&apos;elenco in %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The list takes %1 bytes, and the disk of %2 has %3 bytes free.</source>
+        <translation>L&apos;elenco occupa %1 byte, e il disco di %2 ne ha %3 liberi.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1: %2.</source>
+        <translation>Non è stato possibile scrivere l&apos;elenco in %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -964,10 +979,6 @@
         <translation>&amp;Esporta l&apos;elenco intero...</translation>
     </message>
     <message>
-        <source>Writing %1 entries to %2</source>
-        <translation>Scrittura di %1 voci in %2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -982,6 +993,14 @@
     <message>
         <source>CSV, with the positions (*.csv)</source>
         <translation>CSV, con le posizioni (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Export all the same?</source>
+        <translation>%1 Esportare comunque?</translation>
+    </message>
+    <message>
+        <source>Writing %1 entries, %2 bytes, to %3</source>
+        <translation>Scrittura di %1 voci, %2 byte, in %3</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1171,10 @@
         <source>Print preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
+    <message>
+        <source>The page could not be printed to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile stampare la pagina in %1: %2. Un file precedente con quel nome resta com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaver</name>
@@ -1250,6 +1273,55 @@
             <numerusform>%1 rappresenta %2 disposizione con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
             <numerusform>%1 rappresenta %2 disposizioni con ripetizione, una per ogni ordine diverso dei suoi elementi:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>è un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>una cartella ha quel nome</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>è un dispositivo o una pipe, non un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
+The settings of this session are not saved.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non viene sovrascritto: contiene %2 byte, e un record delle impostazioni %3, quindi potrebbe essere un altro file.
+Le impostazioni di questa sessione non vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferences</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than preferences take</source>
+        <translation>contiene %1 byte, molto più di quanto occupino le preferenze</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; is not read: %2.
+The program starts with the default zoom and marks, and does not write over it.</source>
+        <translation>Il file delle preferenze &quot;%1&quot; non viene letto: %2.
+Il programma parte con lo zoom e i segni predefiniti, e non lo sovrascrive.</translation>
+    </message>
+    <message>
+        <source>The preferences file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Il file delle preferenze &quot;%1&quot; non può essere scritto: %2.</translation>
     </message>
 </context>
 </TS>

@@ -207,17 +207,7 @@ QStringList panelLines(const ExplanationPanel *panel)
     return lines;
 }
 
-// Key by key; QtTest has no keys for the accented letters, which come as
-// the text a keyboard of their language sends.
-void type(QWidget *field, const QString &text)
-{
-    for (const QChar typed : text) {
-        if (typed.unicode() < 128)
-            QTest::keyClick(field, typed.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(typed), Qt::NoModifier);
-    }
-}
+using WidgetParts::type;
 
 } // namespace
 
@@ -822,6 +812,10 @@ void TestAnagramWindow::goToRefusesWhatIsNoAnagram_data()
     QTest::newRow("position 0") << "0" << "The positions run from 1 to 34,650.";
     QTest::newRow("past the count") << "34651" << "The positions run from 1 to 34,650.";
     QTest::newRow("nothing typed") << "" << "Type a position or an anagram.";
+    // As the word field refuses them: no general upper-casing turns them
+    // into I and S.
+    QTest::newRow("a dotless i") << "MıSSıSSıPPı" << "“ı” is not one of the symbols: use the letters I M P S.";
+    QTest::newRow("a long s") << "MIſSISSIPPI" << "“ſ” is not one of the symbols: use the letters I M P S.";
 }
 
 // The dialog says which rule the text breaks and stays open; once it is

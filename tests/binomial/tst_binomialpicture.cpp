@@ -156,7 +156,6 @@ private:
 
 void TestBinomialPicture::init()
 {
-    Zoom::store(Zoom());
     m_folder = std::make_unique<QTemporaryDir>();
     m_host = std::make_unique<TestHost>();
     m_host->sizes = {760, 540, BarHeight, 0, 0};
@@ -543,7 +542,7 @@ void TestBinomialPicture::back100IsTheDrawingWithoutZoom()
     press({"F5"});
     const QImage expected = drawingArea(plain);
 
-    Zoom::store(Zoom(250));
+    m_host->userPreferences.setZoom(Zoom(250));
     BinomialWindow *zoomed = openWindow();
     press({"F5"});
     QVERIFY(drawingArea(zoomed) != expected);
@@ -572,7 +571,7 @@ void TestBinomialPicture::ctrlWheelZooms()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(window, &wheel);
     QCOMPARE(::heading(window, "StaticText2")->font().pixelSize(), 12);
-    QCOMPARE(Zoom::stored().percent(), 110);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 110);
 }
 
 QTEST_MAIN(TestBinomialPicture)

@@ -13,8 +13,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
@@ -100,7 +98,6 @@ class TestColourMarks : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -120,21 +117,12 @@ private:
     QImage shot() const { return m_window->window()->grab().toImage(); }
 
     TestEnvironment m_environment;
-    QTemporaryDir m_settings;
     std::unique_ptr<TestHost> m_host;
     std::unique_ptr<CombinatorWindow> m_window;
 };
 
-// The choice is written: into a folder of the test's own, never the user's.
-void TestColourMarks::initTestCase()
-{
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-}
-
 void TestColourMarks::init()
 {
-    QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis")).remove(ListingBrowser::ShapedMarksKey);
     m_host = std::make_unique<TestHost>();
 }
 
@@ -247,8 +235,8 @@ void TestColourMarks::turningShapesOffGivesThePlainCirclesBack()
     QCOMPARE(shot(), circles);
 }
 
-// The choice lives in the user's settings, not in the program's settings
-// file, and a window opened later starts with it.
+// The choice lives in the user's preferences, which the frame keeps, not in
+// the program's settings file, and a window opened later starts with it.
 void TestColourMarks::choiceIsKeptForTheNextWindow()
 {
     openListing();
@@ -256,8 +244,7 @@ void TestColourMarks::choiceIsKeptForTheNextWindow()
     option()->trigger();
     const QImage shaped = shot();
     m_window.reset();
-    const QSettings settings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
-    QCOMPARE(settings.value(ListingBrowser::ShapedMarksKey), QVariant(true));
+    QVERIFY(m_host->userPreferences.shapedMarks());
     QVERIFY(QDir(m_environment.path()).entryList(QDir::Files).isEmpty());
 
     openListing();

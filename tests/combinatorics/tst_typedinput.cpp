@@ -1,3 +1,5 @@
+#include "listing/lettercase.h"
+#include "anagrams/multisetinput.h"
 #include "combinatorics/typedinput.h"
 #include "support/testenvironment.h"
 
@@ -28,6 +30,7 @@ class TestTypedInput : public QObject
     Q_OBJECT
 
 private slots:
+    void goToAndTheWordTakeTheSameLetters();
     void groupings_data();
     void groupings();
     void positions_data();
@@ -209,6 +212,30 @@ void TestTypedInput::impliedMode()
     QFETCH(int, elements);
     const std::optional<GoToMode> mode = ImpliedGoToMode(utf32(typed), ElementSet(elements));
     QTEST(mode ? int(*mode) : -1, "mode");
+}
+
+// Every character up to the end of Latin Extended-A, and the few beyond
+// that Unicode upper-cases into letters of the word's alphabet: what Go to
+// makes of it is a letter of the word exactly when the word field takes it
+// as one, and no character becomes two.
+void TestTypedInput::goToAndTheWordTakeTheSameLetters()
+{
+    // The word field's letters, written out from its rule.
+    const std::u32string alphabet = U"AÀÂÄÆBCÇDEÈÉÊËFGHIÌÍÎÏJKLMNOÒÓÔÖŒPQRSTUÙÚÛÜVWXYŸZ";
+    const std::u32string small = U"aàâäæbcçdeèéêëfghiìíîïjklmnoòóôöœpqrstuùúûüvwxyÿz";
+    std::u32string characters;
+    for (char32_t c = 0x21; c < 0x180; ++c)
+        characters += c;
+    characters += U"ẞﬀﬁﬆ";
+    for (const char32_t c : characters) {
+        const char32_t upper = UpperCaseLetter(c);
+        const bool wordTakesIt = ReadWord(U"A" + std::u32string(1, c) + U"A").ok();
+        const bool letterOfTheWord = alphabet.find(c) != std::u32string::npos || small.find(c) != std::u32string::npos;
+        QVERIFY2(wordTakesIt == letterOfTheWord, qPrintable(QString::number(quint32(c), 16)));
+        QVERIFY2((alphabet.find(upper) != std::u32string::npos) == letterOfTheWord,
+                 qPrintable(QString::number(quint32(c), 16)));
+    }
+    QCOMPARE(UpperCaseLetters(U"ßıſÿœé"), std::u32string(U"ßıſŸŒÉ"));
 }
 
 QTEST_APPLESS_MAIN(TestTypedInput)

@@ -8,6 +8,7 @@
 
 #include "common/help.h"
 #include "common/helpdocument.h"
+#include "common/helpmarkup.h"
 #include "common/helppagedocument.h"
 #include "common/helpviewer.h"
 #include "common/platform.h"
@@ -57,6 +58,8 @@ private slots:
     void picturesComeOnlyFromTheHelpFolder();
     void deepOrLongPagesAreShownInPartWithANote_data();
     void deepOrLongPagesAreShownInPartWithANote();
+    void manyLargePicturesStayWithinTheBudget_data();
+    void manyLargePicturesStayWithinTheBudget();
 
 private:
     void writeHelpFile(const QString &name, const QByteArray &content);
@@ -561,6 +564,44 @@ void TestHelpViewer::deepOrLongPagesAreShownInPartWithANote()
     QCOMPARE(viewer()->currentPageId(), QStringLiteral("contents"));
     QCOMPARE(viewer()->statusText(), status);
     QVERIFY(viewer()->shownText().contains(words));
+}
+
+void TestHelpViewer::manyLargePicturesStayWithinTheBudget_data()
+{
+    QTest::addColumn<bool>("sameName");
+    QTest::newRow("200 times the same name") << true;
+    QTest::newRow("200 names, one file behind them") << false;
+}
+
+// One small file that declares the largest size, 4096 x 4096 (64 MB
+// decoded), named 200 times: the page opens at once, decodes the file
+// once, shows at most MaxPictures of them, and says so. ctest's timeout
+// turns a freeze into a failure.
+void TestHelpViewer::manyLargePicturesStayWithinTheBudget()
+{
+    QFETCH(bool, sameName);
+    QDir root(m_environment->path());
+    QVERIFY(root.mkpath(QStringLiteral("help")));
+    const QByteArray large = redPicture(HelpPageDocument::MaxImageSide, HelpPageDocument::MaxImageSide);
+    QVERIFY(large.size() < 200 * 1024);
+    QVERIFY(writeFile(root.filePath(QStringLiteral("help/large.png")), large));
+    QString html;
+    for (int i = 0; i < 200; ++i)
+        html += sameName ? QStringLiteral("<img src=\"large.png\">") : QStringLiteral("<img src=\"large.png?%1\">").arg(i);
+    html += QStringLiteral("<p>end of page</p>");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("help/Example.hlp")), onePage(html)));
+    m_help->setFile(QStringLiteral("help/Example.hlp"), Language::English);
+    m_help->showContents();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer()));
+    page()->viewport()->grab();
+
+    auto *document = static_cast<HelpPageDocument *>(page()->document());
+    QCOMPARE(document->decodedPixels(), HelpPageDocument::MaxPagePixels);
+    QCOMPARE(page()->toHtml().count(QLatin1String("<img")), HelpMarkup::MaxPictures);
+    QCOMPARE(viewer()->statusText(),
+             QStringLiteral("Some pictures of this page are not shown: there are too many of them, or they are too "
+                            "large."));
+    QVERIFY(viewer()->shownText().contains(QLatin1String("end of page")));
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -1,4 +1,5 @@
 #include "common/picturecommands.h"
+#include "common/preferences.h"
 #include "support/testenvironment.h"
 
 #include <QAction>
@@ -15,11 +16,11 @@ namespace {
 // A window in small with the commands, zoomed with the wheel over it.
 struct Window
 {
-    Window()
+    explicit Window(Preferences &preferences)
     {
         form.setFocusPolicy(Qt::ClickFocus);
         form.resize(200, 100);
-        commands = new PictureCommands(&form);
+        commands = new PictureCommands(&form, preferences);
         commands->zoomWithWheelOver(&form);
     }
 
@@ -103,7 +104,8 @@ void TestPictureCommands::keysAskForTheCommands()
     QFETCH(QString, key);
     QFETCH(QStringList, asked);
 
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     QStringList requests;
     connect(window.commands, &PictureCommands::copyRequested, this, [&] { requests << QStringLiteral("copy"); });
     connect(window.commands, &PictureCommands::saveRequested, this, [&] { requests << QStringLiteral("save"); });
@@ -117,7 +119,8 @@ void TestPictureCommands::keysAskForTheCommands()
 
 void TestPictureCommands::nothingToHandOutBeforeThePicture()
 {
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     QSignalSpy copies(window.commands, &PictureCommands::copyRequested);
     QSignalSpy saves(window.commands, &PictureCommands::saveRequested);
     QSignalSpy prints(window.commands, &PictureCommands::printRequested);
@@ -152,21 +155,21 @@ void TestPictureCommands::zoomKeysStepAndAreStored()
     QFETCH(int, percent);
     QFETCH(int, changes);
 
-    Zoom::store(Zoom());
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     QSignalSpy changed(window.commands, &PictureCommands::zoomChanged);
     showActive(window.form);
 
     press(&window.form, keys);
     QCOMPARE(window.commands->zoom().percent(), percent);
     QCOMPARE(changed.count(), changes);
-    QCOMPARE(Zoom::stored().percent(), percent);
+    QCOMPARE(preferences.zoom().percent(), percent);
 }
 
 void TestPictureCommands::zoomStartsFromTheStoredValue()
 {
-    Zoom::store(Zoom(175));
-    Window window;
+    Preferences preferences(PreferenceValues {Zoom(175)});
+    Window window(preferences);
     QCOMPARE(window.commands->zoom().percent(), 175);
     QVERIFY(window.commands->action(PictureCommands::Command::ActualSize)->isEnabled());
 }
@@ -189,7 +192,8 @@ void TestPictureCommands::zoomCommandsStopAtTheLimits()
     QFETCH(bool, out);
     QFETCH(bool, actualSize);
 
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     window.commands->setZoom(Zoom(percent));
     QCOMPARE(window.commands->action(PictureCommands::Command::ZoomIn)->isEnabled(), in);
     QCOMPARE(window.commands->action(PictureCommands::Command::ZoomOut)->isEnabled(), out);
@@ -199,8 +203,8 @@ void TestPictureCommands::zoomCommandsStopAtTheLimits()
 // The wheel alone is left to the area: it reaches the area unused.
 void TestPictureCommands::ctrlWheelZoomsAndTheWheelAloneDoesNot()
 {
-    Zoom::store(Zoom());
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     window.form.show();
 
     QVERIFY(!sendWheel(&window.form, 120, Qt::NoModifier));
@@ -209,13 +213,14 @@ void TestPictureCommands::ctrlWheelZoomsAndTheWheelAloneDoesNot()
     QCOMPARE(window.commands->zoom().percent(), 110);
     QVERIFY(sendWheel(&window.form, -360, Qt::ControlModifier));
     QCOMPARE(window.commands->zoom().percent(), 75);
-    QCOMPARE(Zoom::stored().percent(), 75);
+    QCOMPARE(preferences.zoom().percent(), 75);
 }
 
 void TestPictureCommands::keysWorkOnlyInTheWindowWithTheFocus()
 {
-    Window first;
-    Window second;
+    Preferences preferences;
+    Window first(preferences);
+    Window second(preferences);
     first.commands->setPictureShown(true);
     second.commands->setPictureShown(true);
     QSignalSpy firstCopies(first.commands, &PictureCommands::copyRequested);
@@ -230,7 +235,8 @@ void TestPictureCommands::keysWorkOnlyInTheWindowWithTheFocus()
 
 void TestPictureCommands::contextMenuHoldsTheCommandsThenTheOthers()
 {
-    Window window;
+    Preferences preferences;
+    Window window(preferences);
     auto *hints = new QAction(QStringLiteral("mostra suggerimenti"), &window.form);
     hints->setObjectName(QStringLiteral("mostra"));
     QMenu *menu = window.commands->createContextMenu({hints});

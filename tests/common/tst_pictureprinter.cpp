@@ -1,4 +1,5 @@
 #include "common/pictureprinter.h"
+#include "support/fulldisk.h"
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
@@ -38,6 +39,8 @@ private slots:
     void printsOnePage();
     void previewShowsOnePageTurnedForAWidePicture_data();
     void previewShowsOnePageTurnedForAWidePicture();
+    void pdfFileIsWrittenWhole();
+    void fullDiskKeepsTheEarlierPdfAndSaysWhy();
 
 private:
     TestEnvironment m_environment;
@@ -112,6 +115,53 @@ void TestPicturePrinter::previewShowsOnePageTurnedForAWidePicture()
     QCOMPARE(pages, 1);
     QCOMPARE(shownOrientation, orientation);
     QVERIFY(paints >= 1);
+}
+
+void TestPicturePrinter::pdfFileIsWrittenWhole()
+{
+    const QString path = m_environment.filePath(QStringLiteral("whole.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    int paints = 0;
+    QCOMPARE(PicturePrinter::printOrWriteFile(printer, blackPicture(QSize(300, 200), &paints)), std::nullopt);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(paints, 1);
+}
+
+// Printing to a PDF file on a full disk: the earlier PDF stays whole and
+// the message says why.
+void TestPicturePrinter::fullDiskKeepsTheEarlierPdfAndSaysWhy()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("page.pdf"));
+    const QByteArray earlier = "%PDF-1.4\n" + QByteArray("% an earlier page\n").repeated(400) + "%%EOF\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    QVERIFY(disk.fill());
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    int paints = 0;
+    QCOMPARE(PicturePrinter::printOrWriteFile(printer, blackPicture(QSize(300, 200), &paints)),
+             QStringLiteral("The page could not be printed to %1: No space left on device. "
+                            "An earlier file of that name is left as it was.")
+                 .arg(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 QTEST_MAIN(TestPicturePrinter)

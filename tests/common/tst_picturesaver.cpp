@@ -4,6 +4,7 @@
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -99,6 +100,8 @@ private slots:
     void pngHasThePixelsOfThePicture_data();
     void pngHasThePixelsOfThePicture();
     void svgKeepsTheTextsAsText();
+    void captionWithMarkupStaysText_data();
+    void captionWithMarkupStaysText();
     void pdfIsOneVectorPageOfThePictureSize();
     void saveWritesTheFormatOfTheExtension_data();
     void saveWritesTheFormatOfTheExtension();
@@ -108,6 +111,7 @@ private slots:
     void dialogAddsTheExtensionOfTheChosenType_data();
     void dialogAddsTheExtensionOfTheChosenType();
     void dialogShowsWhyASaveFailed();
+    void dialogReplacesOnlyTheFileItAskedAbout();
 
 private:
     TestEnvironment m_environment;
@@ -117,22 +121,21 @@ void TestPictureSaver::fileNameSaysTheFormat_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("chosen");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("the extension wins over the chosen type") << "triangle.png" << int(Format::Svg) << "triangle.png";
-    QTest::newRow("an extension in capitals") << "triangle.PDF" << int(Format::Png) << "triangle.PDF";
-    QTest::newRow("no extension takes the chosen type's") << "triangle" << int(Format::Pdf) << "triangle.pdf";
-    QTest::newRow("another extension is kept and the type's added")
-        << "triangle.jpg" << int(Format::Png) << "triangle.jpg.png";
+    QTest::addColumn<int>("written");
+    QTest::newRow("the extension wins over the chosen type") << "triangle.png" << int(Format::Svg) << int(Format::Png);
+    QTest::newRow("an extension in capitals") << "triangle.PDF" << int(Format::Png) << int(Format::Pdf);
+    QTest::newRow("no extension takes the chosen type") << "triangle" << int(Format::Pdf) << int(Format::Pdf);
+    QTest::newRow("another extension takes the chosen type") << "triangle.jpg" << int(Format::Png) << int(Format::Png);
     QTest::newRow("a dot in the folder's name is no extension")
-        << "class.v2/triangle" << int(Format::Svg) << "class.v2/triangle.svg";
+        << "class.v2/triangle" << int(Format::Svg) << int(Format::Svg);
 }
 
 void TestPictureSaver::fileNameSaysTheFormat()
 {
     QFETCH(QString, typed);
     QFETCH(int, chosen);
-    QFETCH(QString, written);
-    QCOMPARE(PictureSaver::fileFor(typed, Format(chosen)), written);
+    QFETCH(int, written);
+    QCOMPARE(int(PictureSaver::formatFor(typed, Format(chosen))), written);
 }
 
 void TestPictureSaver::pngHasThePixelsOfThePicture_data()
@@ -172,6 +175,36 @@ void TestPictureSaver::svgKeepsTheTextsAsText()
     QCOMPARE(svgTexts(svg, &paths), QStringList({QStringLiteral("1 4 6 4 1"), QStringLiteral("924")}));
     QCOMPARE(paths, 0);
     QVERIFY(svg.contains("<title>Small picture</title>"));
+}
+
+void TestPictureSaver::captionWithMarkupStaysText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a script") << QStringLiteral("K</title><script>alert(1)</script><title>");
+    QTest::newRow("quotes and ampersands") << QStringLiteral("Tom & Jerry's \"list\" <1> ]]>");
+}
+
+// A language file's caption becomes the SVG's title; read back, the
+// markup is well formed, has no element the caption named, and the title
+// is the caption as it was.
+void TestPictureSaver::captionWithMarkupStaysText()
+{
+    QFETCH(QString, caption);
+    Picture picture = smallPicture();
+    picture.title = caption;
+    QXmlStreamReader reader(PictureSaver::encode(picture, Format::Svg));
+    QStringList elements;
+    QStringList titles;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements << reader.name().toString();
+        if (reader.name() == QLatin1String("title"))
+            titles << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY2(!elements.contains(QLatin1String("script")), qPrintable(elements.join(u' ')));
+    QCOMPARE(titles, QStringList {caption});
 }
 
 // 120 x 40 pixels at 96 to the inch are 90 x 30 points.
@@ -306,6 +339,40 @@ void TestPictureSaver::dialogShowsWhyASaveFailed()
              QStringList {QStringLiteral("The folder %1 cannot be written, so the picture was not saved. Choose "
                                          "another folder.")
                               .arg(folder)});
+}
+
+// photo.jpg typed with the PNG type: the dialog asks whether to replace
+// photo.jpg, and that is the file written, in PNG; photo.jpg.png, which no
+// one asked about, stays as it was.
+void TestPictureSaver::dialogReplacesOnlyTheFileItAskedAbout()
+{
+    const QString typed = m_environment.filePath(QStringLiteral("photo.jpg"));
+    const QString other = m_environment.filePath(QStringLiteral("photo.jpg.png"));
+    for (const QString &path : {typed, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
+    QWidget parent;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->selectNameFilter(QStringLiteral("PNG picture (*.png)"));
+            // Later, so that the answerer is free to answer the question
+            // that the dialog's own loop shows.
+            QMetaObject::invokeMethod(dialog, [dialog, typed] { typeAndSave(dialog, typed); }, Qt::QueuedConnection);
+        } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            question->button(QMessageBox::Yes)->click();
+        }
+    });
+
+    QCOMPARE(PictureSaver::saveWithDialog(&parent, smallPicture(), QStringLiteral("binomial")), typed);
+    QCOMPARE(answerer.classes, QStringList({QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
+    QVERIFY2(answerer.messages.value(0).contains(QStringLiteral("photo.jpg already exists")),
+             qPrintable(answerer.messages.value(0)));
+    QVERIFY(contents(typed).startsWith("\x89PNG"));
+    QCOMPARE(contents(other), QByteArray("the user's own"));
+    QFile::remove(typed);
+    QFile::remove(other);
 }
 
 QTEST_MAIN(TestPictureSaver)

@@ -1,17 +1,6 @@
 #include "common/zoom.h"
-#include "support/testenvironment.h"
 
-#include <QSettings>
 #include <QTest>
-
-namespace {
-
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("orvantis"), QStringLiteral("orvantis"));
-}
-
-} // namespace
 
 class TestZoom : public QObject
 {
@@ -27,14 +16,8 @@ private slots:
     void transformKeepsTheOriginInPlace();
     void fontGrowsInWholePixels_data();
     void fontGrowsInWholePixels();
-    void storedValueComesBack_data();
-    void storedValueComesBack();
-    void storeWritesTheUsersSettings();
     void wheelStepsOncePerNotch_data();
     void wheelStepsOncePerNotch();
-
-private:
-    TestEnvironment m_environment;
 };
 
 void TestZoom::percentStaysInRange_data()
@@ -136,41 +119,6 @@ void TestZoom::fontGrowsInWholePixels()
     QCOMPARE(zoomed.pixelSize(), pixelSize);
     QCOMPARE(zoomed.family(), font.family());
     QVERIFY(zoomed.bold());
-}
-
-void TestZoom::storedValueComesBack_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("nothing stored") << QVariant() << 100;
-    QTest::newRow("a step") << QVariant(200) << 200;
-    QTest::newRow("a value off the scale is kept") << QVariant(80) << 80;
-    QTest::newRow("too large, brought to 400") << QVariant(5000) << 400;
-    QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << 100;
-}
-
-void TestZoom::storedValueComesBack()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(int, percent);
-    {
-        QSettings settings = userSettings();
-        settings.remove(QLatin1String(Zoom::ZoomKey));
-        if (stored.isValid())
-            settings.setValue(QLatin1String(Zoom::ZoomKey), stored);
-    }
-    QCOMPARE(Zoom::stored().percent(), percent);
-}
-
-// In the user's configuration folder, apart from the settings file in the
-// working folder.
-void TestZoom::storeWritesTheUsersSettings()
-{
-    Zoom::store(Zoom(150));
-    QCOMPARE(Zoom::stored().percent(), 150);
-    QSettings written(m_environment.settingsPath() + QStringLiteral("/orvantis/orvantis.conf"), QSettings::IniFormat);
-    QCOMPARE(written.value(QStringLiteral("view/zoom")).toInt(), 150);
-    QCOMPARE(QDir(m_environment.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestZoom::wheelStepsOncePerNotch_data()

@@ -3,17 +3,21 @@
 // printed, and the zoom.
 
 #include "anagrams/anagramsource.h"
+#include "combinatorics/listexport.h"
+#include "common/zoom.h"
+#include "listing/listfile.h"
 #include "listing/listingbrowser.h"
 #include "listing/listingview.h"
 #include "listing/sourceexport.h"
-#include "common/zoom.h"
 #include "support/combinatorwindow.h"
+#include "support/fulldisk.h"
 #include "support/listingpixels.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -110,6 +114,8 @@ public:
     }
 
     std::int64_t count() const override { return 1'000'000; }
+    // A line "A\n" an entry.
+    std::int64_t fileBytes() const override { return 2 * count(); }
     std::int64_t entriesWritten() const override { return m_written; }
 
     std::size_t writeChunk(std::span<char> buffer) override
@@ -184,6 +190,10 @@ private slots:
     void exportWritesTheWholeList();
     void cancelledExportLeavesNoFile();
     void unwritableFolderGivesTheMessageAndNoFile();
+    void exportReplacesOnlyTheFileItAskedAbout();
+    void fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy();
+    void exportLargerThanTheFreeSpaceIsRefusedAtOnce();
+    void sizeIsKnownBeforeTheExport();
     void anyListIsExportedEntryByEntry();
     void svgHoldsTheEntriesTexts();
     void pdfIsOnePage();
@@ -210,7 +220,6 @@ private:
 
 void TestListingCommands::init()
 {
-    Zoom::store(Zoom());
     m_folder = std::make_unique<QTemporaryDir>();
 }
 
@@ -224,7 +233,10 @@ void TestListingCommands::cleanup()
 CombinatorWindow &TestListingCommands::open(std::uint8_t language)
 {
     m_window.reset();
+    // The frame's preferences outlive its windows.
+    const PreferenceValues kept = m_host ? m_host->userPreferences.values() : PreferenceValues {};
     m_host = std::make_unique<TestHost>(language);
+    m_host->userPreferences.setZoom(kept.zoom);
     m_window = std::make_unique<CombinatorWindow>(*m_host);
     return *m_window;
 }
@@ -390,6 +402,119 @@ void TestListingCommands::unwritableFolderGivesTheMessageAndNoFile()
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
+// list.dat typed with the text type: the dialog asks whether to replace
+// list.dat, and that is the file written, as text; list.dat.txt, which no
+// one asked about, stays as it was.
+void TestListingCommands::exportReplacesOnlyTheFileItAskedAbout()
+{
+    const QString typed = m_folder->filePath(QStringLiteral("list.dat"));
+    const QString other = m_folder->filePath(QStringLiteral("list.dat.txt"));
+    for (const QString &path : {typed, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
+    open();
+    list(4, 4, 2);
+    ModalAnswerer answer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+            // Later, so that the answerer is free to answer the question
+            // that the dialog's own loop shows.
+            QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); },
+                                      Qt::QueuedConnection);
+        } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            question->button(QMessageBox::Yes)->click();
+        }
+    });
+    CombinatorWindow::press({"Ctrl+Shift+S"});
+    QCOMPARE(answer.classes.mid(0, 2), (QStringList {"QFileDialog", "QMessageBox"}));
+    QVERIFY2(answer.messages.value(0).contains(QStringLiteral("list.dat already exists")),
+             qPrintable(answer.messages.value(0)));
+    QCOMPARE(answer.messages.size(), 1);
+    QCOMPARE(::contents(typed), QByteArray("AB\nAC\nAD\nBC\nBD\nCD\n"));
+    QCOMPARE(::contents(other), QByteArray("the user's own"));
+}
+
+// The largest list, 100 MB, on a disk of 64 KB: the system's reason, and
+// the earlier file as it was.
+void TestListingCommands::fullDiskDuringTheExportKeepsTheOldFileAndSaysWhy()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("all.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier list\n");
+    }
+    ExportSetup setup;
+    setup.kind = Kind(1);
+    setup.n = 6;
+    setup.k = 9;
+    // As the window writes once the user chose to go on all the same.
+    ListFile file(std::make_unique<ListExport>(setup), path);
+    QCOMPARE(file.open(), std::nullopt);
+    std::optional<QString> failure;
+    while (!failure && !file.finished())
+        failure = file.writeFor(std::chrono::milliseconds(25));
+    QCOMPARE(failure, QStringLiteral("The list could not be written to %1: No space left on device. "
+                                     "An earlier file of that name is left as it was.")
+                          .arg(path));
+    file.cancel();
+    QCOMPARE(::contents(path), QByteArray("an earlier list\n"));
+    QCOMPARE(filesIn(disk.path()), QStringList {QStringLiteral("all.txt")});
+}
+
+// The size is known before the writing, and a disk with less room is
+// named at once: 10,077,696 lines of nine letters and a line end.
+void TestListingCommands::exportLargerThanTheFreeSpaceIsRefusedAtOnce()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("all.txt"));
+    ExportSetup setup;
+    setup.kind = Kind(1);
+    setup.n = 6;
+    setup.k = 9;
+    const std::optional<QString> refused = ListFile::write(std::make_unique<ListExport>(setup), path);
+    QVERIFY(refused);
+    QVERIFY2(refused->startsWith(QStringLiteral("The list takes %1 bytes, and the disk of %2 has ")
+                                     .arg(10'077'696LL * 10)
+                                     .arg(disk.path())),
+             qPrintable(*refused));
+    QCOMPARE(filesIn(disk.path()), QStringList());
+}
+
+// What the export announces is what it writes, for the fast groupings and
+// for lists written entry by entry, UTF-8 letters among them.
+void TestListingCommands::sizeIsKnownBeforeTheExport()
+{
+    const AnagramSource mississippi(SetupOf(ReadWord(U"MISSISSIPPI")), QLocale::c());
+    const AnagramSource ete(SetupOf(ReadWord(U"ÉTÉ")), QLocale::c());
+    ExportSetup pairs;
+    pairs.kind = Kind(4);
+    pairs.n = 4;
+    pairs.k = 2;
+    for (const ExportForm form : {ExportForm::Text, ExportForm::Csv}) {
+        pairs.form = form;
+        std::vector<std::unique_ptr<ChunkedList>> lists;
+        lists.push_back(std::make_unique<SourceExport>(mississippi, form));
+        lists.push_back(std::make_unique<SourceExport>(ete, form));
+        lists.push_back(std::make_unique<ListExport>(pairs));
+        for (const auto &list : lists) {
+            const std::int64_t announced = list->fileBytes();
+            std::vector<char> buffer(4096);
+            std::int64_t written = 0;
+            while (const std::size_t used = list->writeChunk(buffer))
+                written += std::int64_t(used);
+            QCOMPARE(announced, written);
+        }
+    }
+}
+
 // The anagrams of a word come entry by entry, in UTF-8: MISSISSIPPI has
 // 11! / (4! 4! 2!) = 34,650, from IIIIMPPSSSS to SSSSPPMIIII; ÉTÉ three.
 void TestListingCommands::anyListIsExportedEntryByEntry()
@@ -464,7 +589,7 @@ void TestListingCommands::zoom200DrawsTheTextTwiceAsHigh()
     list(1, 6, 9);
     const QImage normal = listingPixels();
     CombinatorWindow::press({"Ctrl++*5"});
-    QCOMPARE(Zoom::stored().percent(), 200);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 200);
     const QImage zoomed = listingPixels();
 
     const auto row0 = litRows(normal, QRect(ListingQ, LineHeight, ListingQ, LineHeight));
@@ -502,13 +627,13 @@ void TestListingCommands::back100IsTheDesignsListing()
         open();
         list(1, 6, 9, elements);
         const QImage expected = listingPixels();
-        Zoom::store(Zoom(250));
+        m_host->userPreferences.setZoom(Zoom(250));
         open();
         list(1, 6, 9, elements);
         QVERIFY(listingPixels() != expected);
         CombinatorWindow::press({"Ctrl+0"});
         QCOMPARE(listingPixels(), expected);
-        Zoom::store(Zoom());
+        m_host->userPreferences.setZoom(Zoom());
     }
 }
 
@@ -564,7 +689,7 @@ void TestListingCommands::zoomIsKeptForTheNextWindow()
 {
     open();
     CombinatorWindow::press({"Ctrl++*2"});
-    QCOMPARE(Zoom::stored().percent(), 125);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 125);
     open();
     list(1, 6, 9);
     // 1008 / (1.25 x 8) = 100 columns, 5 entries a row; 499 / 1.25 = 399
@@ -581,7 +706,7 @@ void TestListingCommands::ctrlWheelZooms()
     QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
-    QCOMPARE(Zoom::stored().percent(), 110);
+    QCOMPARE(m_host->userPreferences.zoom().percent(), 110);
     QVERIFY(m_window->part<QAction>("actualSize")->isEnabled());
 }
 

@@ -11,7 +11,12 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -37,6 +42,12 @@ private slots:
     void exportToAnUnwritableFolderFailsAndLeavesNoFile();
     void theProgramExportsWithoutAWindow();
     void theProgramRefusesABadExportWithoutAFile();
+    void exportGoesIntoADeviceOrAPipe_data();
+    void exportGoesIntoADeviceOrAPipe();
+    void exportDoesNotFollowALinkOfAnotherUser();
+    void theProgramAnswersEveryMistakeWithoutADisplay_data();
+    void theProgramAnswersEveryMistakeWithoutADisplay();
+    void theProgramExportsToItsOutputAndReportsAFullDevice();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -54,6 +65,37 @@ QByteArray settingsRecord(int hints, int language, const QByteArray &path = {})
     QByteArray record = QByteArray(1, char(hints)) + char(language) + char(path.size()) + path;
     return record + QByteArray(203 - record.size(), '\0');
 }
+
+// The kind of thing at `path` itself, a link not followed.
+mode_t typeAt(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// The program without a display, as a script in a console runs it.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QByteArray output;
+    QString errors;
+};
+
+ProgramRun runWithoutDisplay(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_PROGRAM), arguments);
+    if (!program.waitForFinished(60'000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+const QByteArray PairsOfFour("AB\nAC\nAD\nBC\nBD\nCD\n");
 
 } // namespace
 
@@ -101,10 +143,18 @@ void TestCommandLine::requests_data()
                                               << int(Request::Help) << NoLanguage << true;
     QTest::newRow("--export with an argument short") << QStringList {"--export", "4", "6", "3"}
                                                      << int(Request::Mistake) << NoLanguage << true;
-    // Qt's own options are known only once the application object has
-    // taken them out.
+    // Qt's own options are known and set aside, so that every mistake is
+    // found before there is a display.
     QTest::newRow("an option of the windowing system") << QStringList {"-platform", "offscreen", "--version"}
-                                                       << int(Request::Mistake) << NoLanguage << false;
+                                                       << int(Request::Version) << NoLanguage << true;
+    QTest::newRow("a start with options of the windowing system")
+        << QStringList {"-style=fusion", "--reverse", "-qwindowtitle", "T", "--language", "fr"} << int(Request::Start)
+        << 2 << false;
+    QTest::newRow("an option no one knows") << QStringList {"--bogus"} << int(Request::Mistake) << NoLanguage << true;
+    QTest::newRow("a negative number for the export") << QStringList {"--export", "-1", "6", "3", "a.txt"}
+                                                      << int(Request::Mistake) << NoLanguage << true;
+    QTest::newRow("the export to standard output") << QStringList {"--export", "4", "6", "3", "-"}
+                                                   << int(Request::Export) << NoLanguage << true;
 }
 
 void TestCommandLine::requests()
@@ -199,6 +249,14 @@ void TestCommandLine::exportReadsKindNKAndFile_data()
                                                                  << 1 << false;
     QTest::newRow("simple arrangements of one element, class 1") << QStringList {"0", "1", "1", "a.txt"} << 0 << 1
                                                                  << 1 << false;
+    // One rule for the three numbers.
+    QTest::newRow("leading zeros in N and K of a permutation") << QStringList {"2", "06", "06", "a.txt"} << 2 << 6
+                                                               << 6 << false;
+    QTest::newRow("leading zeros in KIND and K") << QStringList {"04", "6", "003", "a.txt"} << 4 << 6 << 3 << false;
+    QTest::newRow("a FILE that starts with a minus") << QStringList {"4", "6", "3", "-list.txt"} << 4 << 6 << 3
+                                                     << false;
+    QTest::newRow("a FILE named like an option of the windowing system")
+        << QStringList {"4", "6", "3", "-style=fusion"} << 4 << 6 << 3 << false;
 }
 
 void TestCommandLine::exportReadsKindNKAndFile()
@@ -243,6 +301,16 @@ void TestCommandLine::exportRefusesWhatBreaksARule_data()
     QTest::newRow("permutations with K other than N") << QStringList {"2", "4", "3", "a.txt"}
                                                       << "A permutation takes all N elements: K is 4, not \"3\".";
     QTest::newRow("an empty file name") << QStringList {"4", "6", "3", ""} << "FILE is empty: name the file to write.";
+    QTest::newRow("a negative kind") << QStringList {"-1", "3", "2", "a.txt"}
+                                     << "KIND is the number of a kind, from 0 to 5, not \"-1\".";
+    QTest::newRow("a sign before N") << QStringList {"1", "+6", "2", "a.txt"}
+                                     << "N is the number of elements, from 1 to 6, not \"+6\".";
+    QTest::newRow("a blank before K") << QStringList {"1", "6", " 2", "a.txt"}
+                                      << "K is the class, from 1 to 9 for this kind and N = 6, not \" 2\".";
+    QTest::newRow("a sign before the K of a permutation") << QStringList {"2", "4", "+4", "a.txt"}
+                                                          << "A permutation takes all N elements: K is 4, not \"+4\".";
+    QTest::newRow("an option after the four") << QStringList {"4", "6", "3", "a.txt", "-x"}
+                                              << "Unknown option 'x'.";
 }
 
 void TestCommandLine::exportRefusesWhatBreaksARule()
@@ -326,6 +394,118 @@ void TestCommandLine::theProgramRefusesABadExportWithoutAFile()
              QStringLiteral("orvantis: K is the class, from 1 to 5 for this kind and N = 6, not \"6\".\n"
                             "\"orvantis --help\" lists the options.\n"));
     QVERIFY(!QFile::exists(QStringLiteral("pairs.txt")));
+}
+
+void TestCommandLine::exportGoesIntoADeviceOrAPipe_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("/dev/null") << "/dev/null";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+// The pipe or the device gets the list and stays what it is; nothing is
+// made beside it.
+void TestCommandLine::exportGoesIntoADeviceOrAPipe()
+{
+    QFETCH(QString, target);
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(target);
+    int reader = -1;
+    if (target == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Open to read first, so that the export does not wait for a
+        // reader; the list fits in the pipe's buffer.
+        reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    }
+    const mode_t before = typeAt(path);
+
+    const CommandLine command({"orvantis", "--export", "4", "4", "2", path});
+    QCOMPARE(command.answer(), 0);
+    QCOMPARE(typeAt(path), before);
+    if (reader >= 0) {
+        QByteArray received(100, '\0');
+        const ssize_t count = ::read(reader, received.data(), std::size_t(received.size()));
+        ::close(reader);
+        QCOMPARE(received.left(qsizetype(count)), PairsOfFour);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList {QStringLiteral("fifo")});
+    }
+}
+
+// In a folder that everyone may write, with the sticky bit, another user
+// leaves a link to a file of root's: the export must not replace it.
+void TestCommandLine::exportDoesNotFollowALinkOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    const QTemporaryDir folder;
+    const QString shared = folder.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString secret = folder.filePath(QStringLiteral("shadow"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("root's own");
+    }
+    QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+    const QString link = shared + QStringLiteral("/list.txt");
+    QVERIFY(QFile::link(secret, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), 4321, 4321) == 0);
+
+    const CommandLine command({"orvantis", "--export", "1", "6", "9", link});
+    QCOMPARE(command.answer(), 1);
+    QFile file(secret);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("root's own"));
+    QCOMPARE(typeAt(link), mode_t(S_IFLNK));
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("list.txt")});
+}
+
+void TestCommandLine::theProgramAnswersEveryMistakeWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mistake");
+    QTest::newRow("an option no one knows") << QStringList {"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("a negative number") << QStringList {"--export", "4", "-6", "3", "a.txt"}
+                                       << "N is the number of elements, from 1 to 6, not \"-6\".";
+    QTest::newRow("an unknown option beside a window-system one") << QStringList {"-platform", "xcb", "-x"}
+                                                                  << "Unknown option 'x'.";
+}
+
+void TestCommandLine::theProgramAnswersEveryMistakeWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mistake);
+    const ProgramRun run = runWithoutDisplay(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors,
+             QStringLiteral("orvantis: %1\n\"orvantis --help\" lists the options.\n").arg(mistake));
+}
+
+// `-` is standard output, so that the list can go into a pipe; a FILE that
+// starts with a minus is a file; a full device is a failure with its reason.
+void TestCommandLine::theProgramExportsToItsOutputAndReportsAFullDevice()
+{
+    const ProgramRun toOutput = runWithoutDisplay({"--export", "4", "4", "2", "-"});
+    QCOMPARE(toOutput.exitCode, 0);
+    QCOMPARE(toOutput.output, PairsOfFour);
+    QCOMPARE(toOutput.errors, QString());
+
+    const ProgramRun toDashFile = runWithoutDisplay({"--export", "4", "4", "2", "-pairs.txt"});
+    QCOMPARE(toDashFile.exitCode, 0);
+    QFile file(QStringLiteral("-pairs.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), PairsOfFour);
+
+    if (typeAt(QStringLiteral("/dev/full")) != S_IFCHR)
+        QSKIP("this system has no /dev/full");
+    const ProgramRun toFull = runWithoutDisplay({"--export", "1", "6", "9", "/dev/full"});
+    QCOMPARE(toFull.exitCode, 1);
+    QCOMPARE(toFull.errors, QStringLiteral("orvantis: The list could not be written to /dev/full: No space left on device.\n"));
+    QCOMPARE(typeAt(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -3,6 +3,7 @@
 #include "support/modalanswerer.h"
 #include "support/testenvironment.h"
 
+#include "combinatorics/combinatoricswindow.h"
 #include "common/imagelist.h"
 #include "shell/languageloader.h"
 #include "shell/settings.h"
@@ -107,6 +108,9 @@ private slots:
     void startUpTakesAFifoForAMissingLanguageFile_data();
     void startUpTakesAFifoForAMissingLanguageFile();
     void loadCommandReportsAFifoAsUnreadable();
+    void settingsFileThatIsNoRecordIsNotWrittenOver_data();
+    void fifoInThePlaceOfThePreferencesDoesNotStopTheProgram();
+    void settingsFileThatIsNoRecordIsNotWrittenOver();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -258,6 +262,67 @@ void TestFileSafety::loadCommandReportsAFifoAsUnreadable()
              QStringList {QStringLiteral("Cannot open file \"%1\".\nNot a regular file").arg(path)});
     QCOMPARE(runState().language, Language::English);
     QVERIFY(languageFileState().LanguageLines.empty());
+}
+
+void TestFileSafety::settingsFileThatIsNoRecordIsNotWrittenOver_data()
+{
+    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<QByteArray>("other");
+    // A shell's start-up file, as a link in an unpacked folder may name it.
+    const QByteArray profile = QByteArray("export PATH=\"$HOME/bin:$PATH\"\nalias ll='ls -l'\n").repeated(8);
+    QTest::newRow("a link to another, longer file") << true << profile;
+    QTest::newRow("a longer file in the place") << false << profile;
+    QTest::newRow("a shorter file in the place") << false << QByteArray("notes\n");
+}
+
+// Toggling the tool-tips and leaving writes the settings, but not over a
+// file that is no settings record: the size says it is something else.
+void TestFileSafety::settingsFileThatIsNoRecordIsNotWrittenOver()
+{
+    QFETCH(bool, throughALink);
+    QFETCH(QByteArray, other);
+    const QString path = m_environment->filePath(settingsFileName());
+    const QString target = throughALink ? m_environment->filePath(QStringLiteral("profile")) : path;
+    QVERIFY(writeFile(target, other));
+    if (throughALink)
+        QVERIFY(QFile::link(target, path));
+    const QByteArray before = snapshot(path);
+
+    ModalAnswerer answerer;
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->findChild<QAction *>(QStringLiteral("Mostrasuggerimenti1"))->trigger();
+    frame->findChild<QAction *>(QStringLiteral("Uscita1"))->trigger();
+
+    QCOMPARE(snapshot(path), before);
+    QCOMPARE(snapshot(target), "file " + other);
+    QVERIFY(!answerer.messages.isEmpty());
+    const QString message = answerer.messages.last();
+    QVERIFY2(message.contains(QLatin1Char('"') + path + QLatin1Char('"'))
+                 && message.contains(QStringLiteral("it holds %1 bytes").arg(other.size()))
+                 && message.contains(QStringLiteral("The settings of this session are not saved.")),
+             qPrintable(message));
+}
+
+// The preferences are read when the frame starts, and a listing window
+// reaches them through it: neither waits for a writer that never comes.
+void TestFileSafety::fifoInThePlaceOfThePreferencesDoesNotStopTheProgram()
+{
+    const QString folder = m_environment->xdg().userConfig() + QStringLiteral("/orvantis");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/orvantis.conf");
+    QVERIFY(makeFifo(path));
+
+    ModalAnswerer answerer;
+    auto frame = m_fixture.createFrame();
+    QVERIFY(frame);
+    frame->openWindow<CombinatoricsWindow>();
+    QVERIFY(frame->findChild<QAction *>(QStringLiteral("shapedMarks")));
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages[0].contains(QLatin1Char('"') + path + QLatin1Char('"'))
+                 && answerer.messages[0].contains(QStringLiteral("it is not a regular file")),
+             qPrintable(answerer.messages[0]));
+    QCOMPARE(snapshot(path), QByteArray("not a regular file"));
 }
 
 QTEST_MAIN(TestFileSafety)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/modalanswerer.h"
+#include "support/widgetparts.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -14,7 +15,7 @@ class GoToRefusal : public ModalAnswerer
 public:
     explicit GoToRefusal(const QString &typed)
         : ModalAnswerer([this, typed](QWidget *modal) {
-            QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
+            WidgetParts::type(modal->findChild<QLineEdit *>(QStringLiteral("goToText")), typed);
             auto *dialog = static_cast<QDialog *>(modal);
             dialog->accept();
             stayedOpen = dialog->isVisible();

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -53,12 +52,13 @@ private:
     QList<std::optional<QByteArray>> m_previous;
 };
 
-// Gives a test its own empty working directory, an empty folder for the
-// user's settings (QSettings) and a fixed locale, whatever folder and
-// environment it is started from, so that a settings, help or language file
-// lying in the build folder, a zoom kept by the program in the user's
-// configuration, or the caller's LANG, cannot change what it sees. The
-// working directory and the locale are put back when it goes.
+// Gives a test its own empty working directory, empty configuration and
+// data folders (the user's preferences among them) and a fixed locale,
+// whatever folder and environment it is started from, so that a settings,
+// help or language file lying in the build folder, a zoom kept by the
+// program in the user's configuration, or the caller's LANG, cannot change
+// what it sees. The working directory and the locale are put back when it
+// goes.
 class TestEnvironment
 {
 public:
@@ -71,8 +71,6 @@ public:
         qputenv("LC_MESSAGES", QByteArray());
         qputenv("LANG", locale);
         QDir::setCurrent(m_dir.path());
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, m_settingsDir.path());
     }
 
     ~TestEnvironment()
@@ -98,12 +96,10 @@ public:
         QFile help(filePath(QStringLiteral("Orvantis analysis.hlp")));
         return help.open(QIODevice::WriteOnly);
     }
-    QString settingsPath() const { return m_settingsDir.path(); }
 
 private:
     QTemporaryDir m_dir;
     XdgFolders m_xdg;
-    QTemporaryDir m_settingsDir;
     QString m_previousDir;
     QList<QByteArray> m_previousLocale;
 };

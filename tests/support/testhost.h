@@ -3,6 +3,7 @@
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
+#include "common/preferences.h"
 #include "localisation/texttables.h"
 
 #include <QCursor>
@@ -37,11 +38,14 @@ public:
     const QCursor &handCursor() const override { return m_hand; }
     const ImageList &imageList() const override { return m_images; }
     Help &help() override { return m_help; }
+    Preferences &preferences() override { return userPreferences; }
 
     std::uint8_t language;
     TextTables tables = TextTables::builtIn();
     ChildMetrics sizes;
     bool hints = true;
+    // In memory: what a window keeps there, a test reads back.
+    Preferences userPreferences;
 
     int hideRequests = 0;
     int showRequests = 0;

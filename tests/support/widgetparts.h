@@ -37,4 +37,16 @@ inline void press(const QStringList &keys)
     }
 }
 
+// Key by key; QtTest has no keys for the accented letters, which come as
+// the text a keyboard of their language sends.
+inline void type(QWidget *field, const QString &text)
+{
+    for (const QChar typed : text) {
+        if (typed.unicode() < 128)
+            QTest::keyClick(field, typed.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(typed), Qt::NoModifier);
+    }
+}
+
 } // namespace WidgetParts
