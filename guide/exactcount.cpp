@@ -1,8 +1,8 @@
 #include "exactcount.h"
 
-#include "binomial/coefficients.h"
-#include "binomial/natural.h"
 #include "combinatorics/kinds.h"
+
+#include <gmpxx.h>
 
 #include <algorithm>
 #include <numeric>
@@ -10,36 +10,44 @@
 namespace Guide {
 namespace {
 
-using Binomial::Natural;
-
-// n · (n − 1) · … · (n − k + 1) = n!/(n − k)!
-Natural fallingProduct(int n, int k)
+// Every argument is a count of at most a few hundred, never negative.
+unsigned long asUnsigned(int value)
 {
-    Natural product;
-    for (int factor = n; factor > n - k; --factor)
-        product.multiply(std::uint32_t(factor));
-    return product;
+    return static_cast<unsigned long>(value);
 }
 
-Natural power(int base, int exponent)
+mpz_class factorial(int n)
 {
-    Natural product;
-    for (int i = 0; i < exponent; ++i)
-        product.multiply(std::uint32_t(base));
-    return product;
-}
-
-// C(n + k − 1, k), whose top reaches 197, past the binomial window's 99:
-// after step j the value is C(n − 1 + j, j), a whole number, so each
-// division is exact.
-Natural multisetCoefficient(int n, int k)
-{
-    Natural value;
-    for (int j = 1; j <= k; ++j) {
-        value.multiply(std::uint32_t(n - 1 + j));
-        value.divide(std::uint32_t(j));
-    }
+    mpz_class value;
+    mpz_fac_ui(value.get_mpz_t(), asUnsigned(n));
     return value;
+}
+
+mpz_class binomialCoefficient(int top, int bottom)
+{
+    mpz_class value;
+    mpz_bin_uiui(value.get_mpz_t(), asUnsigned(top), asUnsigned(bottom));
+    return value;
+}
+
+// n · (n − 1) · … · (n − k + 1) = n!/(n − k)!: the k chosen, in each of
+// their k! orders.
+mpz_class fallingProduct(int n, int k)
+{
+    return binomialCoefficient(n, k) * factorial(k);
+}
+
+mpz_class power(int base, int exponent)
+{
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), asUnsigned(base), asUnsigned(exponent));
+    return value;
+}
+
+// C(n + k − 1, k), whose top reaches 197, past the binomial window's 99.
+mpz_class multisetCoefficient(int n, int k)
+{
+    return binomialCoefficient(n + k - 1, k);
 }
 
 } // namespace
@@ -69,38 +77,33 @@ std::optional<std::string> exactCount(const KindCase &kindCase)
     const auto [kind, n, k] = kindCase;
     switch (TraitsOf(kind).formula) {
     case CountFormula::Falling:
-        return fallingProduct(n, k).toString();
+        return fallingProduct(n, k).get_str();
     case CountFormula::Power:
-        return power(n, k).toString();
+        return power(n, k).get_str();
     case CountFormula::Binomial:
-        return Binomial::coefficient(n, k);
+        return binomialCoefficient(n, k).get_str();
     case CountFormula::Multiset:
-        return multisetCoefficient(n, k).toString();
+        return multisetCoefficient(n, k).get_str();
     }
     return std::nullopt;
 }
 
-// Letter by letter: placing the j-th copy of a letter among the t letters
-// placed so far multiplies by t and divides by j. Each value on the way is
-// itself the count of anagrams of the letters placed, so every division is
-// exact.
 std::optional<std::string> exactAnagramCount(std::span<const int> multiplicities)
 {
     // Each count checked before the sum, so that the sum cannot overflow.
     const bool eachInRange = std::all_of(multiplicities.begin(), multiplicities.end(),
                                          [](int count) { return elementRange().contains(count); });
-    if (multiplicities.empty() || multiplicities.size() > std::size_t(MaxCountedElements) || !eachInRange
-        || !elementRange().contains(std::accumulate(multiplicities.begin(), multiplicities.end(), 0)))
+    if (multiplicities.empty() || multiplicities.size() > std::size_t(MaxCountedElements) || !eachInRange)
         return std::nullopt;
-    Natural value;
-    std::uint32_t placed = 0;
-    for (const int count : multiplicities) {
-        for (int j = 1; j <= count; ++j) {
-            value.multiply(++placed);
-            value.divide(std::uint32_t(j));
-        }
-    }
-    return value.toString();
+    const int letters = std::accumulate(multiplicities.begin(), multiplicities.end(), 0);
+    if (!elementRange().contains(letters))
+        return std::nullopt;
+    // Every division is exact: the quotient so far counts the arrangements
+    // in which the copies of the letters divided out are alike.
+    mpz_class value = factorial(letters);
+    for (const int count : multiplicities)
+        mpz_divexact(value.get_mpz_t(), value.get_mpz_t(), factorial(count).get_mpz_t());
+    return value.get_str();
 }
 
 } // namespace Guide

@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev
-    libgl-dev libxcb1-dev libxkbcommon-dev libjpeg-dev
+    libgl-dev libxcb1-dev libxkbcommon-dev libjpeg-dev libgmp-dev
     libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
