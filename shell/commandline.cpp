@@ -308,14 +308,20 @@ int CommandLine::answer() const
     case Request::Version:
         print(stdout, QStringLiteral("orvantis " ORV_VERSION "\n"));
         break;
-    case Request::Export:
+    case Request::Export: {
+        auto list = std::make_unique<ListExport>(m_export.setup);
+        // Its size first, so that a long export is not a silent one.
+        print(stderr, QStringLiteral("%1: %2\n").arg(programName(),
+            QCoreApplication::translate("CommandLine", "Writing %1 bytes to %2.")
+                .arg(Translations::numberLocale(consoleLanguage()).toString(qint64(list->fileBytes())),
+                     m_export.fileName)));
         if (const std::optional<QString> failure =
-                ListFile::write(std::make_unique<ListExport>(m_export.setup), m_export.fileName,
-                                SafeFile::Devices::WrittenDirectly)) {
+                ListFile::write(std::move(list), m_export.fileName, SafeFile::Devices::WrittenDirectly)) {
             print(stderr, QStringLiteral("%1: %2\n").arg(programName(), *failure));
             code = 1;
         }
         break;
+    }
     case Request::Mistake:
         print(stderr, QStringLiteral("%1: %2\n%3\n").arg(programName(), read(m_arguments).mistake,
             QCoreApplication::translate("CommandLine", "\"%1 --help\" lists the options.").arg(programName())));

@@ -453,6 +453,10 @@
         <source>FILE is empty: name the file to write.</source>
         <translation>FILE is empty: name the file to write.</translation>
     </message>
+    <message>
+        <source>Writing %1 bytes to %2.</source>
+        <translation>Writing %1 bytes to %2.</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>

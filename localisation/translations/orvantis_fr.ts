@@ -453,6 +453,10 @@
         <source>FILE is empty: name the file to write.</source>
         <translation>FILE est vide : nommez le fichier à écrire.</translation>
     </message>
+    <message>
+        <source>Writing %1 bytes to %2.</source>
+        <translation>Écriture de %1 octets dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>

@@ -453,6 +453,10 @@
         <source>FILE is empty: name the file to write.</source>
         <translation>FILE è vuoto: indica il file da scrivere.</translation>
     </message>
+    <message>
+        <source>Writing %1 bytes to %2.</source>
+        <translation>Scrittura di %1 byte in %2.</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationPanel</name>

@@ -373,7 +373,8 @@ void TestCommandLine::theProgramExportsWithoutAWindow()
     QVERIFY(program.waitForFinished(60'000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(program.readAllStandardError(), QByteArray());
+    // The size of the file below, said before it is written.
+    QCOMPARE(program.readAllStandardError(), QByteArray("orvantis: Writing 180,365,139 bytes to all.csv.\n"));
     QFile file(QStringLiteral("all.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     // The header, then 10,077,696 lines: positions of up to 8 digits, a
@@ -492,7 +493,7 @@ void TestCommandLine::theProgramExportsToItsOutputAndReportsAFullDevice()
     const ProgramRun toOutput = runWithoutDisplay({"--export", "4", "4", "2", "-"});
     QCOMPARE(toOutput.exitCode, 0);
     QCOMPARE(toOutput.output, PairsOfFour);
-    QCOMPARE(toOutput.errors, QString());
+    QCOMPARE(toOutput.errors, QStringLiteral("orvantis: Writing 18 bytes to -.\n"));
 
     const ProgramRun toDashFile = runWithoutDisplay({"--export", "4", "4", "2", "-pairs.txt"});
     QCOMPARE(toDashFile.exitCode, 0);
@@ -504,7 +505,8 @@ void TestCommandLine::theProgramExportsToItsOutputAndReportsAFullDevice()
         QSKIP("this system has no /dev/full");
     const ProgramRun toFull = runWithoutDisplay({"--export", "1", "6", "9", "/dev/full"});
     QCOMPARE(toFull.exitCode, 1);
-    QCOMPARE(toFull.errors, QStringLiteral("orvantis: The list could not be written to /dev/full: No space left on device.\n"));
+    QCOMPARE(toFull.errors, QStringLiteral("orvantis: Writing 100,776,960 bytes to /dev/full.\n"
+                                           "orvantis: The list could not be written to /dev/full: No space left on device.\n"));
     QCOMPARE(typeAt(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
 }
 
