@@ -423,6 +423,7 @@ void TestGuideWindow::lettersAreReadAsAWordOrCounts_data()
     QTest::newRow("letters and digits mixed") << "AB3" << "Type letters only, or whole numbers only.";
     QTest::newRow("a count of 0") << "3 0" << "Each letter comes at least once.";
     QTest::newRow("100 letters") << "50 50" << "The guide counts up to 99 letters.";
+    QTest::newRow("a count past the integers") << "3000000000" << "The guide counts up to 99 letters.";
 }
 
 void TestGuideWindow::lettersAreReadAsAWordOrCounts()
