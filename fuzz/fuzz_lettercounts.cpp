@@ -12,6 +12,7 @@
 #include "fuzzcheck.h"
 #include "typedletters.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
