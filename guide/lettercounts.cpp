@@ -51,7 +51,8 @@ LetterCounts fromCounts(const QStringList &numbers)
 
 LetterCounts readLetterCounts(const QString &text)
 {
-    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
+    // Every Unicode blank, the no-break spaces that digit grouping types too.
+    static const QRegularExpression apart(QStringLiteral("[\\s,]+"), QRegularExpression::UseUnicodePropertiesOption);
     const QStringList parts = text.split(apart, Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
