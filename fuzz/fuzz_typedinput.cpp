@@ -12,6 +12,7 @@
 #include "anagrams/multisetinput.h"
 #include "combinatorics/typedinput.h"
 #include "fuzzcheck.h"
+#include "typedletters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,17 +22,9 @@
 
 namespace {
 
-// Written out from the word field's rule, not taken from the program.
-constexpr std::u32string_view Capitals = U"AÀÂÄÆBCÇDEÈÉÊËFGHIÌÍÎÏJKLMNOÒÓÔÖŒPQRSTUÙÚÛÜVWXYŸZ";
-constexpr std::u32string_view Smalls = U"aàâäæbcçdeèéêëfghiìíîïjklmnoòóôöœpqrstuùúûüvwxyÿz";
 constexpr std::u32string_view Separators = U" \t,\u00A0\u202F.'\u2009";
 constexpr std::u32string_view Blanks = U" \t\u00A0\u202F";
 constexpr std::u32string_view Special = U"ẞﬀﬁﬆK";
-
-bool in(std::u32string_view set, char32_t c)
-{
-    return set.find(c) != std::u32string_view::npos;
-}
 
 // The decimal digits as a number, or -1 past `limit`.
 std::int64_t valueOf(const std::string &digits, std::int64_t limit)

@@ -5,8 +5,8 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 600); TARGET is evaluator, languagefile,
-# settingsrecord, jpeg, flag, helpsections, helppage, preferences, typedinput
-# or commandline (default all). Each
+# settingsrecord, jpeg, flag, helpsections, helppage, preferences, typedinput,
+# grouping, arrangement, lettercounts or commandline (default all). Each
 # target grows its corpus in build-fuzz/corpus/TARGET from the committed seeds
 # in fuzz/seeds/TARGET; an input that crashes or breaks a property is saved in
 # build-fuzz/artifacts/.
@@ -17,9 +17,9 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage \
-    preferences typedinput commandline)
+    preferences typedinput grouping arrangement lettercounts commandline)
 
-packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg-dev)
+packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg-dev libgmp-dev)
 scripts/install-packages.sh "${packages[@]}"
 
 build=build-fuzz
@@ -40,6 +40,9 @@ maxLength+=([helpsections]=65536 [helppage]=16384)
 # Preferences are a few lines; Go to's text and the word, 64 characters; a
 # command line, a few hundred bytes.
 maxLength+=([preferences]=1024 [typedinput]=136 [commandline]=512)
+# A grouping: ten setup bytes and 24 characters; an anagram: 14 bytes of
+# word and 32 characters; the guide's field: past 99 letters and numbers.
+maxLength+=([grouping]=34 [arrangement]=46 [lettercounts]=512)
 declare -A options=([evaluator]="-dict=fuzz/evaluator.dict")
 
 mkdir -p "$build/artifacts"

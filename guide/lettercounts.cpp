@@ -32,8 +32,12 @@ LetterCounts fromCounts(const QStringList &numbers)
     LetterCounts read;
     for (const QString &number : numbers) {
         bool isNumber = false;
-        const int count = number.toInt(&isNumber);
-        if (!isNumber || count < 0) {
+        int count = number.toInt(&isNumber);
+        // Digits 0-9 too many for an int are a whole number far past the
+        // limit, not an unreadable one.
+        if (!isNumber && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            count = Guide::MaxCountedElements + 1;
+        } else if (!isNumber || count < 0) {
             read.fault = LetterCounts::Fault::Unreadable;
             return read;
         }
@@ -47,7 +51,8 @@ LetterCounts fromCounts(const QStringList &numbers)
 
 LetterCounts readLetterCounts(const QString &text)
 {
-    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
+    // Every Unicode blank, the no-break spaces that digit grouping types too.
+    static const QRegularExpression apart(QStringLiteral("[\\s,]+"), QRegularExpression::UseUnicodePropertiesOption);
     const QStringList parts = text.split(apart, Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};

@@ -418,11 +418,14 @@ void TestGuideWindow::lettersAreReadAsAWordOrCounts_data()
         << "Mississippi" << "n!/(n₁!·n₂!·…·nᵣ!)  =  11!/(1!·4!·4!·2!) = 34,650";
     QTest::newRow("counts apart by blanks") << "3 2" << "n!/(n₁!·n₂!·…·nᵣ!)  =  5!/(3!·2!) = 10";
     QTest::newRow("counts apart by commas") << "2,2" << "n!/(n₁!·n₂!·…·nᵣ!)  =  4!/(2!·2!) = 6";
+    QTest::newRow("counts apart by no-break spaces")
+        << QStringLiteral("3\u00A02\u202F1") << "n!/(n₁!·n₂!·…·nᵣ!)  =  6!/(3!·2!·1!) = 60";
     QTest::newRow("accented letters") << "été" << "n!/(n₁!·n₂!·…·nᵣ!)  =  3!/(2!·1!) = 3";
     QTest::newRow("nothing typed") << "" << "Type a word, or how many times each letter comes.";
     QTest::newRow("letters and digits mixed") << "AB3" << "Type letters only, or whole numbers only.";
     QTest::newRow("a count of 0") << "3 0" << "Each letter comes at least once.";
     QTest::newRow("100 letters") << "50 50" << "The guide counts up to 99 letters.";
+    QTest::newRow("a count past the integers") << "3000000000" << "The guide counts up to 99 letters.";
 }
 
 void TestGuideWindow::lettersAreReadAsAWordOrCounts()
