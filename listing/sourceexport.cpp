@@ -23,7 +23,9 @@ std::int64_t SourceExport::fileBytes() const
 {
     std::int64_t entryBytes = 0;
     if (m_count > 0) {
-        for (const std::uint8_t symbol : m_source.entry(1).view())
+        // Every entry of a list takes as many bytes as the first.
+        const SymbolString first = m_source.entry(1);
+        for (const std::uint8_t symbol : first.view())
             entryBytes += std::int64_t(m_characters.at(symbol).size());
     }
     return ListFileSize(m_count, entryBytes, m_form);
