@@ -1,16 +1,13 @@
 #include "anagramwindow.h"
 
 #include "anagramsource.h"
-#include "listing/colournames.h"
 #include "common/childhost.h"
 #include "common/childtoolbar.h"
-#include "common/colours.h"
 #include "common/focusframe.h"
-#include "common/fonts.h"
-#include "common/imagelist.h"
 #include "common/translations.h"
 #include "common/updown.h"
 #include "common/windowshortcuts.h"
+#include "listing/colournames.h"
 #include "listing/explanationpanel.h"
 #include "listing/listingbrowser.h"
 #include "listing/listingview.h"
@@ -19,14 +16,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "common/windowshortcuts.h"
 #include "groupingsource.h"
 #include "kinds.h"
+#include "listingplan.h"
 #include "listing/statustext.h"
 
 #include <QComboBox>
@@ -200,19 +201,18 @@ void CombinatoricsWindow::listGroupings(Kind kind, int n, int k)
     startListing();
 }
 
-// The permutations take every element: their class is n.
 void CombinatoricsWindow::startListing()
 {
-    const int n = m_nArrows->position();
-    const int k = hasOwnClass(kind()) ? m_classArrows->position() : n;
+    const ListingPlan plan = PlanListing(kind(), elementSet(), m_nArrows->position(), m_classArrows->position(),
+                                         charColumns(), WindowParts::onNarrowScreen(this));
+    const GenerationSetup &listed = plan.generation;
     m_elementsLabel->setText(texts().text(ElementsLabelRow) + m_nBox->text());
     m_classLabel->setText(texts().text(ClassLabelRow) + m_classBox->text());
-    m_formulaLabel->setText(texts().text(TraitsOf(kind()).formulaRow)
-                            + QString::number(ArrangementCount(kind(), n, m_classArrows->position())));
-    m_listedKind = kind();
-    listSource(std::make_shared<GroupingSource>(kind(), n, k, elementSet(),
-                                                                 Translations::numberLocale(texts().language())),
-                                k);
+    m_formulaLabel->setText(texts().text(TraitsOf(listed.kind).formulaRow) + QString::number(plan.count));
+    m_listedKind = listed.kind;
+    listSource(std::make_shared<GroupingSource>(listed.kind, listed.n, listed.k, listed.elements,
+                                                Translations::numberLocale(texts().language())),
+               listed.k);
 }
 
 QString CombinatoricsWindow::shownCountText(int shown) const
