@@ -5,7 +5,7 @@ set(ORV_LAYERS
     "localisation_core pictures common_core binomial_core calculator_core"
     "listing_core"
     "combinatorics_core anagrams_core"
-    "shell_core guide_core"
+    "shell_core guide_core practice_core"
     "common_ui"
     "listing_ui"
     "combinatorics_ui anagrams_ui binomial_ui calculator_ui guide_ui"
