@@ -23,11 +23,12 @@
 //                 mathematics: 2^3! = 2^6, 3!^2 = 36
 //   a^b           power, right to left: 2^3^2 = 2^9
 //   −a, +a        sign
-//   a×b a·b a*b a/b a÷b   left to right; every division must leave no
-//                 remainder
+//   a×b a·b a⋅b a*b axb  products, a/b a÷b quotients, left to right;
+//                 every division must leave no remainder
 //   a+b a−b a-b   left to right
 // C(n, k) = n!/(k!·(n − k)!) and D(n, k) = n!/(n − k)! are 0 for k > n;
-// P(n) = n!. Blanks between the parts are ignored; a letter may be either
+// P(n) = n!; n!! is (n!)!. A negative power is a division: 2^-1 is refused,
+// 1^-1 is 1. Blanks between the parts are ignored; a letter may be either
 // case. A product must be written: 2(3) and 2C(5,2) are refused.
 //
 // Caps: at most MaxAnswerLength characters and MaxNesting parentheses or
@@ -38,7 +39,7 @@ namespace Practice {
 
 inline constexpr int MaxAnswerLength = 400;
 inline constexpr int MaxNesting = 32;
-inline constexpr int MaxFactorialArgument = 1000;
+inline constexpr int MaxFactorialArgument = 500;
 inline constexpr int MaxValueBits = 8192;
 
 enum class AnswerFault {

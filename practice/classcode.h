@@ -74,6 +74,10 @@ struct ReadClassCode
 
 ReadClassCode readClassCode(std::u32string_view text);
 
+// The seed of the session's SessionRandom: the code's 30 bits before they
+// are mixed, settings and seed together.
+std::uint64_t sessionSeed(const SessionSettings &settings);
+
 // SplitMix64, written out so that every build draws the same numbers, with
 // its own mapping to a range: rejection of the draws past the largest
 // multiple of the range's size, so that every value is equally likely.

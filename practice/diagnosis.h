@@ -48,7 +48,8 @@ struct Diagnosis
 // product may come in any order, each place's written-out factors
 // together, and a/(b·c) = a/b/c. At least one place must carry the
 // exercise's numbers: an expression of numbers alone (720/6) is only its
-// value.
+// value, and so is one of more than 64 factors, or for a formula of more
+// than 24 places (a word of more than 23 different letters).
 bool showsRightFormula(const Answer &answer, const Exercise &exercise);
 
 // The verdict: Right when the value is the count; else WrongArithmetic when

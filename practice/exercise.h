@@ -102,7 +102,7 @@ enum class Level {
     // Larger numbers, within each context's sense.
     Larger,
 };
-inline constexpr int SmallLevelMaxCount = 120;
+inline constexpr int SmallLevelMaxCount = 256;
 // A list the student may type in whole, to be checked (typedlist.h).
 inline constexpr int MaxTypedListCount = 30;
 
@@ -159,11 +159,10 @@ struct Exercise
     Formula formula;
 };
 
-// The limits of an exercise the student types in: n from 1 to 99, k from 1
-// to n without repetition (below n for the simple arrangements and
-// combinations, which would otherwise be permutations or 1), 1 to 99 with
-// repetition; a word of 2 to 99 letters A–Z (either case), or 2 to 99 in
-// counts.
+// The limits of an exercise the student types in, as the guide counts them:
+// n from 1 to 99, k from 1 to n without repetition, 1 to 99 with
+// repetition; a word of 2 to 99 letters A–Z (either case), or counts of at
+// least 1 adding up to 2 to 99.
 inline constexpr int MaxOwnNumber = 99;
 
 // An exercise of a model with the given numbers; none when they are out of
@@ -178,8 +177,9 @@ std::optional<Exercise> makeCountsExercise(std::span<const int> multiplicities,
 Formula rightFormula(const Exercise &exercise);
 
 // Whether the listing windows can list the exercise's groupings whole
-// (Show me): n up to 6 and class up to 9 for a kind, a word of at most 12
-// letters for the anagrams.
+// (Show me): n up to 6 and the combinatorics window's class range (up to 9
+// with repetition, below n without) for a kind, a word of at most 12
+// letters, or at most 12 objects of at most 6 kinds, for the anagrams.
 bool isListable(const Exercise &exercise);
 
 } // namespace Practice
