@@ -71,7 +71,7 @@ enum class ContextId {
     GamesForChildren, // n children each choose one of n games, several may choose the same
     // Simple combinations: k of n, k < n.
     Committee,      // a committee of k people from n
-    Handshakes,     // n people each shake hands once with each other (k = 2)
+    TrianglesFromPoints, // n points on a circle: the triangles they make (k = 3)
     PizzaToppings,  // k different toppings from n
     // Combinations with repetition: k of n, repeats allowed.
     IceCreamScoops, // a cup of k scoops from n flavours, a flavour may come again
@@ -102,7 +102,7 @@ enum class Level {
     // Larger numbers, within each context's sense.
     Larger,
 };
-inline constexpr int SmallLevelMaxCount = 256;
+inline constexpr int SmallLevelMaxCount = 720;
 // A list the student may type in whole, to be checked (typedlist.h).
 inline constexpr int MaxTypedListCount = 30;
 

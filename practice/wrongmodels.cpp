@@ -73,7 +73,11 @@ public:
     {
         add(ErrorId::NoModel, {FormulaShape::Product, {n, k}});
         add(ErrorId::NoModel, {FormulaShape::Sum, {n, k}});
-        add(ErrorId::NoModel, {FormulaShape::Triangular, {n}});
+        // For pairs the sum 1 + 2 + … + n is C(n + 1, 2), a model of its
+        // own (the pairs of n + 1, or of n with repetition): no error of
+        // no model.
+        if (k != 2)
+            add(ErrorId::NoModel, {FormulaShape::Triangular, {n}});
     }
 
     std::vector<WrongModel> sorted()
@@ -145,7 +149,8 @@ std::vector<WrongModel> wrongModels(const Exercise &exercise)
         catalogue.add(ErrorId::Order, binomial(n, k));
         catalogue.add(ErrorId::Repetition, power(n, k));
         catalogue.add(ErrorId::OrderAndRepetition, multiset(n, k));
-        catalogue.add(ErrorId::Incomplete, quotient({n, k}));
+        // n! left undivided by (n − k)!.
+        catalogue.add(ErrorId::Incomplete, factorial(n));
         catalogue.addOffByOne(falling, n, k);
         break;
     case Model::ArrangementsWithRepetition:

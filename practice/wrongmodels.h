@@ -56,7 +56,7 @@ struct WrongModel
 // 0).
 //
 //   model                 order          repetition      both          other
-//   simple arrangements   C(n,k)         n^k             C(n+k−1,k)    n!/k!
+//   simple arrangements   C(n,k)         n^k             C(n+k−1,k)    n!
 //   arr. with repetition  C(n+k−1,k)     D(n,k)          C(n,k)        k^n
 //   permutations          1              n^n             C(2n−1,n)
 //   perm. with repetition C(2n−1,n)      n!              1
@@ -70,7 +70,8 @@ struct WrongModel
 //
 // and for every model but the anagrams the right formula at n ± 1 and k ± 1
 // (off by one) and n·k, n + k, 1 + 2 + … + n (no model); for the anagrams
-// N·r, N + r and 1 + 2 + … + N.
+// N·r, N + r and 1 + 2 + … + N. The sum 1 + 2 + … + n is left out where
+// k = 2: it is then C(n + 1, 2), a model of its own.
 std::vector<WrongModel> wrongModels(const Exercise &exercise);
 
 // Whether two wrong models of different errors, or a wrong model and the
