@@ -36,8 +36,8 @@ struct AttemptRecord
     int k = 0;
     // The anagrams: the word, or the counts as "3 2 1".
     std::string letters;
-    // The answer as typed, in UTF-8.
-    std::string answer;
+    // The answer as typed.
+    std::u32string answer;
     Verdict verdict = Verdict::NotRecognised;
     std::vector<ErrorId> errors;
 };
@@ -56,9 +56,10 @@ std::string_view modelKey(Model model);
 
 // The CSV's fields of a record, in the order exercise, kind, n, k, answer,
 // verdict, error: kind by modelKey (with the word or counts after a blank
-// for the anagrams), the errors by errorKey apart by "+". The window may
-// put translated words in their place; it quotes the fields.
-std::array<std::string, 7> csvFields(const AttemptRecord &record);
+// for the anagrams), the answer as typed, the errors by errorKey apart by
+// "+". The window may put translated words in their place; it quotes the
+// fields.
+std::array<std::u32string, 7> csvFields(const AttemptRecord &record);
 
 // How many answers of a session each error explained, in the order of
 // ErrorId, and how many were right, wrong in arithmetic or not recognised.

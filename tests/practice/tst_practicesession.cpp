@@ -410,16 +410,16 @@ void TestPracticeSession::csvRecordAndSummary()
     const Answer answer = readAnswer(U"720");
     const AttemptRecord alike = recordAttempt(3, banana, U"720", diagnose(banana, answer));
     QCOMPARE(csvFields(alike),
-             (std::array<std::string, 7> {"3", "anagrams BANANA", "6", "3", "720", "wrong-model", "alike"}));
+             (std::array<std::u32string, 7> {U"3", U"anagrams BANANA", U"6", U"3", U"720", U"wrong-model", U"alike"}));
 
     const Exercise scoops = *makeExercise(Model::CombinationsWithRepetition, 5, 3);
     const AttemptRecord two = recordAttempt(4, scoops, U"15", diagnose(scoops, readAnswer(U"15")));
-    QCOMPARE(csvFields(two), (std::array<std::string, 7> {"4", "combinations-with-repetition", "5", "3", "15",
-                                                          "wrong-model", "off-by-one+no-model"}));
+    QCOMPARE(csvFields(two), (std::array<std::u32string, 7> {U"4", U"combinations-with-repetition", U"5", U"3", U"15",
+                                                             U"wrong-model", U"off-by-one+no-model"}));
     const AttemptRecord typedWithSigns =
         recordAttempt(5, scoops, U"C(7,3)\u00B71", diagnose(scoops, readAnswer(U"C(7,3)\u00B71")));
-    QCOMPARE(csvFields(typedWithSigns)[4], std::string("C(7,3)\xC2\xB7" "1"));
-    QCOMPARE(csvFields(typedWithSigns)[5], std::string("right"));
+    QCOMPARE(csvFields(typedWithSigns)[4], std::u32string(U"C(7,3)\u00B71"));
+    QCOMPARE(csvFields(typedWithSigns)[5], std::u32string(U"right"));
 
     const SessionSummary summary = summarise({alike, two, typedWithSigns});
     QCOMPARE(summary.right, 1);
