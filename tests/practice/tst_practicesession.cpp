@@ -21,6 +21,8 @@ private slots:
     void badCodes_data();
     void badCodes();
     void fixedCodeSession();
+    void collisions_data();
+    void collisions();
     void thousandCodesTellEveryErrorApart();
     void everyContextMakesExercisesAtItsLevels();
     void csvRecordAndSummary();
@@ -332,7 +334,7 @@ void TestPracticeSession::fixedCodeSession()
         {Model::CombinationsWithRepetition, ContextId::FruitBasket, 5, 4, "", "70"},  // C(8, 4)
         {Model::Permutations, ContextId::Queue, 4, 4, "", "24"},                      // 4!
         {Model::PermutationsWithRepetition, ContextId::GamesForChildren, 4, 4, "", "256"}, // 4^4
-        {Model::Anagrams, ContextId::WordLetters, 6, 3, "ANANAS", "60"},              // 6!/(3!·2!·1!)
+        {Model::Anagrams, ContextId::WordLetters, 6, 4, "ALPACA", "120"},             // 6!/3!
         {Model::ArrangementsWithRepetition, ContextId::CombinationLock, 4, 3, "", "64"}, // 4^3
         {Model::SimpleCombinations, ContextId::PizzaToppings, 6, 4, "", "15"},        // C(6, 4)
         {Model::DistinctIntoBoxes, ContextId::GuestsIntoRooms, 3, 4, "", "81"},       // 3^4
@@ -350,6 +352,40 @@ void TestPracticeSession::fixedCodeSession()
         QCOMPARE(session[i].word, std::string(expected[i].word));
         QCOMPARE(session[i].count.get_str(), std::string(expected[i].count));
     }
+}
+
+// The cases whose wrong answers could not be told apart, and
+// cases whose could.
+void TestPracticeSession::collisions_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("collides");
+
+    QTest::newRow("D(3,2) = C(4,2) = 6: order and repetition both give 6")
+        << int(Model::SimpleArrangements) << 3 << 2 << true;
+    QTest::newRow("C(5,2) = 5·2 = 10: no model gives the right count") << int(Model::SimpleCombinations) << 5 << 2
+                                                                       << true;
+    QTest::newRow("C(5,3) with repeats: C(6,2) = 5·3 = 15") << int(Model::CombinationsWithRepetition) << 5 << 3
+                                                            << true;
+    QTest::newRow("podium of 3 from 8: C(8,3) = D(8,2) = 56") << int(Model::SimpleArrangements) << 8 << 3 << true;
+    QTest::newRow("committee of 3 from 10 tells every error apart") << int(Model::SimpleCombinations) << 10 << 3
+                                                                    << false;
+    QTest::newRow("PIN of 4 digits tells every error apart") << int(Model::ArrangementsWithRepetition) << 10 << 4
+                                                             << false;
+    QTest::newRow("4 letters into 3 mailboxes") << int(Model::DistinctIntoBoxes) << 3 << 4 << false;
+}
+
+void TestPracticeSession::collisions()
+{
+    QFETCH(int, model);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(bool, collides);
+    const Exercise exercise = *makeExercise(Model(model), n, k);
+    QCOMPARE(hasCollision(exercise), collides);
+    QCOMPARE(wrongAnswersOf(exercise).collisions().isEmpty(), !collides);
 }
 
 // A thousand codes of both levels and every choice of models: every
