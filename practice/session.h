@@ -22,7 +22,8 @@ std::vector<Exercise> candidateExercises(ContextId context, Level level);
 // The session of valid settings. The models chosen take turns in a random
 // order drawn once for each round, so each comes about as often; each
 // exercise draws a context of its model and then one of that context's
-// candidates, all with SessionRandom seeded from the code's 30 bits.
+// candidates (again, up to 8 times, while it is already in the session),
+// all with SessionRandom seeded from the code's 30 bits.
 // The same settings give the same exercises, in the same order, everywhere.
 std::vector<Exercise> generateSession(const SessionSettings &settings);
 
