@@ -422,6 +422,9 @@ void TestTriangleCells::numbersReadAsTheirCombinations()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QString, toolTip);
+    const QString triangleName = language == Language::Italian ? QStringLiteral("Triangolo di Tartaglia")
+        : language == Language::French                        ? QStringLiteral("Triangle de Pascal")
+                                                               : QStringLiteral("Pascal's triangle");
 
     BinomialWindow *window = openWindow(std::uint8_t(language));
     press(keys);
@@ -434,6 +437,7 @@ void TestTriangleCells::numbersReadAsTheirCombinations()
     QCOMPARE(number->toolTip(), toolTip);
     QAccessibleInterface *triangle = reader->parent();
     QVERIFY(triangle);
+    QCOMPARE(triangle->text(QAccessible::Name), triangleName);
     QCOMPARE(triangle->parent()->object(), window);
 }
 
