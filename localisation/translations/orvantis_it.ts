@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Pascal&apos;s triangle</source>
-        <translation>Triangolo di Tartaglia</translation>
+        <translation>Triangolo di Pascal</translation>
     </message>
 </context>
 <context>

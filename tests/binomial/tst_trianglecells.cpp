@@ -422,7 +422,7 @@ void TestTriangleCells::numbersReadAsTheirCombinations()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QString, toolTip);
-    const QString triangleName = language == Language::Italian ? QStringLiteral("Triangolo di Tartaglia")
+    const QString triangleName = language == Language::Italian ? QStringLiteral("Triangolo di Pascal")
         : language == Language::French                        ? QStringLiteral("Triangle de Pascal")
                                                                : QStringLiteral("Pascal's triangle");
 
