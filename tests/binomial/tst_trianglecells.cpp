@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QTest>
 #include <QToolTip>
 
@@ -422,9 +423,9 @@ void TestTriangleCells::numbersReadAsTheirCombinations()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QString, toolTip);
-    const QString triangleName = language == Language::Italian ? QStringLiteral("Triangolo di Pascal")
-        : language == Language::French                        ? QStringLiteral("Triangle de Pascal")
-                                                               : QStringLiteral("Pascal's triangle");
+    const QHash<int, QString> triangleNames {{Language::Italian, QStringLiteral("Triangolo di Pascal")},
+                                             {Language::English, QStringLiteral("Pascal's triangle")},
+                                             {Language::French, QStringLiteral("Triangle de Pascal")}};
 
     BinomialWindow *window = openWindow(std::uint8_t(language));
     press(keys);
@@ -437,7 +438,7 @@ void TestTriangleCells::numbersReadAsTheirCombinations()
     QCOMPARE(number->toolTip(), toolTip);
     QAccessibleInterface *triangle = reader->parent();
     QVERIFY(triangle);
-    QCOMPARE(triangle->text(QAccessible::Name), triangleName);
+    QCOMPARE(triangle->text(QAccessible::Name), triangleNames.value(language));
     QCOMPARE(triangle->parent()->object(), window);
 }
 
