@@ -1,7 +1,9 @@
 #include "binomialwindow.h"
 
+#include "binomial/binomialhost.h"
 #include "binomial/coefficients.h"
 #include "binomial/picturetext.h"
+#include "binomial/trianglecells.h"
 #include "common/accessiblepicture.h"
 #include "common/childhost.h"
 #include "common/childtoolbar.h"
@@ -56,8 +58,9 @@ void showArrows(UpDown *arrows, int minimum, int maximum, int position)
 
 } // namespace
 
-BinomialWindow::BinomialWindow(ChildHost &host)
+BinomialWindow::BinomialWindow(ChildHost &host, BinomialHost &listings)
     : ChildForm(host, HelpTopic)
+    , m_listings(listings)
 {
     setObjectName(QStringLiteral("binomio"));
     setFont(Fonts::serif(11, Fonts::Bold));
@@ -78,6 +81,7 @@ BinomialWindow::BinomialWindow(ChildHost &host)
     layout->addWidget(m_bottomBar);
 
     startUp();
+    createTriangleCells();
     createKeys();
     nameControls();
     createPictureCommands();
@@ -174,6 +178,24 @@ void BinomialWindow::createKeys()
     keys.click(m_drawButton, {ChildKeys::start()});
     keys.clickWhenUnused(m_drawButton, ChildKeys::enter());
     keys.click(m_helpButton, {ChildKeys::help()});
+    keys.call({ChildKeys::nextPart(), ChildKeys::previousPart()}, [this] { switchToTriangle(); });
+}
+
+// Over the drawing area, above the picture's reader.
+void BinomialWindow::createTriangleCells()
+{
+    m_triangleCells = new TriangleCells(
+        this, [this](int n) { return m_listings.combinationLimits(n); }, host().handCursor());
+    connect(m_triangleCells, &TriangleCells::listingRequested, this,
+            [this](int n, int k) { m_listings.listCombinations(n, k); });
+}
+
+void BinomialWindow::switchToTriangle()
+{
+    if (m_triangleCells->focusedCell())
+        setFocus(Qt::OtherFocusReason);
+    else
+        m_triangleCells->takeFocus(m_request.exponent, m_request.coefficientIndex);
 }
 
 // What screen readers call the controls; the tool-tips describe them.
@@ -190,6 +212,7 @@ void BinomialWindow::nameControls()
     m_drawButton->setAccessibleName(tr("Draw"));
     m_helpButton->setAccessibleName(tr("Help"));
     m_picture->setAccessibleName(tr("Drawing"));
+    m_triangleCells->setAccessibleName(tr("Pascal's triangle"));
 }
 
 // The drawing area's context menu holds the commands and, after them, the
@@ -281,6 +304,7 @@ void BinomialWindow::planLastDrawing()
         return metrics.horizontalAdvance(Utf8::toQString(text));
     });
     showHeadings();
+    m_triangleCells->showTriangle(m_drawing, m_commands->zoom().transform(pictureOrigin()), metrics);
 }
 
 void BinomialWindow::showHeadings()

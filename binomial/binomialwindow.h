@@ -5,6 +5,7 @@
 #include "common/childform.h"
 
 class AccessiblePicture;
+class BinomialHost;
 class PictureCommands;
 class QComboBox;
 class QFrame;
@@ -12,18 +13,21 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
+class TriangleCells;
 class UpDown;
 struct Picture;
 
 // The binomial window: Pascal's triangle and the expansion of (a + b)^n, or
 // one term of the expansion, drawn when the user clicks the draw button. The
 // drawing can be copied as text, saved, printed and zoomed (PictureCommands).
+// The numbers of the drawn triangle lead to the groupings they count
+// (TriangleCells), which the host lists.
 class BinomialWindow : public ChildForm
 {
     Q_OBJECT
 
 public:
-    explicit BinomialWindow(ChildHost &host);
+    BinomialWindow(ChildHost &host, BinomialHost &listings);
 
     int exponent() const { return m_choice.exponent(); }
     int coefficientIndex() const { return m_choice.coefficientIndex(); }
@@ -45,12 +49,16 @@ private:
     void createBottomBar();
     void createHeadings();
     void createKeys();
+    void createTriangleCells();
     void nameControls();
     void createPictureCommands();
     void showChoice();
     void planLastDrawing();
     void showHeadings();
     void showZoom();
+    // The window's one part beside its controls: the focus goes to the
+    // triangle's numbers and back to the window.
+    void switchToTriangle();
     QPoint pictureOrigin() const;
     // The drawing area as it shows now, headings included.
     Picture picture();
@@ -78,6 +86,8 @@ private:
     // of the drawing area.
     PictureCommands *m_commands = nullptr;
     QMenu *m_pictureMenu = nullptr;
+    BinomialHost &m_listings;
+    TriangleCells *m_triangleCells = nullptr;
 
     // n and k, which the controls show and the drawing reads.
     Binomial::TermChoice m_choice;

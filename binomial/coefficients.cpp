@@ -31,4 +31,12 @@ std::string coefficient(int n, int k)
     return value.get_str();
 }
 
+std::string rowTotal(int n)
+{
+    assert(n >= 0 && n <= MaxExponent);
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), 2, static_cast<unsigned long>(n));
+    return value.get_str();
+}
+
 } // namespace Binomial

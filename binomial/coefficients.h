@@ -16,4 +16,8 @@ std::vector<std::string> pascalRow(int n);
 // C(n, k), for 0 <= k <= n <= MaxExponent.
 std::string coefficient(int n, int k);
 
+// The sum of row n, 2^n: the subsets of n elements, of every size. For
+// 0 <= n <= MaxExponent.
+std::string rowTotal(int n);
+
 } // namespace Binomial

@@ -104,6 +104,13 @@ void planExpansion(const DrawingRequest &request, int top, const TextWidth &widt
 
 } // namespace
 
+const TextPiece &triangleEntry(const DrawingPlan &plan, int row, int column)
+{
+    assert(row >= 0 && row < plan.triangleRows && column >= 0 && column <= row);
+    // Rows 0 to row - 1 come first, with 1, 2, ..., row entries.
+    return plan.pieces[std::size_t(row * (row + 1) / 2 + column)];
+}
+
 DrawingPlan planDrawing(const DrawingRequest &request, const TextWidth &width)
 {
     const int n = request.exponent;
@@ -117,6 +124,7 @@ DrawingPlan planDrawing(const DrawingRequest &request, const TextWidth &width)
         plan.titleShown = true;
         plan.titleTop = rowTop(n + 2);
         planTriangle(n, plan.pieces);
+        plan.triangleRows = n + 1;
         lineTop = rowTop(n + 4);
     } else {
         plan.coefficientHeading = request.headingLead + std::to_string(request.coefficientIndex);

@@ -51,7 +51,14 @@ struct DrawingPlan
     // which starts at pieces[expansionStart].
     std::vector<TextPiece> pieces;
     std::size_t expansionStart = 0;
+    // Rows 0 to triangleRows - 1 are drawn: n + 1 in formula mode, none in
+    // coefficient mode.
+    int triangleRows = 0;
 };
+
+// The piece that shows C(row, column), for
+// 0 <= column <= row < plan.triangleRows.
+const TextPiece &triangleEntry(const DrawingPlan &plan, int row, int column);
 
 // Width in pixels of a text (UTF-8) in the window's font.
 using TextWidth = std::function<int(std::string_view)>;

@@ -5,6 +5,7 @@
 #include "calculator/calculatorwindow.h"
 #include "anagrams/anagramwindow.h"
 #include "combinatorics/combinatoricswindow.h"
+#include "combinatorics/counting.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/plaintext.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -75,7 +77,7 @@ std::vector<MainFrame::WindowEntry> MainFrame::windowList()
          [](MainFrame &frame) -> QWidget * { return new CombinatoricsWindow(frame); }},
         {&BinomialWindow::staticMetaObject, "Binomio1", WindowEntry::MenuBar, 0, {},
          [](const LanguageTexts &texts) { return texts.menu(MenuRow::Binomial); },
-         [](MainFrame &frame) -> QWidget * { return new BinomialWindow(frame); }},
+         [](MainFrame &frame) -> QWidget * { return new BinomialWindow(frame, frame); }},
         {&AnagramWindow::staticMetaObject, "anagramsCommand", WindowEntry::CountingMenu,
          AnagramWindow::HelpTopic, QKeySequence(Qt::Key_F3),
          [](const LanguageTexts &) { return MainFrame::tr("&Anagrams"); },
@@ -559,6 +561,19 @@ void MainFrame::listGroupings(const Guide::KindCase &listed)
     if (auto *window = openWindow<CombinatoricsWindow>())
         window->listGroupings(listed.kind, listed.n, listed.k);
     activateWindow();
+}
+
+// As the window's class arrows have them: from class 1 up to the limit of
+// the class for n elements.
+Binomial::CombinationLimits MainFrame::combinationLimits(int n) const
+{
+    const int classMaximum = UpdateClassLimit(Kind::SimpleCombinations, std::clamp(n, MinElements, MaxElements), 1).maximum;
+    return {MaxElements, 1, classMaximum};
+}
+
+void MainFrame::listCombinations(int n, int k)
+{
+    listGroupings({Kind::SimpleCombinations, n, k});
 }
 
 void MainFrame::listAnagramsOfWord(const QString &word)

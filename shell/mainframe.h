@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binomial/binomialhost.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
 #include "common/childhost.h"
@@ -30,7 +31,7 @@ class QTimer;
 // The main window. It opens as a small borderless title, plays its title
 // sequence and then becomes the maximised frame that holds the child windows
 // and carries the menus.
-class MainFrame : public QMainWindow, public ChildHost, public GuideHost
+class MainFrame : public QMainWindow, public ChildHost, public GuideHost, public BinomialHost
 {
     Q_OBJECT
 
@@ -58,6 +59,11 @@ public:
     void listGroupings(const Guide::KindCase &listed) override;
     void listAnagramsOfWord(const QString &word) override;
     void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override;
+
+    // BinomialHost: the numbers of Pascal's triangle list in the
+    // combinatorics window.
+    Binomial::CombinationLimits combinationLimits(int n) const override;
+    void listCombinations(int n, int k) override;
 
     void applyLanguage();
 

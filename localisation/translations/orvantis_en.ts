@@ -213,6 +213,10 @@
         <source>binomial</source>
         <translation>binomial</translation>
     </message>
+    <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Pascal&apos;s triangle</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorWindow</name>
@@ -1301,6 +1305,50 @@
 The settings of this session are not saved.</source>
         <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
 The settings of this session are not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TriangleCells</name>
+    <message>
+        <source>C(%1, %2) = %3</source>
+        <translation>C(%1, %2) = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Enter lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>Enter lists the simple combinations of %n element in class %1.</numerusform>
+            <numerusform>Enter lists the simple combinations of %n elements in class %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A click lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>A click lists the simple combinations of %n element in class %1.</numerusform>
+            <numerusform>A click lists the simple combinations of %n elements in class %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C(%1, 0) = 1 counts one grouping, the empty one, which the combinatorics window does not list: its classes start at %2.</source>
+        <translation>C(%1, 0) = 1 counts one grouping, the empty one, which the combinatorics window does not list: its classes start at %2.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements, and row %2 has %2.</source>
+        <translation>The combinatorics window lists at most %1 elements, and row %2 has %2.</translation>
+    </message>
+    <message>
+        <source>With %1 elements the combinatorics window lists classes up to %2, not %3.</source>
+        <translation>With %1 elements the combinatorics window lists classes up to %2, not %3.</translation>
+    </message>
+    <message>
+        <source>C(%1, %1) = 1 counts the one grouping that takes all %1 elements.</source>
+        <translation>C(%1, %1) = 1 counts the one grouping that takes all %1 elements.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 adds up to 2^%1 = %2, all the subsets of %n element(s).</source>
+        <translation>
+            <numerusform>Row %1 adds up to 2^%1 = %2, all the subsets of %n element.</numerusform>
+            <numerusform>Row %1 adds up to 2^%1 = %2, all the subsets of %n elements.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

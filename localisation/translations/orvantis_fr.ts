@@ -213,6 +213,10 @@
         <source>binomial</source>
         <translation>binôme</translation>
     </message>
+    <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Triangle de Pascal</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorWindow</name>
@@ -1301,6 +1305,50 @@
 The settings of this session are not saved.</source>
         <translation>Le fichier de paramètres « %1 » n&apos;est pas remplacé : il contient %2 octets, et un enregistrement de paramètres %3, il peut donc s&apos;agir d&apos;un autre fichier.
 Les paramètres de cette session ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>TriangleCells</name>
+    <message>
+        <source>C(%1, %2) = %3</source>
+        <translation>C(%1, %2) = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Enter lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>Entrée énumère les combinaisons simples de %n élément de classe %1.</numerusform>
+            <numerusform>Entrée énumère les combinaisons simples de %n éléments de classe %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A click lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>Un clic énumère les combinaisons simples de %n élément de classe %1.</numerusform>
+            <numerusform>Un clic énumère les combinaisons simples de %n éléments de classe %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C(%1, 0) = 1 counts one grouping, the empty one, which the combinatorics window does not list: its classes start at %2.</source>
+        <translation>C(%1, 0) = 1 compte un seul groupement, le groupement vide, que la fenêtre d&apos;analyse combinatoire n&apos;énumère pas : ses classes commencent à %2.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements, and row %2 has %2.</source>
+        <translation>La fenêtre d&apos;analyse combinatoire énumère au plus %1 éléments, et la ligne %2 en a %2.</translation>
+    </message>
+    <message>
+        <source>With %1 elements the combinatorics window lists classes up to %2, not %3.</source>
+        <translation>Avec %1 éléments, la fenêtre d&apos;analyse combinatoire énumère les classes jusqu&apos;à %2, pas %3.</translation>
+    </message>
+    <message>
+        <source>C(%1, %1) = 1 counts the one grouping that takes all %1 elements.</source>
+        <translation>C(%1, %1) = 1 compte le seul groupement qui prend les %1 éléments.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 adds up to 2^%1 = %2, all the subsets of %n element(s).</source>
+        <translation>
+            <numerusform>La ligne %1 a pour somme 2^%1 = %2, tous les sous-ensembles de %n élément.</numerusform>
+            <numerusform>La ligne %1 a pour somme 2^%1 = %2, tous les sous-ensembles de %n éléments.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>binomial</source>
         <translation>binomio</translation>
     </message>
+    <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Triangolo di Pascal</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorWindow</name>
@@ -1301,6 +1305,50 @@
 The settings of this session are not saved.</source>
         <translation>Il file delle impostazioni &quot;%1&quot; non viene sovrascritto: contiene %2 byte, e un record delle impostazioni %3, quindi potrebbe essere un altro file.
 Le impostazioni di questa sessione non vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>TriangleCells</name>
+    <message>
+        <source>C(%1, %2) = %3</source>
+        <translation>C(%1, %2) = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Enter lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>Invio elenca le combinazioni semplici di %n elemento di classe %1.</numerusform>
+            <numerusform>Invio elenca le combinazioni semplici di %n elementi di classe %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A click lists the simple combinations of %n element(s) in class %1.</source>
+        <translation>
+            <numerusform>Un clic elenca le combinazioni semplici di %n elemento di classe %1.</numerusform>
+            <numerusform>Un clic elenca le combinazioni semplici di %n elementi di classe %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C(%1, 0) = 1 counts one grouping, the empty one, which the combinatorics window does not list: its classes start at %2.</source>
+        <translation>C(%1, 0) = 1 conta un solo raggruppamento, quello vuoto, che la finestra del calcolo combinatorio non elenca: le sue classi partono da %2.</translation>
+    </message>
+    <message>
+        <source>The combinatorics window lists at most %1 elements, and row %2 has %2.</source>
+        <translation>La finestra del calcolo combinatorio elenca al più %1 elementi, e la riga %2 ne ha %2.</translation>
+    </message>
+    <message>
+        <source>With %1 elements the combinatorics window lists classes up to %2, not %3.</source>
+        <translation>Con %1 elementi la finestra del calcolo combinatorio elenca classi fino a %2, non %3.</translation>
+    </message>
+    <message>
+        <source>C(%1, %1) = 1 counts the one grouping that takes all %1 elements.</source>
+        <translation>C(%1, %1) = 1 conta il solo raggruppamento che prende tutti i %1 elementi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 adds up to 2^%1 = %2, all the subsets of %n element(s).</source>
+        <translation>
+            <numerusform>La riga %1 ha per somma 2^%1 = %2, tutti i sottoinsiemi di %n elemento.</numerusform>
+            <numerusform>La riga %1 ha per somma 2^%1 = %2, tutti i sottoinsiemi di %n elementi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "binomial/binomialwindow.h"
+#include "listingrecorder.h"
 #include "common/zoom.h"
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
@@ -151,6 +152,7 @@ private:
     // Where each test saves, empty at its start.
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TestHost> m_host;
+    ListingRecorder m_listings;
     std::vector<std::unique_ptr<ShownWindow<BinomialWindow>>> m_windows;
 };
 
@@ -172,7 +174,7 @@ void TestBinomialPicture::cleanup()
 // in the translation of the host's language.
 BinomialWindow *TestBinomialPicture::openWindow()
 {
-    m_windows.push_back(std::make_unique<ShownWindow<BinomialWindow>>(m_host->language, *m_host));
+    m_windows.push_back(std::make_unique<ShownWindow<BinomialWindow>>(m_host->language, *m_host, m_listings));
     BinomialWindow *window = m_windows.back()->window();
     window->setFocus();
     return window;

@@ -1,4 +1,5 @@
 #include "binomial/binomialwindow.h"
+#include "listingrecorder.h"
 #include "common/childhost.h"
 #include "common/help.h"
 #include "common/imagelist.h"
@@ -180,6 +181,7 @@ private:
 
     TestEnvironment m_environment;
     std::unique_ptr<TestHost> m_host;
+    ListingRecorder m_listings;
     QList<QPointer<BinomialWindow>> m_windows;
 };
 
@@ -199,7 +201,7 @@ void TestBinomialWindow::cleanup()
 
 BinomialWindow *TestBinomialWindow::openWindow()
 {
-    auto *window = new BinomialWindow(*m_host);
+    auto *window = new BinomialWindow(*m_host, m_listings);
     m_windows << window;
     window->show();
     if (!QTest::qWaitForWindowExposed(window))

@@ -33,6 +33,8 @@ private slots:
     void knownValues_data();
     void knownValues();
     void everyCoefficientFollowsPascalsRule();
+    void rowTotalIsTwoToTheN_data();
+    void rowTotalIsTwoToTheN();
 };
 
 void TestCoefficients::knownValues_data()
@@ -79,6 +81,21 @@ void TestCoefficients::everyCoefficientFollowsPascalsRule()
             QCOMPARE(QString::fromStdString(Binomial::coefficient(n, k)), expected);
         }
     }
+}
+
+// Every subset of n elements either holds each element or not: 2^n in all,
+// worked out here by shifting.
+void TestCoefficients::rowTotalIsTwoToTheN_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {0, 1, 5, 12, 63, 64, LargestExponent})
+        QTest::addRow("row %d", n) << n;
+}
+
+void TestCoefficients::rowTotalIsTwoToTheN()
+{
+    QFETCH(int, n);
+    QCOMPARE(QString::fromStdString(Binomial::rowTotal(n)), decimal(Wide(1) << n));
 }
 
 QTEST_APPLESS_MAIN(TestCoefficients)

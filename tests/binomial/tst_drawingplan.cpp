@@ -84,6 +84,8 @@ private slots:
     void triangleOfTwoRows();
     void triangleOfTwelveRows();
     void coefficientModeDrawsNoTriangle();
+    void triangleEntryIsTheNumberAtItsPlace_data();
+    void triangleEntryIsTheNumberAtItsPlace();
     void expansion_data();
     void expansion();
     void headings_data();
@@ -130,6 +132,38 @@ void TestDrawingPlan::coefficientModeDrawsNoTriangle()
 {
     for (int k : {0, 2, 4})
         QVERIFY(triangleOf(plan(Mode::Coefficient, 4, k)).empty());
+}
+
+// Row n, place k stands at (20 + 40·k, 100 + 20·n).
+void TestDrawingPlan::triangleEntryIsTheNumberAtItsPlace_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("the top of the triangle") << 4 << 0 << 0 << "1";
+    QTest::newRow("C(4, 2) in the middle of the last row") << 4 << 4 << 2 << "6";
+    QTest::newRow("C(4, 4) at the end of the last row") << 4 << 4 << 4 << "1";
+    QTest::newRow("C(3, 1) in a row above") << 4 << 3 << 1 << "3";
+    QTest::newRow("C(12, 6), the largest") << 12 << 12 << 6 << "924";
+    QTest::newRow("C(11, 5)") << 12 << 11 << 5 << "462";
+}
+
+void TestDrawingPlan::triangleEntryIsTheNumberAtItsPlace()
+{
+    QFETCH(int, n);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+
+    const DrawingPlan drawing = plan(Mode::Formula, n);
+    QCOMPARE(drawing.triangleRows, n + 1);
+    const TextPiece &entry = Binomial::triangleEntry(drawing, row, column);
+    QCOMPARE(QString::fromStdString(entry.text), text);
+    QCOMPARE(entry.x, 20 + 40 * column);
+    QCOMPARE(entry.y, 100 + 20 * row);
+    QCOMPARE(plan(Mode::Coefficient, n, 2).triangleRows, 0);
 }
 
 void TestDrawingPlan::expansion_data()
