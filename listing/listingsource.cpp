@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 std::unique_ptr<ChunkedList> ListingSource::exportList(ExportForm form) const
 {
     return std::make_unique<SourceExport>(*this, form);
@@ -20,4 +22,10 @@ QString ListingSource::rangeText(const QString &first, const QString &last, cons
     if (first == last)
         return QCoreApplication::translate("ListingBrowser", "entry %1 of %2").arg(first, count);
     return QCoreApplication::translate("ListingBrowser", "entries %1–%2 of %3").arg(first, last, count);
+}
+
+QString ListingSource::entriesText(const QString &number, std::int64_t count) const
+{
+    return QCoreApplication::translate("ListingSource", "%1 entries", nullptr, int(std::min<std::int64_t>(count, 1000)))
+        .arg(number);
 }
