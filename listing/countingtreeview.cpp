@@ -192,6 +192,8 @@ QRect CountingTreeView::nodeFrame(int node) const
         .translated(viewport()->pos());
 }
 
+// Down to the node, and across only as far as it needs: the root and the
+// first levels stay in sight while they can.
 void CountingTreeView::scrollToNode(int node)
 {
     if (!m_drawing || node < 0)
@@ -202,8 +204,11 @@ void CountingTreeView::scrollToNode(int node)
     if (zoomed.top() < vertical->value() || zoomed.bottom() > vertical->value() + viewport()->height())
         vertical->setValue(int(zoomed.top() - viewport()->height() / 3));
     QScrollBar *horizontal = horizontalScrollBar();
-    if (zoomed.left() < horizontal->value() || zoomed.right() > horizontal->value() + viewport()->width())
-        horizontal->setValue(int(zoomed.right() - viewport()->width() + zoomed.height()));
+    const double symbolRight = zoomed.left() + zoomed.height();
+    if (zoomed.left() < horizontal->value())
+        horizontal->setValue(int(zoomed.left() - zoomed.height()));
+    else if (symbolRight > horizontal->value() + viewport()->width())
+        horizontal->setValue(int(symbolRight - viewport()->width() + zoomed.height()));
 }
 
 void CountingTreeView::setOpen(int node, bool open)
@@ -345,8 +350,10 @@ void CountingTreeView::resizeEvent(QResizeEvent *event)
 void CountingTreeView::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    // The keyboard starts where the tree is scrolled to: at the page's
+    // first entry.
     if (!m_hasCurrent && m_tree)
-        setCurrentNode(0);
+        setCurrentNode(m_pageFirst <= m_pageLast ? m_tree->nodeOf(m_pageFirst) : 0);
     viewport()->update();
 }
 

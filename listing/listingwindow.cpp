@@ -165,15 +165,16 @@ void ListingWindow::showCountingTree(bool shown)
     m_treeAction->setChecked(shown);
     if (shown == !m_tree->isHidden())
         return;
-    if (shown)
-        syncCountingTree();
-    else if (m_tree->hasFocus())
+    if (!shown && m_tree->hasFocus())
         m_browser->view()->setFocus(Qt::OtherFocusReason);
+    m_tree->setGeometry(treeArea());
     m_tree->setVisible(shown);
-    // The listing gives the tree its room, or takes it back.
+    // The listing gives the tree its room, or takes it back; the tree
+    // follows the pages laid out for that room.
     m_browser->setFollowsArea(shown);
     m_browser->setListingArea(listingArea());
-    m_tree->setGeometry(treeArea());
+    if (shown)
+        syncCountingTree();
     update();
     if (shown)
         m_tree->setFocus(Qt::OtherFocusReason);

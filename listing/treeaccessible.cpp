@@ -99,7 +99,13 @@ QAccessibleInterface *TreeNodeAccessible::parent() const
 
 QString TreeNodeAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && isValid() ? m_view->drawing()->nodeText(m_node) : QString();
+    if (!isValid())
+        return {};
+    if (t == QAccessible::Name)
+        return m_view->drawing()->nodeText(m_node);
+    if (t == QAccessible::Description)
+        return m_view->drawing()->usedUpText(m_node);
+    return {};
 }
 
 QRect TreeNodeAccessible::rect() const

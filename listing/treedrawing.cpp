@@ -344,9 +344,15 @@ QString TreeDrawing::nodeText(int node) const
         parts.append(entriesText(last - first + 1) + QStringLiteral(", ") + positionsText(first, last));
     else if (first <= last)
         parts.append(positionsText(first, last));
-    if (m_look.usedUpStubs && shown.usedUp.length > 0)
-        parts.append(tr("already used: %1").arg(pathText(shown.usedUp)));
     return parts.join(QStringLiteral("; "));
+}
+
+QString TreeDrawing::usedUpText(int node) const
+{
+    const TreeNode &shown = m_tree.nodes().at(std::size_t(node));
+    if (!m_look.usedUpStubs || shown.usedUp.length == 0)
+        return {};
+    return tr("already used: %1").arg(pathText(shown.usedUp));
 }
 
 QString TreeDrawing::blockText(int node) const

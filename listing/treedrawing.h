@@ -57,6 +57,8 @@ public:
     // What a screen reader says of a node: "level 2 of 3, C; path A C; 4
     // choices; 12 groupings, positions 13–24".
     QString nodeText(int node) const;
+    // The stubs of a node, for a screen reader: "already used: A C".
+    QString usedUpText(int node) const;
     // The block a node covers: "B _ _: positions 61–120".
     QString blockText(int node) const;
     // The tree as the clipboard takes it, a node a line, each level
