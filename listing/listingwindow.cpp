@@ -112,11 +112,16 @@ void ListingWindow::createCountingTree()
     m_treeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(m_treeAction);
     connect(m_treeAction, &QAction::toggled, this, &ListingWindow::showCountingTree);
-    m_browser->menu()->addSeparator();
-    m_browser->menu()->addAction(m_treeAction);
+    // In the listing's menu, in a group of its own before the commands
+    // for a class.
+    ListingCommands *commands = m_browser->commands();
+    QMenu *menu = m_browser->menu();
+    const qsizetype copy = menu->actions().indexOf(commands->pictureCommands()->action(PictureCommands::Command::Copy));
+    QAction *commandsGroup = menu->actions().value(copy - 1);
+    menu->insertSeparator(commandsGroup);
+    menu->insertAction(commandsGroup, m_treeAction);
     // The tree's own menu offers the picture's commands too, which take
     // the tree while it has the focus.
-    ListingCommands *commands = m_browser->commands();
     commands->addTo(m_tree->menu());
     commands->setSecondView(
         m_tree, [this] { return m_tree->text(); }, [this] { return m_tree->picture(windowTitle()); },
