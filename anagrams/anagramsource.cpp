@@ -1,6 +1,5 @@
 #include "anagramsource.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -49,7 +48,7 @@ std::vector<Continuation> AnagramSource::continuations(const SymbolString &begin
 
 QString AnagramSource::entriesText(const QString &number, std::int64_t count) const
 {
-    return tr("%1 anagrams", nullptr, int(std::min<std::int64_t>(count, 1000))).arg(number);
+    return tr("%1 anagrams", nullptr, PluralOf(count)).arg(number);
 }
 
 GoToWords AnagramSource::goToWords() const

@@ -5,7 +5,6 @@
 #include "listing/colournames.h"
 #include "orderings.h"
 
-#include <algorithm>
 #include <vector>
 
 GroupingSource::GroupingSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers)
@@ -92,7 +91,7 @@ std::shared_ptr<const ListingSource> GroupingSource::orderedList() const
 
 QString GroupingSource::entriesText(const QString &number, std::int64_t count) const
 {
-    return tr("%1 groupings", nullptr, int(std::min<std::int64_t>(count, 1000))).arg(number);
+    return tr("%1 groupings", nullptr, PluralOf(count)).arg(number);
 }
 
 GoToWords GroupingSource::goToWords() const

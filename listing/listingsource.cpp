@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 std::unique_ptr<ChunkedList> ListingSource::exportList(ExportForm form) const
 {
     return std::make_unique<SourceExport>(*this, form);
@@ -26,6 +24,6 @@ QString ListingSource::rangeText(const QString &first, const QString &last, cons
 
 QString ListingSource::entriesText(const QString &number, std::int64_t count) const
 {
-    return QCoreApplication::translate("ListingSource", "%1 entries", nullptr, int(std::min<std::int64_t>(count, 1000)))
+    return QCoreApplication::translate("ListingSource", "%1 entries", nullptr, PluralOf(count))
         .arg(number);
 }

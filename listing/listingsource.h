@@ -45,6 +45,13 @@ enum class TreeHeading {
     LettersToPlace,
 };
 
+// The number a text's plural is chosen by: a count beyond an int's range
+// takes the plural of any large number.
+inline int PluralOf(std::int64_t count)
+{
+    return count > 1000 ? 1000 : int(count);
+}
+
 // The words Go to asks with.
 struct GoToWords
 {

@@ -344,7 +344,8 @@ QString TreeDrawing::nodeText(int node) const
         parts.append(entriesText(last - first + 1) + QStringLiteral(", ") + positionsText(first, last));
     else if (first <= last)
         parts.append(positionsText(first, last));
-    return parts.join(QStringLiteral("; "));
+    // "; " between the parts.
+    return parts.join(tr("; "));
 }
 
 QString TreeDrawing::usedUpText(int node) const
@@ -366,7 +367,7 @@ QString TreeDrawing::blockText(int node) const
     std::fill(written.symbols.begin() + shown.level(), written.symbols.begin() + written.length, OpenPlace);
     if (first > last)
         return m_wording.partial(written);
-    return m_wording.partial(written) + QStringLiteral(": ") + positionsText(first, last);
+    return tr("%1: %2").arg(m_wording.partial(written), positionsText(first, last));
 }
 
 QString TreeDrawing::indentedText() const
@@ -382,7 +383,7 @@ QString TreeDrawing::indentedText() const
         QString label = symbolText(shown.path.symbols[std::size_t(shown.level() - 1)]) + labelSuffix(shown);
         const auto [first, last] = m_tree.sourceRange(node);
         if (first <= last)
-            label += QStringLiteral(": ") + positionsText(first, last);
+            label = tr("%1: %2").arg(label, positionsText(first, last));
         lines.append(indent + label);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
