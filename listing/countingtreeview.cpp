@@ -75,7 +75,7 @@ void CountingTreeView::setPage(std::int64_t first, std::int64_t last)
     m_tree->setPage(first, last);
     relayOut();
     if (first <= last)
-        scrollToNode(m_tree->nodeOf(first));
+        scrollToNode(m_tree->nodeOf(first), false);
 }
 
 void CountingTreeView::setMarked(std::int64_t position)
@@ -192,9 +192,9 @@ QRect CountingTreeView::nodeFrame(int node) const
         .translated(viewport()->pos());
 }
 
-// Down to the node, and across only as far as it needs: the root and the
-// first levels stay in sight while they can.
-void CountingTreeView::scrollToNode(int node)
+// Across only as far as it needs: the root and the first levels stay in
+// sight while they can.
+void CountingTreeView::scrollToNode(int node, bool across)
 {
     if (!m_drawing || node < 0)
         return;
@@ -203,6 +203,8 @@ void CountingTreeView::scrollToNode(int node)
     QScrollBar *vertical = verticalScrollBar();
     if (zoomed.top() < vertical->value() || zoomed.bottom() > vertical->value() + viewport()->height())
         vertical->setValue(int(zoomed.top() - viewport()->height() / 3));
+    if (!across)
+        return;
     QScrollBar *horizontal = horizontalScrollBar();
     const double symbolRight = zoomed.left() + zoomed.height();
     if (zoomed.left() < horizontal->value())
@@ -352,8 +354,12 @@ void CountingTreeView::focusInEvent(QFocusEvent *event)
     QAbstractScrollArea::focusInEvent(event);
     // The keyboard starts where the tree is scrolled to: at the page's
     // first entry.
-    if (!m_hasCurrent && m_tree)
-        setCurrentNode(m_pageFirst <= m_pageLast ? m_tree->nodeOf(m_pageFirst) : 0);
+    if (!m_hasCurrent && m_tree) {
+        const int node = m_pageFirst <= m_pageLast ? m_tree->nodeOf(m_pageFirst) : 0;
+        m_current = m_tree->nodes()[std::size_t(node)].path;
+        m_hasCurrent = true;
+        notifyChange();
+    }
     viewport()->update();
 }
 

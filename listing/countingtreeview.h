@@ -78,7 +78,8 @@ private:
     void rebuild();
     void relayOut();
     void updateScrollBars();
-    void scrollToNode(int node);
+    // Down to a node and, with `across`, sideways as far as it needs.
+    void scrollToNode(int node, bool across = true);
     void setOpen(int node, bool open);
     void notifyChange();
     int nodeOfPath(const SymbolString &path) const;

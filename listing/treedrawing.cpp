@@ -296,9 +296,8 @@ void TreeDrawing::paint(QPainter &painter, const TreeHighlight &highlight) const
         const bool dimmed = m_tree.risingPaths() && !branch.rising;
         painter.setOpacity(dimmed ? Faint : 1.0);
         painter.setPen(QPen(branch.onPage && !dimmed ? PageBranchColour : BranchColour, branch.onPage ? 1.5 : 1));
-        const double startX = nodes[std::size_t(branch.parent)].level() == 0
-                                  ? from.left() + QFontMetricsF(m_look.font).horizontalAdvance(labelSuffix(nodes[0]))
-                                  : from.left() + m_symbolWidth;
+        // From the end of the parent's label, past its count and stubs.
+        const double startX = from.right();
         painter.drawLine(QPointF(startX + 2, from.center().y()), QPointF(to.left() - 2, to.center().y()));
     }
     painter.setOpacity(1.0);

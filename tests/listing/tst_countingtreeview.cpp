@@ -152,7 +152,11 @@ void TestCountingTreeView::treeFollowsThePageTurnsAndGoTo()
         const int outside = counting->nodeOf(last < 1296 ? last + 1 : first - 1);
         QVERIFY(!counting->nodes()[std::size_t(outside)].onPage);
         const QRect leaf = tree()->nodeFrame(counting->nodeOf(inSight > 0 ? inSight : first)).translated(-tree()->viewport()->pos());
-        QVERIFY(tree()->viewport()->rect().intersects(leaf));
+        // The page's rows, down the tree; the marked leaf, across it too.
+        const QRect sight = tree()->viewport()->rect();
+        QVERIFY(leaf.top() >= sight.top() && leaf.bottom() <= sight.bottom());
+        if (inSight > 0)
+            QVERIFY(sight.contains(leaf.topLeft()));
     };
     checkPage();
     CombinatorWindow::press({QStringLiteral("PgDown"), QStringLiteral("PgDown")});
