@@ -7,7 +7,9 @@
 #include "listing/listingbrowser.h"
 #include "listing/listingview.h"
 #include "support/combinatorwindow.h"
+#include "common/picturesaver.h"
 #include "support/modalanswerer.h"
+#include "support/picturefiles.h"
 #include "support/testenvironment.h"
 #include "support/testhost.h"
 #include "support/widgetparts.h"
@@ -46,6 +48,7 @@ private slots:
     void accessibleTreeReadsEachNode();
     void keysMoveOpenAndChoose();
     void copyGivesTheTreeAsIndentedText();
+    void pictureIsTheWholeTreeAtItsZoom();
 
 private:
     // The groupings of a kind (its index in the list), n and k, listed,
@@ -306,6 +309,29 @@ void TestCountingTreeView::copyGivesTheTreeAsIndentedText()
     browser()->view()->setFocus();
     CombinatorWindow::press({QStringLiteral("Ctrl+C")});
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("AB")));
+}
+
+// The picture saved or printed holds the whole tree, its headings and
+// symbols as text; the zoom enlarges the tree on the screen as it does the
+// listing.
+void TestCountingTreeView::pictureIsTheWholeTreeAtItsZoom()
+{
+    listWithTree(SimpleArrangements, 3, 2);
+    const QStringList texts =
+        PictureFiles::svgTexts(PictureSaver::encode(tree()->picture(QStringLiteral("tree")), PictureSaver::Format::Svg));
+    for (const char *text : {"6 groupings", "3 choices", "2 choices", "→ 6", "already used"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    // A B C, their two branches each, the stub of each of A B C used, and
+    // the legend's.
+    QCOMPARE(texts.count(QStringLiteral("A")) + texts.count(QStringLiteral("B")) + texts.count(QStringLiteral("C")),
+             3 + 6 + 3 + 1);
+
+    const QRect atActualSize = tree()->nodeFrame(nodeWithPath("CB"));
+    tree()->setFocus();
+    CombinatorWindow::press({QStringLiteral("Ctrl+=")});
+    const QRect zoomed = tree()->nodeFrame(nodeWithPath("CB"));
+    QVERIFY(zoomed.height() > atActualSize.height());
+    QVERIFY(zoomed.left() > atActualSize.left());
 }
 
 QTEST_MAIN(TestCountingTreeView)
