@@ -172,6 +172,7 @@ void drawTree(CountingTree &tree, std::int64_t first, QImage &image)
     const TreeDrawing drawing(tree, {Fonts::dialog(16, Fonts::Bold), QLocale::c(), false, true});
     QPainter painter(&image);
     painter.fillRect(image.rect(), Qt::black);
+    painter.setClipRect(image.rect());
     const QRectF leaf = drawing.nodeRect(tree.nodeOf(first));
     painter.translate(0, -leaf.top() + TreeViewSize.height() / 3.0);
     drawing.paint(painter, {});

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -276,10 +277,11 @@ QPointF CountingTreeView::treePoint(const QPoint &point) const
     return (QPointF(point) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value())) / m_zoom;
 }
 
-void CountingTreeView::paintEvent(QPaintEvent *)
+void CountingTreeView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::black);
+    painter.setClipRect(event->rect());
     if (!m_drawing)
         return;
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());

@@ -100,6 +100,11 @@ bool TreeDrawing::hasUsedUpStubs() const
            });
 }
 
+double TreeDrawing::stubsWidth(const TreeNode &node) const
+{
+    return node.usedUp.length == 0 ? 0 : (0.5 + 1.2 * node.usedUp.length) * m_symbolWidth;
+}
+
 QStringList TreeDrawing::heading(int column) const
 {
     const TreeLevel level = m_tree.levels().at(std::size_t(column));
@@ -136,7 +141,6 @@ void TreeDrawing::layOut()
     m_ascent = metrics.ascent();
     m_headingHeight = 3 * m_lineHeight;
     const double gap = 2.5 * m_symbolWidth;
-    const double stubWidth = 1.2 * m_symbolWidth;
 
     const int columns = m_tree.depth() + 1;
     std::vector<double> widths(std::size_t(columns), 0.0);
@@ -146,12 +150,15 @@ void TreeDrawing::layOut()
     }
     if (hasUsedUpStubs())
         widths[0] = std::max(widths[0], m_symbolWidth * 1.5 + metrics.horizontalAdvance(tr("already used")));
+    m_textTop = (m_lineHeight - metrics.height()) / 2 + m_ascent;
     m_labelWidth.clear();
+    m_suffixes.clear();
     for (const TreeNode &node : m_tree.nodes()) {
         double width = node.level() == 0 ? 0 : m_symbolWidth;
-        width += metrics.horizontalAdvance(labelSuffix(node));
-        if (m_look.usedUpStubs && node.usedUp.length > 0)
-            width += 0.5 * m_symbolWidth + stubWidth * node.usedUp.length;
+        m_suffixes.push_back(labelSuffix(node));
+        width += metrics.horizontalAdvance(m_suffixes.back());
+        if (m_look.usedUpStubs)
+            width += stubsWidth(node);
         m_labelWidth.push_back(width);
         double &column = widths[std::size_t(node.level())];
         column = std::max(column, width);
@@ -221,15 +228,14 @@ void TreeDrawing::paintLabel(QPainter &painter, int node, bool faint) const
         paintSymbol(painter, shown.path.symbols[std::size_t(shown.level() - 1)], rect.topLeft());
         x += m_symbolWidth;
     }
-    const QString suffix = labelSuffix(shown);
-    const QFontMetricsF metrics(m_look.font);
+    const QString &suffix = m_suffixes[std::size_t(node)];
     if (!suffix.isEmpty()) {
         // A combination's other orders stay faint beside its own path.
         const bool companions = shown.isLeaf() && m_tree.risingPaths();
         painter.setOpacity(faint || companions ? Faint : 1.0);
         painter.setPen(shown.isLeaf() ? ListingPicture::EntryColour : HeadingColour);
-        painter.drawText(QPointF(x, rect.top() + (m_lineHeight - metrics.height()) / 2 + m_ascent), suffix);
-        x += metrics.horizontalAdvance(suffix);
+        painter.drawText(QPointF(x, rect.top() + m_textTop), suffix);
+        x = rect.left() + m_labelWidth[std::size_t(node)] - (m_look.usedUpStubs ? stubsWidth(shown) : 0);
     }
     if (m_look.usedUpStubs && shown.usedUp.length > 0) {
         painter.setOpacity(Faint);
@@ -288,11 +294,16 @@ void TreeDrawing::paint(QPainter &painter, const TreeHighlight &highlight) const
     }
     paintHeadings(painter);
 
+    // Only what lies in sight: a large tree's page is far longer than the
+    // view.
+    const QRectF sight = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(QPointF(0, 0), m_size);
     // The branches under the labels, those to the page's entries brighter.
     for (int node = 1; node < int(nodes.size()); ++node) {
         const TreeNode &branch = nodes[std::size_t(node)];
         const QRectF from = nodeRect(branch.parent);
         const QRectF to = nodeRect(node);
+        if (!sight.intersects(QRectF(from.topRight(), to.bottomLeft()).normalized().adjusted(-1, -1, 1, 1)))
+            continue;
         const bool dimmed = m_tree.risingPaths() && !branch.rising;
         painter.setOpacity(dimmed ? Faint : 1.0);
         painter.setPen(QPen(branch.onPage && !dimmed ? PageBranchColour : BranchColour, branch.onPage ? 1.5 : 1));
@@ -301,8 +312,10 @@ void TreeDrawing::paint(QPainter &painter, const TreeHighlight &highlight) const
         painter.drawLine(QPointF(startX + 2, from.center().y()), QPointF(to.left() - 2, to.center().y()));
     }
     painter.setOpacity(1.0);
-    for (int node = 0; node < int(nodes.size()); ++node)
-        paintLabel(painter, node, m_tree.risingPaths() && !nodes[std::size_t(node)].rising);
+    for (int node = 0; node < int(nodes.size()); ++node) {
+        if (sight.intersects(nodeRect(node)))
+            paintLabel(painter, node, m_tree.risingPaths() && !nodes[std::size_t(node)].rising);
+    }
 
     const auto frame = [&](int node, const QColor &colour) {
         if (node < 0 || node >= int(nodes.size()))

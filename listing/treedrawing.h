@@ -78,6 +78,8 @@ private:
     QString labelSuffix(const TreeNode &node) const;
     QString companionsText(const TreeNode &leaf) const;
     bool hasUsedUpStubs() const;
+    // The room the stubs take after a node's label, or 0.
+    double stubsWidth(const TreeNode &node) const;
     void layOut();
     void paintSymbol(QPainter &painter, std::uint8_t symbol, QPointF topLeft) const;
     void paintLabel(QPainter &painter, int node, bool faint) const;
@@ -95,5 +97,8 @@ private:
     double m_ascent = 0;
     std::vector<double> m_columnLeft;
     std::vector<double> m_labelWidth;
+    // What follows each node's symbol, worked out once.
+    std::vector<QString> m_suffixes;
+    double m_textTop = 0;
     QSize m_size;
 };
