@@ -1,5 +1,6 @@
 #include "anagramsource.h"
 
+
 namespace {
 
 // The keys of the symbols that answer to `key` (0 for the first key of
@@ -32,6 +33,22 @@ SymbolString AnagramSource::entry(std::int64_t position) const
 PlaceReasons AnagramSource::reasons(std::int64_t position) const
 {
     return ReasonsOf(m_ranker.explain(m_ranker.unrank(position)), m_ranker.length());
+}
+
+std::vector<Continuation> AnagramSource::continuations(const SymbolString &beginning) const
+{
+    MultisetArrangement values;
+    values.length = beginning.length;
+    values.symbols = beginning.symbols;
+    std::vector<Continuation> branches;
+    for (const auto &[symbol, entries] : m_ranker.continuations(values))
+        branches.push_back({std::uint8_t(symbol), entries});
+    return branches;
+}
+
+QString AnagramSource::entriesText(const QString &number, std::int64_t count) const
+{
+    return tr("%1 anagrams", nullptr, PluralOf(count)).arg(number);
 }
 
 GoToWords AnagramSource::goToWords() const

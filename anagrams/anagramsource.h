@@ -23,6 +23,11 @@ public:
     SymbolString entry(std::int64_t position) const override;
     PlaceReasons reasons(std::int64_t position) const override;
 
+    int entryLength() const override { return m_ranker.length(); }
+    std::vector<Continuation> continuations(const SymbolString &beginning) const override;
+    TreeHeading treeHeading() const override { return TreeHeading::LettersToPlace; }
+    QString entriesText(const QString &number, std::int64_t count) const override;
+
     GoToWords goToWords() const override;
     std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
     TypedEntry readEntry(std::u32string_view typed) const override;

@@ -133,3 +133,17 @@ MultisetExplanation MultisetRanker::explain(const MultisetArrangement &arrangeme
     }
     return explanation;
 }
+
+std::vector<std::pair<int, std::int64_t>> MultisetRanker::continuations(const MultisetArrangement &beginning) const
+{
+    assert(beginning.length < m_length);
+    Remainder remainder(m_multiset, m_count);
+    for (const std::uint8_t symbol : beginning.view())
+        remainder.place(symbol);
+    std::vector<std::pair<int, std::int64_t>> branches;
+    for (int symbol = 0; symbol < m_multiset.symbolCount; ++symbol) {
+        if (remainder.has(symbol))
+            branches.emplace_back(symbol, remainder.beginningWith(symbol));
+    }
+    return branches;
+}

@@ -4,6 +4,7 @@
 #include "listing/placeexplanation.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Why an arrangement stands where it does; a branch's beginning holds its
@@ -34,6 +35,11 @@ public:
     // Expects 1 <= position <= count().
     MultisetArrangement unrank(std::int64_t position) const;
     MultisetExplanation explain(const MultisetArrangement &arrangement) const;
+    // The symbols the place after `beginning` (the first places of an
+    // arrangement, fewer than length()) may hold, smaller first, each with
+    // how many arrangements begin with `beginning` and it: the branches of
+    // the counting tree.
+    std::vector<std::pair<int, std::int64_t>> continuations(const MultisetArrangement &beginning) const;
 
 private:
     Multiset m_multiset;

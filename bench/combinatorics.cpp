@@ -12,18 +12,28 @@
 // and k; and a page turn at the largest list (6^9 arrangements with
 // repetition of class 9): its last full page of 190 entries unranked and
 // drawn into the kept picture, and its last page.
+//
+// The counting tree of that list beside it: opened (worked out, laid out
+// and painted for the page shown), and turned with the pages, one step a
+// page from the first, the middle or the last part of the list. Its nodes
+// follow the page, not the list: the "nodes" counter stays the same
+// wherever the pages are.
 
 #include "combinatorics/generation.h"
 #include "combinatorics/groupingsource.h"
 #include "combinatorics/groupingsymbols.h"
 #include "combinatorics/listingplan.h"
 #include "combinatorics/ranking.h"
+#include "listing/countingtree.h"
 #include "listing/listinglayout.h"
 #include "listing/listingpicture.h"
+#include "listing/treedrawing.h"
 #include "common/fonts.h"
 #include "querypositions.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +160,57 @@ void pageTurn(benchmark::State &state, ElementSet elements, bool lastPage)
     state.counters["entries"] = entries;
 }
 
+// The tree's view beside a listing of the full screen's width.
+const QSize TreeViewSize(560, 620);
+constexpr int TreePageSize = 190;
+
+// What the view does at each step: the page's paths opened, the tree laid
+// out and the part in sight painted.
+void drawTree(CountingTree &tree, std::int64_t first, QImage &image)
+{
+    tree.setPage(first, std::min<std::int64_t>(first + TreePageSize - 1, tree.drawn().count()));
+    const TreeDrawing drawing(tree, {Fonts::dialog(16, Fonts::Bold), QLocale::c(), false, true});
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::black);
+    painter.setClipRect(image.rect());
+    const QRectF leaf = drawing.nodeRect(tree.nodeOf(first));
+    painter.translate(0, -leaf.top() + TreeViewSize.height() / 3.0);
+    drawing.paint(painter, {});
+}
+
+void treeOpens(benchmark::State &state)
+{
+    const auto source = std::make_shared<GroupingSource>(Kind::ArrangementsWithRepetition, 6, 9,
+                                                         ElementSet::Letters, QLocale::c());
+    QImage image(TreeViewSize, QImage::Format_RGB32);
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        CountingTree tree(source);
+        drawTree(tree, 1, image);
+        nodes = tree.nodes().size();
+    }
+    state.counters["nodes"] = double(nodes);
+}
+
+// One page turn a step, from the page at `part` of the list on.
+void treeTurnsWithThePages(benchmark::State &state, double part)
+{
+    const auto source = std::make_shared<GroupingSource>(Kind::ArrangementsWithRepetition, 6, 9,
+                                                         ElementSet::Letters, QLocale::c());
+    CountingTree tree(source);
+    QImage image(TreeViewSize, QImage::Format_RGB32);
+    const std::int64_t pages = source->count() / TreePageSize;
+    const std::int64_t start = std::int64_t(part * double(pages - 1));
+    std::int64_t page = start;
+    std::size_t mostNodes = 0;
+    for (auto _ : state) {
+        drawTree(tree, page * TreePageSize + 1, image);
+        mostNodes = std::max(mostNodes, tree.nodes().size());
+        page = page + 1 < pages ? page + 1 : start;
+    }
+    state.counters["nodes"] = double(mostNodes);
+}
+
 } // namespace
 
 BENCHMARK(bareLoop);
@@ -182,3 +243,8 @@ BENCHMARK_CAPTURE(rank, combinations_with_repetition_n6_k9, Kind::CombinationsWi
 BENCHMARK_CAPTURE(pageTurn, letters_190_last_full_page, ElementSet::Letters, false);
 BENCHMARK_CAPTURE(pageTurn, colours_190_last_full_page, ElementSet::Colours, false);
 BENCHMARK_CAPTURE(pageTurn, letters_last_page, ElementSet::Letters, true);
+
+BENCHMARK(treeOpens)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(treeTurnsWithThePages, from_the_first_page, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(treeTurnsWithThePages, from_the_middle, 0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(treeTurnsWithThePages, from_the_last_pages, 0.999)->Unit(benchmark::kMicrosecond);

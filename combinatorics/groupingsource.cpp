@@ -62,6 +62,38 @@ QStringList GroupingSource::moreAbout(std::int64_t position, const RankWording &
     return lines;
 }
 
+std::vector<Continuation> GroupingSource::continuations(const SymbolString &beginning) const
+{
+    GroupingValues values;
+    values.length = std::uint8_t(m_setup.k);
+    for (std::size_t place = 0; place < beginning.length; ++place)
+        values.values[place] = std::uint8_t(beginning.symbols[place] + 1);
+    std::vector<Continuation> branches;
+    for (const auto &[value, entries] : m_ranker.continuations(values, beginning.length))
+        branches.push_back({std::uint8_t(value - 1), entries});
+    return branches;
+}
+
+// The ordered kinds offer each path as many branches at a level; a
+// combination's branches depend on the elements it holds so far.
+TreeHeading GroupingSource::treeHeading() const
+{
+    return TraitsOf(m_setup.kind).ordered ? TreeHeading::SameChoices : TreeHeading::NodeCounts;
+}
+
+std::shared_ptr<const ListingSource> GroupingSource::orderedList() const
+{
+    if (m_setup.kind != Kind::SimpleCombinations)
+        return nullptr;
+    return std::make_shared<GroupingSource>(Kind::SimpleArrangements, m_setup.n, m_setup.k, m_setup.elements,
+                                            m_numbers);
+}
+
+QString GroupingSource::entriesText(const QString &number, std::int64_t count) const
+{
+    return tr("%1 groupings", nullptr, PluralOf(count)).arg(number);
+}
+
 GoToWords GroupingSource::goToWords() const
 {
     return {tr("Position or grouping:"), tr("Grouping, in %1").arg(symbolsText()),

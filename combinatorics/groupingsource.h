@@ -25,6 +25,14 @@ public:
     PlaceReasons reasons(std::int64_t position) const override;
     QStringList moreAbout(std::int64_t position, const RankWording &wording) const override;
 
+    int entryLength() const override { return m_setup.k; }
+    std::vector<Continuation> continuations(const SymbolString &beginning) const override;
+    TreeHeading treeHeading() const override;
+    // The simple arrangements of the same elements for the simple
+    // combinations.
+    std::shared_ptr<const ListingSource> orderedList() const override;
+    QString entriesText(const QString &number, std::int64_t count) const override;
+
     GoToWords goToWords() const override;
     std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
     TypedEntry readEntry(std::u32string_view typed) const override;

@@ -194,3 +194,24 @@ RankExplanation GroupingRanker::explain(const GroupingValues &grouping) const
         explanation.position += step.before();
     return explanation;
 }
+
+std::vector<std::pair<int, std::int64_t>> GroupingRanker::continuations(const GroupingValues &beginning,
+                                                                        int placed) const
+{
+    assert(placed >= 0 && placed < m_k);
+    unsigned used = 0;
+    int previous = 0;
+    for (int place = 0; place < placed; ++place) {
+        previous = beginning.values[std::size_t(place)];
+        used |= 1u << previous;
+    }
+    std::vector<std::pair<int, std::int64_t>> branches;
+    for (int value = lowestValue(previous); value <= m_n; ++value) {
+        if (!isFree(value, used))
+            continue;
+        const std::int64_t entries = completions(m_k - 1 - placed, value, placed + 1);
+        if (entries > 0)
+            branches.emplace_back(value, entries);
+    }
+    return branches;
+}

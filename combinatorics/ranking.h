@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One grouping as element values 1..n, the leftmost place first. A value 0
@@ -44,6 +45,11 @@ public:
     // Expects 1 <= position <= count().
     GroupingValues unrank(std::int64_t position) const;
     RankExplanation explain(const GroupingValues &grouping) const;
+    // The values the place after the first `placed` places of `beginning`
+    // may hold, smaller first, each with how many groupings of the listing
+    // begin with `beginning` and it: the branches of the counting tree.
+    // Expects placed < classSize().
+    std::vector<std::pair<int, std::int64_t>> continuations(const GroupingValues &beginning, int placed) const;
 
 private:
     int lowestValue(int previous) const;

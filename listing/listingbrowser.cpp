@@ -120,7 +120,7 @@ void ListingBrowser::setListingArea(const QRect &area)
 {
     m_view->setGeometry(area);
     QTimer::singleShot(0, this, [this] {
-        if (ready() && !zoom().isDefault() && m_view->size() != m_laidOutSize)
+        if (ready() && (!zoom().isDefault() || m_followsArea) && m_view->size() != m_laidOutSize)
             layOutPages();
     });
 }
@@ -152,6 +152,7 @@ void ListingBrowser::startListing(std::shared_ptr<const ListingSource> source, i
     m_view->setZoom(zoom().factor());
     m_commands->setListingShown(false);
     updateActions();
+    emit listingStarted();
 }
 
 int ListingBrowser::drawListing()
@@ -173,6 +174,7 @@ int ListingBrowser::drawListing()
     showEntries(shown, shown > 0 ? rangeText(1, shown) : QString());
     m_commands->setListingShown(true);
     updateActions();
+    emit pageShown(1, shown);
     // The zoom changed while the listing was drawn.
     if (m_picture.zoom() != zoom().factor())
         layOutPages();
@@ -187,7 +189,7 @@ Zoom ListingBrowser::zoom() const
 // The window's own room at 100 %; at another zoom, what the area holds.
 ListingRoom ListingBrowser::roomAtZoom(const ListingPaging &paging) const
 {
-    if (zoom().isDefault())
+    if (zoom().isDefault() && !m_followsArea)
         return {CellWidth(paging.entryWidth), paging.entriesPerRow, paging.pageSize};
     const ListingGeometry geometry = style().geometry;
     const ZoomedArea area {m_view->width(), visibleArea().height(),
@@ -281,6 +283,7 @@ void ListingBrowser::showPage(std::int64_t page)
     showEntries(entries, range);
     emit statusChanged(range);
     updateActions();
+    emit pageShown(first, first + entries - 1);
 }
 
 void ListingBrowser::drawPage(std::int64_t page)
@@ -359,6 +362,7 @@ void ListingBrowser::mark(std::int64_t position)
     m_view->setMarked(shown ? int(position - first) + 1 : 0);
     explain(position);
     updateActions();
+    emit markChanged(position);
 }
 
 void ListingBrowser::explain(std::int64_t position)
@@ -382,6 +386,7 @@ void ListingBrowser::hideExplanation()
     m_view->setMarked(0);
     hidePanel();
     updateActions();
+    emit markChanged(0);
 }
 
 // A hidden panel would take the focus out of the window, and its keys with
@@ -400,12 +405,40 @@ void ListingBrowser::setShapedMarks(bool shaped)
     m_picture.setShapedMarks(shaped);
     m_shapes->setChecked(shaped);
     m_window.host().preferences().setShapedMarks(shaped);
+    emit shapedMarksChanged(shaped);
     if (!ready() || !m_source->alphabet().marks())
         return;
     if (m_pages.pageCount() > 0)
         drawPage(m_page);
     if (m_marked > 0)
         explain(m_marked);
+}
+
+void ListingBrowser::showEntry(std::int64_t position, bool marked)
+{
+    if (!ready() || m_pages.pageCount() == 0 || position < 1 || position > m_pages.count())
+        return;
+    if (m_pages.pageOf(position) != m_page)
+        showPage(m_pages.pageOf(position));
+    if (marked)
+        mark(position);
+}
+
+std::pair<std::int64_t, std::int64_t> ListingBrowser::shownRange() const
+{
+    if (!ready() || m_pages.pageCount() == 0)
+        return {1, 0};
+    const std::int64_t first = m_pages.firstOf(m_page);
+    return {first, first + m_pages.entriesOn(m_page) - 1};
+}
+
+void ListingBrowser::setFollowsArea(bool follows)
+{
+    if (follows == m_followsArea)
+        return;
+    m_followsArea = follows;
+    if (ready())
+        layOutPages();
 }
 
 // "entries 191–380 of 10,077,696", the numbers grouped the reader's way.

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
 
 class ChildForm;
 class ExplanationPanel;
@@ -72,10 +73,21 @@ public:
     // listing area above the status bar.
     Picture pagePicture() const;
     ListingCommands *commands() const { return m_commands; }
+    // The listing area's context menu, to which a window adds its own
+    // commands.
+    QMenu *menu() const { return m_menu; }
+    bool shapedMarks() const { return m_picture.shapedMarks(); }
 
     std::int64_t page() const { return m_page; }
     // The marked entry's position, 0 for none.
     std::int64_t marked() const { return m_marked; }
+    // The positions of the first and the last entry shown; last < first
+    // when none is.
+    std::pair<std::int64_t, std::int64_t> shownRange() const;
+
+    // Whether the pages follow the listing area at 100 % as well, as they
+    // do at another zoom: while a view beside the listing narrows it.
+    void setFollowsArea(bool follows);
 
 public slots:
     void nextPage();
@@ -86,10 +98,20 @@ public slots:
     void hideExplanation();
     // Coloured marks in shapes of their own; the page shown is drawn again.
     void setShapedMarks(bool shaped);
+    // Turns to the page of an entry and, with `marked`, marks it as a
+    // click on it does.
+    void showEntry(std::int64_t position, bool marked);
 
 signals:
     // The status panel's text for a page.
     void statusChanged(const QString &text);
+    // A page has been drawn: a new listing's first one, or another.
+    void pageShown(std::int64_t first, std::int64_t last);
+    // The marked entry changed; 0 for none.
+    void markChanged(std::int64_t position);
+    // A new listing has been asked for: its source is in source().
+    void listingStarted();
+    void shapedMarksChanged(bool shaped);
 
 private:
     void createActions();
@@ -145,4 +167,5 @@ private:
     ListingStyle m_style;
     std::int64_t m_page = 0;
     std::int64_t m_marked = 0;
+    bool m_followsArea = false;
 };

@@ -95,22 +95,41 @@ void ListingCommands::addTo(QMenu *menu) const
                       m_commands->action(Command::ActualSize)});
 }
 
+void ListingCommands::setSecondView(QWidget *view, std::function<QString()> text, std::function<Picture()> picture,
+                                    QString suffix)
+{
+    m_secondView = view;
+    m_secondText = std::move(text);
+    m_secondPicture = std::move(picture);
+    m_secondSuffix = std::move(suffix);
+}
+
+bool ListingCommands::secondViewHasFocus() const
+{
+    return m_secondView && m_secondView->isVisible() && m_secondView->hasFocus();
+}
+
 void ListingCommands::copy()
 {
-    if (m_browser.listingShown())
-        QGuiApplication::clipboard()->setText(m_browser.view()->rowsText());
+    if (!m_browser.listingShown())
+        return;
+    QGuiApplication::clipboard()->setText(secondViewHasFocus() ? m_secondText() : m_browser.view()->rowsText());
 }
 
 void ListingCommands::savePicture()
 {
-    if (m_browser.listingShown())
+    if (!m_browser.listingShown())
+        return;
+    if (secondViewHasFocus())
+        PictureSaver::saveWithDialog(&m_window, m_secondPicture(), m_browser.source()->exportName() + m_secondSuffix);
+    else
         PictureSaver::saveWithDialog(&m_window, m_browser.pagePicture(), m_browser.source()->exportName());
 }
 
 void ListingCommands::print()
 {
     if (m_browser.listingShown())
-        PicturePrinter::printWithPreview(&m_window, m_browser.pagePicture());
+        PicturePrinter::printWithPreview(&m_window, secondViewHasFocus() ? m_secondPicture() : m_browser.pagePicture());
 }
 
 // The file is written in slices from a timer while the progress dialog

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <utility>
+
+struct Picture;
 
 class ChildForm;
 class ListingBrowser;
@@ -40,6 +43,11 @@ public:
     void setListingShown(bool shown);
     // The commands, after a separator, at the end of the listing's menu.
     void addTo(QMenu *menu) const;
+    // While `view` holds the focus, copy, save and print take its text and
+    // its picture, named after the list's file name with `suffix`, rather
+    // than the page's.
+    void setSecondView(QWidget *view, std::function<QString()> text, std::function<Picture()> picture,
+                       QString suffix);
 
 public slots:
     void copy();
@@ -52,9 +60,14 @@ private:
     // when cancelled.
     std::optional<std::pair<QString, ExportForm>> askForExportFile(const QString &suggestedName) const;
     void warn(const QString &message) const;
+    bool secondViewHasFocus() const;
 
     ChildForm &m_window;
     ListingBrowser &m_browser;
     PictureCommands *m_commands = nullptr;
     QAction *m_export = nullptr;
+    QWidget *m_secondView = nullptr;
+    std::function<QString()> m_secondText;
+    std::function<Picture()> m_secondPicture;
+    QString m_secondSuffix;
 };

@@ -247,14 +247,19 @@ void ListingPicture::paintPage(QPainter &painter, const ListingStyle &style, con
         for (int b = 1; b <= int(entry.length); ++b) {
             const char letter = char(characters.at(entry.symbols[std::size_t(b - 1)]));
             const Rect mark = geometry.markRect(slot, b);
-            painter.save();
-            painter.translate(mark.x, mark.y);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgb(ColourOf(letter)));
-            drawShape(painter, shapeOf(letter, shapedMarks), mark.width);
-            painter.restore();
+            paintMark(painter, letter, QPointF(mark.x, mark.y), mark.width, shapedMarks);
         }
     }
+    painter.restore();
+}
+
+void ListingPicture::paintMark(QPainter &painter, char letter, QPointF topLeft, qreal size, bool shapedMarks)
+{
+    painter.save();
+    painter.translate(topLeft);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(ColourOf(letter)));
+    drawShape(painter, shapeOf(letter, shapedMarks), size);
     painter.restore();
 }
 

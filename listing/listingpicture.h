@@ -75,6 +75,10 @@ public:
     static void paintPage(QPainter &painter, const ListingStyle &style, const ListingSource &source,
                           std::int64_t first, int entries, bool shapedMarks);
 
+    // The coloured mark of a letter of the colour set, its shape or a
+    // circle, filling a square `size` wide at `topLeft`.
+    static void paintMark(QPainter &painter, char letter, QPointF topLeft, qreal size, bool shapedMarks);
+
 private:
     qreal layOutGlyphs(Point topLeft, std::span<const std::uint8_t> symbols, QList<quint32> &glyphs,
                        QList<QPointF> &positions) const;

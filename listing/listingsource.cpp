@@ -21,3 +21,9 @@ QString ListingSource::rangeText(const QString &first, const QString &last, cons
         return QCoreApplication::translate("ListingBrowser", "entry %1 of %2").arg(first, count);
     return QCoreApplication::translate("ListingBrowser", "entries %1–%2 of %3").arg(first, last, count);
 }
+
+QString ListingSource::entriesText(const QString &number, std::int64_t count) const
+{
+    return QCoreApplication::translate("ListingSource", "%1 entries", nullptr, PluralOf(count))
+        .arg(number);
+}

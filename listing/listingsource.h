@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // What Go to makes of a typed entry: its position, or the rule the text
 // breaks, worded for the reader.
@@ -22,6 +23,34 @@ struct TypedEntry
 
     bool ok() const { return fault.isEmpty(); }
 };
+
+// One branch of the counting tree: the symbol a place after a beginning
+// holds, and how many entries of the list begin so.
+struct Continuation
+{
+    std::uint8_t symbol = 0;
+    std::int64_t entries = 0;
+
+    bool operator==(const Continuation &) const = default;
+};
+
+// What the counting tree writes over its columns.
+enum class TreeHeading {
+    // Every node of a level has as many branches: the choices and the
+    // running count, 6 → 30 → 120.
+    SameChoices,
+    // The branches depend on the path: each node's own count.
+    NodeCounts,
+    // The letters of a word still to place.
+    LettersToPlace,
+};
+
+// The number a text's plural is chosen by: a count beyond an int's range
+// takes the plural of any large number.
+inline int PluralOf(std::int64_t count)
+{
+    return count > 1000 ? 1000 : int(count);
+}
 
 // The words Go to asks with.
 struct GoToWords
@@ -50,6 +79,22 @@ public:
     // The entry at a position, 1 to count().
     virtual SymbolString entry(std::int64_t position) const = 0;
     virtual PlaceReasons reasons(std::int64_t position) const = 0;
+
+    // How many places every entry has.
+    virtual int entryLength() const = 0;
+    // The symbols the place after `beginning` (its first places, fewer than
+    // entryLength()) may hold, in the listing's order, each with how many
+    // entries begin so; they add up to the entries that begin with
+    // `beginning`. The tree is drawn from them without walking the list.
+    virtual std::vector<Continuation> continuations(const SymbolString &beginning) const = 0;
+    virtual TreeHeading treeHeading() const = 0;
+    // The list that tells apart what this one takes as the same: the simple
+    // arrangements of n and k for the simple combinations, each combination
+    // standing for k! of them. Null for the other lists.
+    virtual std::shared_ptr<const ListingSource> orderedList() const { return nullptr; }
+    // "12 groupings", the number written already; `count` chooses the
+    // plural.
+    virtual QString entriesText(const QString &number, std::int64_t count) const;
     // What there is to say of the entry after its place; most lists have
     // nothing more.
     virtual QStringList moreAbout(std::int64_t, const RankWording &) const { return {}; }

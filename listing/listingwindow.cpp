@@ -3,9 +3,13 @@
 #include "common/childtoolbar.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
+#include "common/picturecommands.h"
+#include "common/translations.h"
 #include "common/windowshortcuts.h"
+#include "countingtreeview.h"
 #include "explanationpanel.h"
 #include "listingbrowser.h"
+#include "listingcommands.h"
 #include "listingsource.h"
 #include "listingview.h"
 
@@ -21,6 +25,8 @@
 namespace {
 
 constexpr int ShownPanelWidth = 197;
+// The share of the listing area's width that the counting tree takes.
+constexpr int TreePercent = 45;
 
 } // namespace
 
@@ -44,6 +50,7 @@ ListingWindow::ListingWindow(ChildHost &host, int helpTopic, const PartNames &na
     createControlBar(names.controlBar);
     createBevel(names.bevel);
     createBrowser();
+    createCountingTree();
 }
 
 ListingWindow::~ListingWindow() = default;
@@ -92,6 +99,90 @@ void ListingWindow::createBrowser()
     m_browser->view()->stackUnder(m_statusBar);
     m_browser->setListingArea(listingArea());
     connect(m_browser, &ListingBrowser::statusChanged, this, &ListingWindow::showShownCount);
+}
+
+void ListingWindow::createCountingTree()
+{
+    m_tree = new CountingTreeView(this);
+    m_tree->hide();
+    m_treeAction = new QAction(tr("Counting tree"), this);
+    m_treeAction->setObjectName(QStringLiteral("countingTreeShown"));
+    m_treeAction->setCheckable(true);
+    m_treeAction->setShortcut(QKeySequence(Qt::Key_F7));
+    m_treeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_treeAction);
+    connect(m_treeAction, &QAction::toggled, this, &ListingWindow::showCountingTree);
+    // In the listing's menu, in a group of its own before the commands
+    // for a class.
+    ListingCommands *commands = m_browser->commands();
+    QMenu *menu = m_browser->menu();
+    const qsizetype copy = menu->actions().indexOf(commands->pictureCommands()->action(PictureCommands::Command::Copy));
+    QAction *commandsGroup = menu->actions().value(copy - 1);
+    menu->insertSeparator(commandsGroup);
+    menu->insertAction(commandsGroup, m_treeAction);
+    // The tree's own menu offers the picture's commands too, which take
+    // the tree while it has the focus.
+    commands->addTo(m_tree->menu());
+    commands->setSecondView(
+        m_tree, [this] { return m_tree->text(); }, [this] { return m_tree->picture(windowTitle()); },
+        tr("-tree"));
+
+    const auto shown = [this] { return !m_tree->isHidden(); };
+    connect(m_browser, &ListingBrowser::listingStarted, this, [this, shown] {
+        if (shown())
+            syncCountingTree();
+    });
+    connect(m_browser, &ListingBrowser::pageShown, this, [this, shown](std::int64_t first, std::int64_t last) {
+        if (shown())
+            m_tree->setPage(first, last);
+    });
+    connect(m_browser, &ListingBrowser::markChanged, this, [this, shown](std::int64_t position) {
+        if (shown())
+            m_tree->setMarked(position);
+    });
+    connect(m_browser, &ListingBrowser::shapedMarksChanged, m_tree, &CountingTreeView::setShapedMarks);
+    connect(commands->pictureCommands(), &PictureCommands::zoomChanged, this,
+            [this, commands] { m_tree->setZoom(commands->pictureCommands()->zoom().factor()); });
+    connect(m_tree, &CountingTreeView::entryChosen, this,
+            [this](std::int64_t position) { m_browser->showEntry(position, true); });
+    connect(m_tree, &CountingTreeView::blockChosen, this, [this](std::int64_t first, const QString &text) {
+        m_browser->showEntry(first, false);
+        showShownCount(text);
+    });
+}
+
+void ListingWindow::syncCountingTree()
+{
+    m_tree->setTreeFont(WindowParts::listingFont());
+    m_tree->setNumbers(Translations::numberLocale(texts().language()));
+    m_tree->setShapedMarks(m_browser->shapedMarks());
+    m_tree->setZoom(m_browser->commands()->pictureCommands()->zoom().factor());
+    m_tree->setSource(m_browser->source());
+    if (!m_browser->listingShown())
+        return;
+    const auto [first, last] = m_browser->shownRange();
+    m_tree->setPage(first, last);
+    m_tree->setMarked(m_browser->marked());
+}
+
+void ListingWindow::showCountingTree(bool shown)
+{
+    m_treeAction->setChecked(shown);
+    if (shown == !m_tree->isHidden())
+        return;
+    if (!shown && m_tree->hasFocus())
+        m_browser->view()->setFocus(Qt::OtherFocusReason);
+    m_tree->setGeometry(treeArea());
+    m_tree->setVisible(shown);
+    // The listing gives the tree its room, or takes it back; the tree
+    // follows the pages laid out for that room.
+    m_browser->setFollowsArea(shown);
+    m_browser->setListingArea(listingArea());
+    if (shown)
+        syncCountingTree();
+    update();
+    if (shown)
+        m_tree->setFocus(Qt::OtherFocusReason);
 }
 
 QLabel *ListingWindow::addLabel(const char *name, QPoint position)
@@ -152,7 +243,18 @@ void ListingWindow::addListingKeys(WindowShortcuts &keys)
 
 QRect ListingWindow::listingArea() const
 {
-    return WindowParts::listingArea(this, m_drawingFont);
+    QRect area = WindowParts::listingArea(this, m_drawingFont);
+    if (m_tree && !m_tree->isHidden())
+        area.setWidth(area.width() - area.width() * TreePercent / 100);
+    return area;
+}
+
+// To the right of the listing, above the status bar.
+QRect ListingWindow::treeArea() const
+{
+    const QRect whole = WindowParts::listingArea(this, m_drawingFont);
+    const int width = whole.width() * TreePercent / 100;
+    return QRect(whole.right() + 1 - width, whole.top(), width, whole.height() - metrics().StatusBarHeight);
 }
 
 // To the right of the labels, within the bevel.
@@ -215,4 +317,6 @@ void ListingWindow::resizeEvent(QResizeEvent *event)
     m_kindPanel->move(width() - m_kindPanel->width() - 20, m_kindPanel->y());
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
+    if (m_tree)
+        m_tree->setGeometry(treeArea());
 }

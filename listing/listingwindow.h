@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+class CountingTreeView;
 class ListingBrowser;
 class ListingSource;
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -55,6 +57,7 @@ public:
     ~ListingWindow() override;
 
     ListingBrowser *browser() const { return m_browser; }
+    CountingTreeView *countingTree() const { return m_tree; }
 
 public slots:
     // The new-listing button: reads the controls and lists what they ask
@@ -63,6 +66,9 @@ public slots:
     // The listing timer's one tick: the first page of the list, entry by
     // entry.
     void drawListing();
+    // F7: the counting tree of the list, beside the listing, which then
+    // takes the room left to it; the listing alone again.
+    void showCountingTree(bool shown);
 
 protected:
     static constexpr int ControlBarHeight = 26;
@@ -106,7 +112,11 @@ private:
     void createBevel(const char *name);
     void createStatusBar(const PartNames &names);
     void createBrowser();
+    void createCountingTree();
+    // The tree's source, page and mark from the browser.
+    void syncCountingTree();
     QRect listingArea() const;
+    QRect treeArea() const;
     QRect explanationArea() const;
     void showShownCount(const QString &text);
 
@@ -126,5 +136,7 @@ private:
     int m_charColumns = 0;
     int m_lineHeight = 0;
     ListingBrowser *m_browser = nullptr;
+    CountingTreeView *m_tree = nullptr;
+    QAction *m_treeAction = nullptr;
     WindowParts::WaitCursor m_waitCursor;
 };

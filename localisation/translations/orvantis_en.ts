@@ -64,6 +64,13 @@
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrams %1–%2 of %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagram</numerusform>
+            <numerusform>%1 anagrams</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>
@@ -178,6 +185,10 @@
 <context>
     <name>BinomialWindow</name>
     <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Pascal&apos;s triangle</translation>
+    </message>
+    <message>
         <source>Drawing mode</source>
         <translation>Drawing mode</translation>
     </message>
@@ -212,10 +223,6 @@
     <message>
         <source>binomial</source>
         <translation>binomial</translation>
-    </message>
-    <message>
-        <source>Pascal&apos;s triangle</source>
-        <translation>Pascal&apos;s triangle</translation>
     </message>
 </context>
 <context>
@@ -463,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>CountingTreeView</name>
+    <message>
+        <source>Counting tree</source>
+        <translation>Counting tree</translation>
+    </message>
+    <message>
+        <source>Open the branch</source>
+        <translation>Open the branch</translation>
+    </message>
+    <message>
+        <source>Show the elements already used</source>
+        <translation>Show the elements already used</translation>
+    </message>
+    <message>
+        <source>Combinations through arrangements</source>
+        <translation>Combinations through arrangements</translation>
+    </message>
+    <message>
+        <source>Close the branch</source>
+        <translation>Close the branch</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
@@ -548,6 +578,13 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>groupings-%1-%2-%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 grouping</numerusform>
+            <numerusform>%1 groupings</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1054,13 @@
         <source>list</source>
         <translation>list</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 entries</source>
+        <translation>
+            <numerusform>%1 entry</numerusform>
+            <numerusform>%1 entries</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>
@@ -1030,6 +1074,14 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Counting tree</source>
+        <translation>Counting tree</translation>
+    </message>
+    <message>
+        <source>-tree</source>
+        <translation>-tree</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1357,78 @@
 The settings of this session are not saved.</source>
         <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
 The settings of this session are not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TreeDrawing</name>
+    <message>
+        <source>position %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>positions %1–%2</source>
+        <translation>positions %1–%2</translation>
+    </message>
+    <message>
+        <source>+ %1 orders</source>
+        <translation>+ %1 orders</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2! = %3</source>
+        <translation>%1 ÷ %2! = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choice(s)</source>
+        <translation>
+            <numerusform>%n choice</numerusform>
+            <numerusform>%n choices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>place %1</source>
+        <translation>place %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) to place</source>
+        <translation>
+            <numerusform>%n letter to place</numerusform>
+            <numerusform>%n letters to place</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) to place</source>
+        <translation>
+            <numerusform>%n symbol to place</numerusform>
+            <numerusform>%n symbols to place</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already used</source>
+        <translation>already used</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>the whole list</translation>
+    </message>
+    <message>
+        <source>level %1 of %2, %3</source>
+        <translation>level %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>path %1</source>
+        <translation>path %1</translation>
+    </message>
+    <message>
+        <source>already used: %1</source>
+        <translation>already used: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

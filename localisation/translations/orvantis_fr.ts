@@ -64,6 +64,13 @@
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrammes %1 à %2 sur %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagramme</numerusform>
+            <numerusform>%1 anagrammes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>
@@ -178,6 +185,10 @@
 <context>
     <name>BinomialWindow</name>
     <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Triangle de Pascal</translation>
+    </message>
+    <message>
         <source>Drawing mode</source>
         <translation>Mode du dessin</translation>
     </message>
@@ -212,10 +223,6 @@
     <message>
         <source>binomial</source>
         <translation>binôme</translation>
-    </message>
-    <message>
-        <source>Pascal&apos;s triangle</source>
-        <translation>Triangle de Pascal</translation>
     </message>
 </context>
 <context>
@@ -463,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>CountingTreeView</name>
+    <message>
+        <source>Counting tree</source>
+        <translation>Arbre du dénombrement</translation>
+    </message>
+    <message>
+        <source>Open the branch</source>
+        <translation>Ouvrir la branche</translation>
+    </message>
+    <message>
+        <source>Show the elements already used</source>
+        <translation>Montrer les éléments déjà utilisés</translation>
+    </message>
+    <message>
+        <source>Combinations through arrangements</source>
+        <translation>Combinaisons à travers les arrangements</translation>
+    </message>
+    <message>
+        <source>Close the branch</source>
+        <translation>Fermer la branche</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
@@ -548,6 +578,13 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>groupements-%1-%2-%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 groupement</numerusform>
+            <numerusform>%1 groupements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1054,13 @@
         <source>list</source>
         <translation>liste</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 entries</source>
+        <translation>
+            <numerusform>%1 élément</numerusform>
+            <numerusform>%1 éléments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>
@@ -1030,6 +1074,14 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Counting tree</source>
+        <translation>Arbre du dénombrement</translation>
+    </message>
+    <message>
+        <source>-tree</source>
+        <translation>-arbre</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1357,78 @@
 The settings of this session are not saved.</source>
         <translation>Le fichier de paramètres « %1 » n&apos;est pas remplacé : il contient %2 octets, et un enregistrement de paramètres %3, il peut donc s&apos;agir d&apos;un autre fichier.
 Les paramètres de cette session ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>TreeDrawing</name>
+    <message>
+        <source>position %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>positions %1–%2</source>
+        <translation>positions %1–%2</translation>
+    </message>
+    <message>
+        <source>+ %1 orders</source>
+        <translation>+ %1 autres ordres</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2! = %3</source>
+        <translation>%1 ÷ %2! = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choice(s)</source>
+        <translation>
+            <numerusform>%n choix</numerusform>
+            <numerusform>%n choix</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>place %1</source>
+        <translation>place %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) to place</source>
+        <translation>
+            <numerusform>%n lettre à placer</numerusform>
+            <numerusform>%n lettres à placer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) to place</source>
+        <translation>
+            <numerusform>%n symbole à placer</numerusform>
+            <numerusform>%n symboles à placer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already used</source>
+        <translation>déjà utilisé</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>toute la liste</translation>
+    </message>
+    <message>
+        <source>level %1 of %2, %3</source>
+        <translation>niveau %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>path %1</source>
+        <translation>chemin %1</translation>
+    </message>
+    <message>
+        <source>already used: %1</source>
+        <translation>déjà utilisés : %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

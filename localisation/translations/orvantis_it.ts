@@ -64,6 +64,13 @@
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrammi %1–%2 di %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagramma</numerusform>
+            <numerusform>%1 anagrammi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnagramWindow</name>
@@ -178,6 +185,10 @@
 <context>
     <name>BinomialWindow</name>
     <message>
+        <source>Pascal&apos;s triangle</source>
+        <translation>Triangolo di Pascal</translation>
+    </message>
+    <message>
         <source>Drawing mode</source>
         <translation>Modo del disegno</translation>
     </message>
@@ -212,10 +223,6 @@
     <message>
         <source>binomial</source>
         <translation>binomio</translation>
-    </message>
-    <message>
-        <source>Pascal&apos;s triangle</source>
-        <translation>Triangolo di Pascal</translation>
     </message>
 </context>
 <context>
@@ -463,6 +470,29 @@
     </message>
 </context>
 <context>
+    <name>CountingTreeView</name>
+    <message>
+        <source>Counting tree</source>
+        <translation>Albero del conteggio</translation>
+    </message>
+    <message>
+        <source>Open the branch</source>
+        <translation>Apri il ramo</translation>
+    </message>
+    <message>
+        <source>Show the elements already used</source>
+        <translation>Mostra gli elementi già usati</translation>
+    </message>
+    <message>
+        <source>Combinations through arrangements</source>
+        <translation>Combinazioni attraverso le disposizioni</translation>
+    </message>
+    <message>
+        <source>Close the branch</source>
+        <translation>Chiudi il ramo</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationPanel</name>
     <message>
         <source>Where the marked grouping stands</source>
@@ -548,6 +578,13 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>raggruppamenti-%1-%2-%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 raggruppamento</numerusform>
+            <numerusform>%1 raggruppamenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1054,13 @@
         <source>list</source>
         <translation>elenco</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 entries</source>
+        <translation>
+            <numerusform>%1 voce</numerusform>
+            <numerusform>%1 voci</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>
@@ -1030,6 +1074,14 @@
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Counting tree</source>
+        <translation>Albero del conteggio</translation>
+    </message>
+    <message>
+        <source>-tree</source>
+        <translation>-albero</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1357,78 @@
 The settings of this session are not saved.</source>
         <translation>Il file delle impostazioni &quot;%1&quot; non viene sovrascritto: contiene %2 byte, e un record delle impostazioni %3, quindi potrebbe essere un altro file.
 Le impostazioni di questa sessione non vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>TreeDrawing</name>
+    <message>
+        <source>position %1</source>
+        <translation>posizione %1</translation>
+    </message>
+    <message>
+        <source>positions %1–%2</source>
+        <translation>posizioni %1–%2</translation>
+    </message>
+    <message>
+        <source>+ %1 orders</source>
+        <translation>+ altri %1 ordini</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2! = %3</source>
+        <translation>%1 ÷ %2! = %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choice(s)</source>
+        <translation>
+            <numerusform>%n scelta</numerusform>
+            <numerusform>%n scelte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>place %1</source>
+        <translation>posto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) to place</source>
+        <translation>
+            <numerusform>%n lettera da collocare</numerusform>
+            <numerusform>%n lettere da collocare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) to place</source>
+        <translation>
+            <numerusform>%n simbolo da collocare</numerusform>
+            <numerusform>%n simboli da collocare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already used</source>
+        <translation>già usati</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>l&apos;elenco intero</translation>
+    </message>
+    <message>
+        <source>level %1 of %2, %3</source>
+        <translation>livello %1 di %2, %3</translation>
+    </message>
+    <message>
+        <source>path %1</source>
+        <translation>cammino %1</translation>
+    </message>
+    <message>
+        <source>already used: %1</source>
+        <translation>già usati: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -593,7 +593,7 @@ void TestWholeList::contextMenuOffersTheCommands()
                                            : action->text() + QLatin1Char('\t') + action->shortcut().toString());
     QCOMPARE(items, (QStringList {"Where is it?\t", "Go to…\tCtrl+G", "-", "Next page\tPgDown", "Previous page\tPgUp",
                                   "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc", "-",
-                                  "&Copy\tCtrl+C", "&Export the whole list...\tCtrl+Shift+S",
+                                  "Counting tree\tF7", "-", "&Copy\tCtrl+C", "&Export the whole list...\tCtrl+Shift+S",
                                   "&Save picture...\tCtrl+S", "&Print...\tCtrl+P", "-", "Zoom &in\tCtrl++",
                                   "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0", "-", "Shapes in the colour marks\t"}));
     QVERIFY(part<QAction>("whereIsIt")->isEnabled());

@@ -10,7 +10,10 @@
 #include "binomial/picturetext.h"
 #include "calculator/calcsession.h"
 #include "combinatorics/generation.h"
+#include "combinatorics/groupingsource.h"
+#include "combinatorics/groupingsymbols.h"
 #include "combinatorics/listexport.h"
+#include "listing/countingtree.h"
 #include "listing/listingpages.h"
 #include "listing/markshapes.h"
 #include "anagrams/multiset.h"
@@ -415,6 +418,8 @@ private slots:
     void guideProblemsAreTheProgramsProblems();
     void everyFileListsTheGuidesProblems_data();
     void everyFileListsTheGuidesProblems();
+    void treeExamplesCountAsTheTreeDoes_data();
+    void treeExamplesCountAsTheTreeDoes();
 
 private:
     void addFileRows();
@@ -1275,6 +1280,80 @@ void TestHelpContent::everyFileWorksTheMississippiExample()
         QVERIFY2(std::any_of(examples.begin(), examples.end(),
                              [key](const Marked &example) { return example[key] == u"MISSISSIPPI"; }),
                  key);
+    }
+}
+
+void TestHelpContent::treeExamplesCountAsTheTreeDoes_data()
+{
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles) {
+        for (const auto &[page, example] : markedInFile(file.name, QStringLiteral("data-tree-kind"))) {
+            const auto source = std::make_shared<GroupingSource>(Kind(example["data-tree-kind"].toInt()),
+                                                                 example["data-tree-n"].toInt(),
+                                                                 example["data-tree-k"].toInt(), ElementSet::Letters,
+                                                                 QLocale::c());
+            CountingTree tree(source);
+            QStringList expected;
+            QStringList said;
+            if (example.has("data-tree-running")) {
+                // The running count of each level.
+                const std::vector<TreeLevel> levels = tree.levels();
+                for (std::size_t level = 1; level < levels.size(); ++level)
+                    expected.append(QString::number(levels[level].running));
+                said = example["data-tree-running"].split(QLatin1Char(' '));
+            } else if (example.has("data-tree-node")) {
+                // A closed node's count: the groupings that begin with it.
+                const GroupingValues node = groupingValues(example["data-tree-node"]);
+                tree.setPage(source->count(), source->count());
+                const int shown = tree.find(SymbolsOf(node));
+                QVERIFY(shown >= 0);
+                QCOMPARE(tree.nodes()[std::size_t(shown)].state, TreeNode::State::Closed);
+                expected.append(QString::number(tree.nodes()[std::size_t(shown)].leaves));
+                said.append(example["data-tree-count"]);
+            } else {
+                // The counts of the rows above a leaf, with the page on it alone,
+                // and its position.
+                const std::int64_t position = GroupingRanker(Kind(example["data-tree-kind"].toInt()),
+                                                             example["data-tree-n"].toInt(),
+                                                             example["data-tree-k"].toInt())
+                                                  .rank(groupingValues(example["data-tree-leaf"]));
+                tree.setPage(position, position);
+                const double leafRow = tree.nodes()[std::size_t(tree.nodeOf(position))].row;
+                std::vector<const TreeNode *> above;
+                for (const TreeNode &node : tree.nodes()) {
+                    if (node.state != TreeNode::State::Open && node.row < leafRow)
+                        above.push_back(&node);
+                }
+                std::sort(above.begin(), above.end(), [](auto *a, auto *b) { return a->row < b->row; });
+                for (const TreeNode *node : above)
+                    expected.append(QString::number(node->leaves));
+                expected.append(QString::number(position));
+                said = example["data-tree-above"].split(QLatin1Char(' '));
+                said.append(example["data-tree-position"]);
+            }
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example.shown().simplified()))
+                << expected << said << blanksAsSpaces(example.shown().simplified()) << int(file.language);
+        }
+    }
+}
+
+// "6 → 30 → 120", "C … 1,679,616", "36 + 6 + 6 = 48 ... number 49": the
+// numbers are the tree's, and the text shows each the reader's way.
+void TestHelpContent::treeExamplesCountAsTheTreeDoes()
+{
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, said);
+    QFETCH(QString, shown);
+    QFETCH(int, language);
+    QCOMPARE(said, expected);
+    for (const QString &number : said) {
+        const QString written = readersNumber(number.toLongLong(), std::uint8_t(language));
+        const QRegularExpression word(QStringLiteral("(?<![\\w.,])%1(?![\\w]|[.,]\\d)")
+                                          .arg(QRegularExpression::escape(written)));
+        QVERIFY2(shown.contains(word), qPrintable(shown + QLatin1String(" lacks ") + written));
     }
 }
 
