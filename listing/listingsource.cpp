@@ -21,3 +21,12 @@ QString ListingSource::rangeText(const QString &first, const QString &last, cons
         return QCoreApplication::translate("ListingBrowser", "entry %1 of %2").arg(first, count);
     return QCoreApplication::translate("ListingBrowser", "entries %1–%2 of %3").arg(first, last, count);
 }
+
+QString ListingSource::blockCaption(std::int64_t position, const RankWording &wording) const
+{
+    if (blockCount() == 0)
+        return {};
+    const EntryBlock block = blockOf(position);
+    return QCoreApplication::translate("ListingSource", "block %1 of %2: %3")
+        .arg(wording.number(block.number), wording.number(blockCount()), blockText(position, wording));
+}

@@ -23,6 +23,17 @@ struct TypedEntry
     bool ok() const { return fault.isEmpty(); }
 };
 
+// A block of a regrouped list: entries that belong together stand in a
+// row, and a view bands every other block.
+struct EntryBlock
+{
+    // From 1 to the list's block count.
+    std::int64_t number = 0;
+    // The block's first position and how many entries it holds.
+    std::int64_t first = 0;
+    std::int64_t size = 0;
+};
+
 // The words Go to asks with.
 struct GoToWords
 {
@@ -65,6 +76,20 @@ public:
     virtual std::unique_ptr<ChunkedList> exportList(ExportForm form) const;
     // The name the export offers for the file, without its extension.
     virtual QString exportName() const;
+
+    // The blocks of a list regrouped to show why its formula divides; a
+    // plain list has none.
+    virtual std::int64_t blockCount() const { return 0; }
+    // The block that holds a position, for a list with blocks.
+    virtual EntryBlock blockOf(std::int64_t) const { return {}; }
+    // What a block holds, after its number: "24 orders of A B C F".
+    virtual QString blockText(std::int64_t, const RankWording &) const { return {}; }
+    // The whole block as screen readers hear it: "block 3 of 15: 24 orders
+    // of A B C F"; empty for a list without blocks.
+    QString blockCaption(std::int64_t position, const RankWording &wording) const;
+    // What a regrouped list shows in numbers, for the status bar: "15 sets of
+    // 4 elements, 24 orders each"; empty for a plain list.
+    virtual QString viewSummary(const RankWording &) const { return {}; }
 
     // Where a page stands in the list, its numbers written already:
     // "entries 191–380 of 10,077,696", or "entry 7 of 7" for a page of one.

@@ -15,8 +15,9 @@
 // symbols 0..5 of their element set; the arrangements of a word use the
 // multiset's own symbols, its letters in alphabetical order.
 
-// The longest entry: a word of twelve letters, longer than any class.
-constexpr int MaxEntryLength = 12;
+// The longest entry: a grouping beside its stars-and-bars code (9 + 1 + 14
+// symbols), or a word of eight letters each with its label.
+constexpr int MaxEntryLength = 24;
 
 // A place left open where an entry is shown in part: "B D _".
 constexpr std::uint8_t OpenPlace = 0xFF;
