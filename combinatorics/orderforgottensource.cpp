@@ -120,7 +120,7 @@ QString OrderForgottenSource::viewSummary(const RankWording &wording) const
         if (blockSize(block) > blockSize(most))
             most = block;
     }
-    const QString sets = tr("%n set(s) of %1 elements", nullptr, int(blockCount())).arg(k);
+    const QString sets = tr("%1 of %n element(s)", nullptr, k).arg(tr("%n set(s)", nullptr, int(blockCount())));
     if (blockSize(fewest) == blockSize(most))
         return tr("%1, %n order(s) each", nullptr, int(blockSize(most))).arg(sets);
     const auto has = [&](std::int64_t block) {

@@ -87,6 +87,6 @@ QString StarsAndBarsSource::viewSummary(const RankWording &wording) const
 {
     const int n = m_ranker.elementCount();
     const int k = m_ranker.classSize();
-    return tr("C(%1 + %2 \u2212 1, %2) = C(%3, %2) = %4: %2 stars among %3 places")
+    return tr("C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star(s) among %3 places", nullptr, k)
         .arg(wording.number(n), wording.number(k), wording.number(n + k - 1), wording.number(count()));
 }

@@ -72,6 +72,8 @@ public:
     // listing area above the status bar.
     Picture pagePicture() const;
     ListingCommands *commands() const { return m_commands; }
+    // The listing area's context menu, for the commands a window adds.
+    QMenu *menu() const { return m_menu; }
 
     std::int64_t page() const { return m_page; }
     // The marked entry's position, 0 for none.

@@ -174,6 +174,10 @@
             <numerusform>the first %n anagrams</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rub out the labels</source>
+        <translation>Rub out the labels</translation>
+    </message>
 </context>
 <context>
     <name>BinomialWindow</name>
@@ -904,6 +908,36 @@
     </message>
 </context>
 <context>
+    <name>LabelledSource</name>
+    <message>
+        <source>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</source>
+        <translation>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>labelled-anagrams</source>
+        <translation>labelled-anagrams</translation>
+    </message>
+    <message>
+        <source>labelled order %1 of %2</source>
+        <translation>labelled order %1 of %2</translation>
+    </message>
+    <message>
+        <source>labelled orders %1–%2 of %3</source>
+        <translation>labelled orders %1–%2 of %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labelled order(s) of %1</source>
+        <translation>
+            <numerusform>%n labelled order of %1</numerusform>
+            <numerusform>%n labelled orders of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
+        <translation>%1! = %2 labelled orders in %3 blocks of %4 = %5</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -1013,6 +1047,10 @@
         <source>list</source>
         <translation>list</translation>
     </message>
+    <message>
+        <source>block %1 of %2: %3</source>
+        <translation>block %1 of %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ListingView</name>
@@ -1026,6 +1064,14 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Why the formula divides</source>
+        <translation>Why the formula divides</translation>
+    </message>
+    <message>
+        <source>Forget the order</source>
+        <translation>Forget the order</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1087,60 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Counting</translation>
+    </message>
+</context>
+<context>
+    <name>OrderForgottenSource</name>
+    <message>
+        <source>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</source>
+        <translation>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</translation>
+    </message>
+    <message>
+        <source>%1-by-elements</source>
+        <translation>%1-by-elements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n order(s) of %1</source>
+        <translation>
+            <numerusform>%n order of %1</numerusform>
+            <numerusform>%n orders of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n order(s) each</source>
+        <translation>
+            <numerusform>%1, %n order each</numerusform>
+            <numerusform>%1, %n orders each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n order(s)</source>
+        <translation>
+            <numerusform>%1 has %n order</numerusform>
+            <numerusform>%1 has %n orders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in blocks of different sizes: %2, %3</source>
+        <translation>%1, in blocks of different sizes: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</source>
+        <translation>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n element(s)</source>
+        <translation>
+            <numerusform>%1 of %n element</numerusform>
+            <numerusform>%1 of %n elements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s)</source>
+        <translation>
+            <numerusform>%n set</numerusform>
+            <numerusform>%n sets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1240,39 @@
     <message>
         <source>The largest case it can list is %1.</source>
         <translation>The largest case it can list is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PascalSplitSource</name>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</source>
+        <translation>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</source>
+        <translation>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>%1-split</source>
+        <translation>%1-split</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that hold %1</source>
+        <translation>
+            <numerusform>%n that holds %1</numerusform>
+            <numerusform>%n that hold %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that leave %1 out</source>
+        <translation>
+            <numerusform>%n that leaves %1 out</numerusform>
+            <numerusform>%n that leave %1 out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; row %2 adds up to 2^%2 = %3 subsets</source>
+        <translation>%1; row %2 adds up to 2^%2 = %3 subsets</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1434,24 @@
 The settings of this session are not saved.</source>
         <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
 The settings of this session are not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>StarsAndBarsSource</name>
+    <message>
+        <source>%1 reads %2: its stars stand in places %3 of the %4.</source>
+        <translation>%1 reads %2: its stars stand in places %3 of the %4.</translation>
+    </message>
+    <message>
+        <source>%1-stars-and-bars</source>
+        <translation>%1-stars-and-bars</translation>
+    </message>
+    <message numerus="yes">
+        <source>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star(s) among %3 places</source>
+        <translation>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star among %3 places</numerusform>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n stars among %3 places</numerusform>
+        </translation>
     </message>
 </context>
 <context>
