@@ -98,7 +98,7 @@ void ListingWindow::createBrowser()
     createViewActions();
 }
 
-// At the end of the listing's menu, and from anywhere in the window.
+// In the listing's menu, and from anywhere in the window.
 void ListingWindow::createViewActions()
 {
     m_regroup = new QAction(tr("Why the formula divides"), this);
@@ -115,9 +115,16 @@ void ListingWindow::createViewActions()
     }
     connect(m_regroup, &QAction::triggered, this, &ListingWindow::toggleRegroupedView);
     connect(m_fold, &QAction::triggered, this, &ListingWindow::toggleFolded);
+    // Before the option of the marks' shapes, which stays the menu's last
+    // item.
     QMenu *menu = m_browser->menu();
-    menu->addSeparator();
-    menu->addActions({m_regroup, m_fold});
+    const QList<QAction *> items = menu->actions();
+    const auto option = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+        return item->objectName() == QLatin1String("shapedMarks");
+    });
+    QAction *before = option != items.end() && option != items.begin() ? *std::prev(option) : nullptr;
+    menu->insertActions(before, {m_regroup, m_fold});
+    menu->insertSeparator(m_regroup);
     updateViewActions();
 }
 
