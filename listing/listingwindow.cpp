@@ -157,8 +157,9 @@ void ListingWindow::toggleFolded()
         updateViewActions();
 }
 
-// A view is listed as the list is, from its first page; the panel that
-// names the list says what the view shows in numbers.
+// The list, or a view of it, is listed from its first page over the
+// picture of the last one cleared; the panel that names the list says what
+// a view shows in numbers.
 void ListingWindow::showStep(ViewStep step)
 {
     m_viewStep = step;
@@ -171,6 +172,8 @@ void ListingWindow::showStep(ViewStep step)
     if (step != ViewStep::List)
         entryWidth = viewEntryWidth(*source);
     m_shownPanel->hide();
+    m_browser->clearPicture(listingArea());
+    update(listingArea());
     const RankWording wording(source->alphabet(), Translations::numberLocale(texts().language()), WordingFormat::Plain);
     const QString summary = source->viewSummary(wording);
     showKindPanel(summary.isEmpty() ? m_kindPanelText : summary);
@@ -279,24 +282,16 @@ QRect ListingWindow::explanationArea() const
 // is laid out in the listing's font.
 void ListingWindow::listSource(std::shared_ptr<const ListingSource> source, int entryWidth)
 {
-    m_shownPanel->hide();
     m_browser->clearPicture(listingArea());
     update(listingArea());
     m_drawingFont = WindowParts::listingFont();
     fitLabels();
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
-    m_listed = source;
+    m_listed = std::move(source);
     m_listedWidth = entryWidth;
     m_views = formulaViews();
-    if (m_viewStep != ViewStep::List) {
-        m_viewStep = ViewStep::List;
-        showKindPanel(m_kindPanelText);
-    }
-    m_browser->startListing(std::move(source), entryWidth);
-    updateViewActions();
-    m_timer->start();
-    m_waitCursor.set(true);
+    showStep(ViewStep::List);
 }
 
 void ListingWindow::drawListing()

@@ -77,6 +77,7 @@ private slots:
     void orderForgottenThenFolded();
     void withRepetitionTheViewSaysTheBlocksDiffer();
     void blocksAreBandedAndHeard();
+    void aViewIsDrawnOverNothingOfTheList();
     void pagesAndGoToFollowTheView();
     void copyCarriesTheStarsAndBars();
     void pascalSplitShowsTheTwoParts();
@@ -220,6 +221,19 @@ void TestFormulaViewWindows::blocksAreBandedAndHeard()
     // Back in the list, the entries have no block.
     pressAndWait(Qt::Key_F8);
     QCOMPARE(list->child(2)->text(QAccessible::Description), QString());
+}
+
+// The view's first page, drawn entry by entry after the list, is the page
+// drawn afresh once the pages have turned: nothing of the list's longer
+// entries is left between its own.
+void TestFormulaViewWindows::aViewIsDrawnOverNothingOfTheList()
+{
+    open(Kind::SimpleArrangements, 6, 4);
+    pressAndWait(Qt::Key_F8);
+    const QImage drawn = window()->grab(view()->geometry()).toImage();
+    QTest::keyClick(window(), Qt::Key_PageDown);
+    QTest::keyClick(window(), Qt::Key_PageUp);
+    QCOMPARE(window()->grab(view()->geometry()).toImage(), drawn);
 }
 
 // 1,296 arrangements with repetition of 6 in class 4: the pages turn
