@@ -230,10 +230,12 @@ void TestFormulaViewWindows::aViewIsDrawnOverNothingOfTheList()
 {
     open(Kind::SimpleArrangements, 6, 4);
     pressAndWait(Qt::Key_F8);
-    const QImage drawn = window()->grab(view()->geometry()).toImage();
+    // Above the status bar, which says other words after a page turn.
+    const QRect entries = view()->geometry().adjusted(0, 0, 0, -m_host->sizes.StatusBarHeight);
+    const QImage drawn = window()->grab(entries).toImage();
     QTest::keyClick(window(), Qt::Key_PageDown);
     QTest::keyClick(window(), Qt::Key_PageUp);
-    QCOMPARE(window()->grab(view()->geometry()).toImage(), drawn);
+    QCOMPARE(window()->grab(entries).toImage(), drawn);
 }
 
 // 1,296 arrangements with repetition of 6 in class 4: the pages turn
