@@ -164,7 +164,7 @@ int ListingBrowser::drawListing()
         // later covers an earlier one where they meet, so drawing the new
         // entry alone leaves the picture a redraw of all of them would. The
         // synchronous repaint lets the list grow before the user's eyes.
-        m_window.repaint(m_picture.drawEntry(slot, m_source->entry(slot).view(), OnBand(*m_source, slot)));
+        m_window.repaint(m_picture.drawEntry(slot, m_source->entry(slot).view(), m_source->onBand(slot)));
     }
     m_picture.finish();
 

@@ -64,11 +64,6 @@ QImage colouredMark(MarkShape shape, int diameter, qreal devicePixelRatio, const
 
 } // namespace
 
-bool OnBand(const ListingSource &source, std::int64_t position)
-{
-    return source.blockCount() > 0 && source.blockOf(position).number % 2 == 0;
-}
-
 QRect BandRect(const ListingStyle &style, int slot)
 {
     const Rect band = style.geometry.markFrame(slot, style.entryWidth);
@@ -168,7 +163,7 @@ void ListingPicture::drawPage(const ListingSource &source, std::int64_t first, i
 {
     if (m_style.alphabet.marks()) {
         for (int slot = 1; slot <= entries; ++slot)
-            drawEntry(slot, source.entry(first + slot - 1).view(), OnBand(source, first + slot - 1));
+            drawEntry(slot, source.entry(first + slot - 1).view(), source.onBand(first + slot - 1));
         return;
     }
     QList<quint32> glyphs;
@@ -177,7 +172,7 @@ void ListingPicture::drawPage(const ListingSource &source, std::int64_t first, i
     positions.reserve(qsizetype(entries) * MaxEntryLength);
     for (int slot = 1; slot <= entries; ++slot) {
         const SymbolString entry = source.entry(first + slot - 1);
-        if (OnBand(source, first + slot - 1))
+        if (source.onBand(first + slot - 1))
             drawBand(m_painter, slot);
         layOutGlyphs(m_style.geometry.entryTopLeft(slot), entry.view(), glyphs, positions);
     }
@@ -261,7 +256,7 @@ void ListingPicture::paintPage(QPainter &painter, const ListingStyle &style, con
     const int ascent = QFontMetrics(style.font).ascent();
     for (int slot = 1; slot <= entries; ++slot) {
         const SymbolString entry = source.entry(first + slot - 1);
-        if (OnBand(source, first + slot - 1))
+        if (source.onBand(first + slot - 1))
             painter.fillRect(BandRect(style, slot), BandColour);
         if (!style.alphabet.marks()) {
             QString text;

@@ -108,11 +108,6 @@ private:
     QPainter m_painter;
 };
 
-// Whether the entry at a position stands on a band: those of the even
-// blocks of a regrouped list, so that every block shows apart from the
-// next; a plain list has none.
-bool OnBand(const ListingSource &source, std::int64_t position);
-
 // Where the band of an entry lies: where the frame of a marked entry would.
 QRect BandRect(const ListingStyle &style, int slot);
 

@@ -84,6 +84,9 @@ public:
     virtual EntryBlock blockOf(std::int64_t) const { return {}; }
     // What a block holds, after its number: "24 orders of A B C F".
     virtual QString blockText(std::int64_t, const RankWording &) const { return {}; }
+    // Whether the entry at a position stands on a band: those of the even
+    // blocks, so that every block shows apart from the next.
+    bool onBand(std::int64_t position) const { return blockCount() > 0 && blockOf(position).number % 2 == 0; }
     // The whole block as screen readers hear it: "block 3 of 15: 24 orders
     // of A B C F"; empty for a list without blocks.
     QString blockCaption(std::int64_t position, const RankWording &wording) const;

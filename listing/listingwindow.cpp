@@ -1,9 +1,9 @@
 #include "listingwindow.h"
 
 #include "common/childtoolbar.h"
-#include "common/translations.h"
 #include "common/fonts.h"
 #include "common/imagelist.h"
+#include "common/translations.h"
 #include "common/windowshortcuts.h"
 #include "explanationpanel.h"
 #include "listingbrowser.h"

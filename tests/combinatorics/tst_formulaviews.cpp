@@ -64,6 +64,8 @@ void compareBlocks(const ListingSource &source, const std::vector<std::int64_t> 
             QCOMPARE(found.number, std::int64_t(block) + 1);
             QCOMPARE(found.first, position - i);
             QCOMPARE(found.size, expectedSizes[block]);
+            // Every other block on a band, the first on none.
+            QCOMPARE(source.onBand(position), block % 2 == 1);
         }
     }
     QCOMPARE(position - 1, source.count());
@@ -344,6 +346,7 @@ void TestFormulaViews::foldedListIsTheListWithItsDivision()
     QCOMPARE(folded.readEntry(U"BCDF").position, combinations->readEntry(U"BCDF").position);
     QCOMPARE(folded.viewSummary(wording), QStringLiteral("360 ÷ 4! = 15"));
     QCOMPARE(folded.blockCount(), 0);
+    QVERIFY(!folded.onBand(2));
 }
 
 QTEST_GUILESS_MAIN(TestFormulaViews)

@@ -5,6 +5,8 @@
 
 #include "anagrams/anagramwindow.h"
 #include "combinatorics/combinatoricswindow.h"
+#include "common/picture.h"
+#include "listing/listingbrowser.h"
 #include "listing/listingpicture.h"
 #include "listing/listingview.h"
 #include "support/combinatorwindow.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -78,6 +81,7 @@ private slots:
     void withRepetitionTheViewSaysTheBlocksDiffer();
     void blocksAreBandedAndHeard();
     void aViewIsDrawnOverNothingOfTheList();
+    void savedAndPrintedPagesHoldTheBands();
     void pagesAndGoToFollowTheView();
     void copyCarriesTheStarsAndBars();
     void pascalSplitShowsTheTwoParts();
@@ -238,6 +242,22 @@ void TestFormulaViewWindows::aViewIsDrawnOverNothingOfTheList()
     QCOMPARE(window()->grab(entries).toImage(), drawn);
 }
 
+// The picture that Save picture and Print take is the view's page, its
+// bands with it, at the place the screen shows them.
+void TestFormulaViewWindows::savedAndPrintedPagesHoldTheBands()
+{
+    open(Kind::SimpleArrangements, 3, 2);
+    pressAndWait(Qt::Key_F8);
+    const Picture page = window()->browser()->pagePicture();
+    QImage painted(page.size, QImage::Format_RGB32);
+    QPainter painter(&painted);
+    page.paint(painter);
+    painter.end();
+    const auto corner = [&](int slot) { return painted.pixelColor(view()->entryFrame(slot).topLeft() + QPoint(1, 1)); };
+    QCOMPARE(corner(1), QColor(Qt::black));
+    QCOMPARE(corner(3), ListingPicture::BandColour);
+}
+
 // 1,296 arrangements with repetition of 6 in class 4: the pages turn
 // through the view, and Go to finds an arrangement at its place in it.
 void TestFormulaViewWindows::pagesAndGoToFollowTheView()
@@ -259,6 +279,32 @@ void TestFormulaViewWindows::pagesAndGoToFollowTheView()
              qPrintable(status()));
     QCOMPARE(view()->entryText(view()->marked()), QStringLiteral("FDAD"));
     QCOMPARE(view()->marked(), (position - 1) % perPage + 1);
+
+    // The explanation says where FDAD stands in the view: among the orders
+    // of A D D F, counted here from the list regrouped by hand.
+    const auto setOf = [](QString word) {
+        std::sort(word.begin(), word.end());
+        return word;
+    };
+    const QString set = setOf(QStringLiteral("FDAD"));
+    qsizetype first = expected.indexOf(QStringLiteral("FDAD"));
+    while (first > 0 && setOf(expected.at(first - 1)) == set)
+        --first;
+    QStringList setsBefore;
+    for (qsizetype i = 0; i < first; ++i) {
+        if (!setsBefore.contains(setOf(expected.at(i))))
+            setsBefore.append(setOf(expected.at(i)));
+    }
+    const auto inSet = std::count_if(expected.begin(), expected.end(),
+                                     [&](const QString &word) { return setOf(word) == set; });
+    const QString said = QStringLiteral("FDAD is order %1 of the %2 orders of A D D F, in block %3 of 126, "
+                                        "number %4 of 1,296.")
+                             .arg(position - first)
+                             .arg(inSet)
+                             .arg(setsBefore.size() + 1)
+                             .arg(QLocale(QLocale::English).toString(position));
+    const QString explanation = part<QWidget>("explanationPanel")->accessibleDescription();
+    QVERIFY2(explanation.contains(said), qPrintable(explanation + QStringLiteral("\n") + said));
 }
 
 void TestFormulaViewWindows::copyCarriesTheStarsAndBars()
