@@ -123,6 +123,11 @@ QString LabelledSource::rangeText(const QString &first, const QString &last, con
     return tr("labelled orders %1–%2 of %3").arg(first, last, count);
 }
 
+QString LabelledSource::shownText(int shown) const
+{
+    return tr("the first %n labelled order(s)", nullptr, shown);
+}
+
 QString LabelledSource::blockText(std::int64_t position, const RankWording &wording) const
 {
     const EntryBlock block = blockOf(position);

@@ -38,6 +38,8 @@ public:
     TypedEntry readEntry(std::u32string_view typed) const override;
     QString exportName() const override;
     QString rangeText(const QString &first, const QString &last, const QString &count) const override;
+    // "the first 104 labelled orders".
+    QString shownText(int shown) const override;
 
     std::int64_t blockCount() const override { return m_anagrams.count(); }
     EntryBlock blockOf(std::int64_t position) const override;

@@ -90,6 +90,10 @@ public:
     // The whole block as screen readers hear it: "block 3 of 15: 24 orders
     // of A B C F"; empty for a list without blocks.
     QString blockCaption(std::int64_t position, const RankWording &wording) const;
+    // What the status panel says when a listing of a regrouped list stops
+    // before its end, for a list whose entries the window's own words do
+    // not name; empty otherwise.
+    virtual QString shownText(int) const { return {}; }
     // What a regrouped list shows in numbers, for the status bar: "15 sets of
     // 4 elements, 24 orders each"; empty for a plain list.
     virtual QString viewSummary(const RankWording &) const { return {}; }

@@ -299,8 +299,10 @@ void ListingWindow::drawListing()
     // One tick does the whole listing; the timer must not start another.
     m_timer->stop();
     const int shown = m_browser->drawListing();
-    if (shown < m_browser->source()->count())
-        showShownCount(shownCountText(shown));
+    if (shown < m_browser->source()->count()) {
+        const QString own = m_browser->source()->shownText(shown);
+        showShownCount(own.isEmpty() ? shownCountText(shown) : own);
+    }
     updateViewActions();
     m_waitCursor.set(false);
 }

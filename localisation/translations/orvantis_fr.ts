@@ -936,6 +936,13 @@
         <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
         <translation>%1! = %2 ordres étiquetés en %3 blocs de %4 = %5</translation>
     </message>
+    <message numerus="yes">
+        <source>the first %n labelled order(s)</source>
+        <translation>
+            <numerusform>le premier ordre étiqueté</numerusform>
+            <numerusform>les %n premiers ordres étiquetés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

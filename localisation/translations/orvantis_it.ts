@@ -936,6 +936,13 @@
         <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
         <translation>%1! = %2 ordini etichettati in %3 blocchi da %4 = %5</translation>
     </message>
+    <message numerus="yes">
+        <source>the first %n labelled order(s)</source>
+        <translation>
+            <numerusform>il primo ordine etichettato</numerusform>
+            <numerusform>i primi %n ordini etichettati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

@@ -364,6 +364,8 @@ void TestFormulaViewWindows::labelledLettersFoldIntoTheAnagrams()
     QCOMPARE(anagrams.part<QLabel>("kindPanel")->text(),
              QStringLiteral("6! = 720 labelled orders in 60 blocks of 3! · 2! = 12"));
     QCOMPARE(listing->entryText(1), QStringLiteral("A₁A₂A₃BN₁N₂"));
+    QCOMPARE(anagrams.part<QLabel>("shownPanel")->text(),
+             QStringLiteral("the first %1 labelled orders").arg(listing->entryCount()));
     QCOMPARE(listing->entryText(2), QStringLiteral("A₁A₂A₃BN₂N₁"));
     // The second block, AAANBN.
     QCOMPARE(listing->entryText(13), QStringLiteral("A₁A₂A₃N₁BN₂"));
