@@ -78,7 +78,8 @@ QString plainOf(const QString &labelled)
 QString textOf(const ListingSource &source, std::int64_t position)
 {
     QString text;
-    for (const std::uint8_t symbol : source.entry(position).view())
+    const SymbolString entry = source.entry(position);
+    for (const std::uint8_t symbol : entry.view())
         text += QString::fromUcs4(&source.alphabet().characters.at(symbol), 1);
     return text;
 }

@@ -47,7 +47,8 @@ std::vector<std::string> sequences(int n, int k, bool distinct, bool rising)
 QString textOf(const ListingSource &source, std::int64_t position)
 {
     QString text;
-    for (const std::uint8_t symbol : source.entry(position).view())
+    const SymbolString entry = source.entry(position);
+    for (const std::uint8_t symbol : entry.view())
         text += QString::fromUcs4(&source.alphabet().characters.at(symbol), 1);
     return text;
 }

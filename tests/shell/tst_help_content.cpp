@@ -1294,7 +1294,8 @@ QString viewEntries(const ListingSource &view, std::int64_t first, std::int64_t 
     QStringList entries;
     for (std::int64_t position = first; position < first + count; ++position) {
         QString text;
-        for (const std::uint8_t symbol : view.entry(position).view())
+        const SymbolString entry = view.entry(position);
+        for (const std::uint8_t symbol : entry.view())
             text += QString::fromUcs4(&view.alphabet().characters.at(symbol), 1);
         entries.append(text);
     }
