@@ -1,5 +1,7 @@
 #include "anagramsource.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -39,7 +41,7 @@ std::vector<Continuation> AnagramSource::continuations(const SymbolString &begin
 {
     MultisetArrangement values;
     values.length = beginning.length;
-    values.symbols = beginning.symbols;
+    std::copy_n(beginning.symbols.begin(), values.symbols.size(), values.symbols.begin());
     std::vector<Continuation> branches;
     for (const auto &[symbol, entries] : m_ranker.continuations(values))
         branches.push_back({std::uint8_t(symbol), entries});

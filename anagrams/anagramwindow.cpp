@@ -1,6 +1,8 @@
 #include "anagramwindow.h"
 
 #include "anagramsource.h"
+#include "labelledsource.h"
+#include "listing/foldedsource.h"
 #include "common/childhost.h"
 #include "common/childtoolbar.h"
 #include "common/focusframe.h"
@@ -455,7 +457,20 @@ void AnagramWindow::startListing()
     m_inputLabel->setText(inputText(*setup));
     m_formulaLabel->setText(formulaText(*setup));
     const QLocale numbers = Translations::numberLocale(texts().language());
+    m_listed = setup;
     listSource(std::make_shared<AnagramSource>(*setup, numbers), entryWidth(*setup));
+}
+
+ListingWindow::FormulaViews AnagramWindow::formulaViews() const
+{
+    if (!m_listed || !LabelledSource::labels(*m_listed))
+        return {};
+    const QLocale numbers = Translations::numberLocale(texts().language());
+    auto labelled = std::make_shared<LabelledSource>(*m_listed, numbers);
+    const RankWording wording(labelled->alphabet(), numbers, WordingFormat::Plain);
+    auto folded = std::make_shared<FoldedSource>(std::make_shared<AnagramSource>(*m_listed, numbers),
+                                                 labelled->foldedSummary(wording));
+    return {std::move(labelled), std::move(folded), tr("Rub out the labels")};
 }
 
 QString AnagramWindow::shownCountText(int shown) const

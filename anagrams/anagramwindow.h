@@ -55,6 +55,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     QString shownCountText(int shown) const override;
+    // A word of at most eight letters told apart by labels, folding into
+    // its anagrams.
+    FormulaViews formulaViews() const override;
 
 private:
     void createControls();
@@ -92,4 +95,6 @@ private:
     QLabel *m_fault = nullptr;
     QLabel *m_inputLabel = nullptr;
     QLabel *m_formulaLabel = nullptr;
+    // What the listing on the screen lists.
+    std::optional<AnagramSetup> m_listed;
 };

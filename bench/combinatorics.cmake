@@ -8,3 +8,6 @@ orv_add_benchmark(bench_multiset multiset.cpp querypositions.h LIBS anagrams_cor
 # The whole list written into a file, as the export and the command line
 # write it, beside the same lines produced and thrown away.
 orv_add_benchmark(bench_export export.cpp LIBS combinatorics_core listing_ui)
+# The views of why a count divides: one entry asked for by its position, and
+# the grouping by elements made at the largest list.
+orv_add_benchmark(bench_views views.cpp querypositions.h LIBS combinatorics_core anagrams_core)

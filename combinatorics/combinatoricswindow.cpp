@@ -10,12 +10,18 @@
 #include "groupingsource.h"
 #include "kinds.h"
 #include "listingplan.h"
+#include "listing/foldedsource.h"
 #include "listing/statustext.h"
+#include "orderforgottensource.h"
+#include "pascalsplitsource.h"
+#include "starsandbarssource.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -209,7 +215,7 @@ void CombinatoricsWindow::startListing()
     m_elementsLabel->setText(texts().text(ElementsLabelRow) + m_nBox->text());
     m_classLabel->setText(texts().text(ClassLabelRow) + m_classBox->text());
     m_formulaLabel->setText(texts().text(TraitsOf(listed.kind).formulaRow) + QString::number(plan.count));
-    m_listedKind = listed.kind;
+    m_listed = listed;
     listSource(std::make_shared<GroupingSource>(listed.kind, listed.n, listed.k, listed.elements,
                                                 Translations::numberLocale(texts().language())),
                listed.k);
@@ -219,5 +225,23 @@ QString CombinatoricsWindow::shownCountText(int shown) const
 {
     return QString::fromStdString(ShownCountText(texts().language() == Language::French,
                                                  texts().text(ShownLeadInRow).toStdString(),
-                                                 texts().text(TraitsOf(m_listedKind).pluralRow).toStdString(), shown));
+                                                 texts().text(TraitsOf(m_listed.kind).pluralRow).toStdString(), shown));
+}
+
+ListingWindow::FormulaViews CombinatoricsWindow::formulaViews() const
+{
+    const QLocale numbers = Translations::numberLocale(texts().language());
+    const auto [kind, elements, n, k] = std::tuple(m_listed.kind, m_listed.elements, m_listed.n, m_listed.k);
+    if (OrderForgottenSource::regroups(kind)) {
+        auto regrouped = std::make_shared<OrderForgottenSource>(kind, n, k, elements, numbers);
+        const RankWording wording(regrouped->alphabet(), numbers, WordingFormat::Plain);
+        auto sets = std::make_shared<GroupingSource>(OrderForgottenSource::setKind(kind), n, k, elements, numbers);
+        auto folded = std::make_shared<FoldedSource>(std::move(sets), regrouped->foldedSummary(wording));
+        return {std::move(regrouped), std::move(folded), {}};
+    }
+    if (kind == Kind::CombinationsWithRepetition)
+        return {std::make_shared<StarsAndBarsSource>(n, k, elements, numbers), nullptr, {}};
+    if (kind == Kind::SimpleCombinations)
+        return {std::make_shared<PascalSplitSource>(n, k, elements, numbers), nullptr, {}};
+    return {};
 }

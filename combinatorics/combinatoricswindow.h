@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counting.h"
+#include "generation.h"
 #include "listing/elementset.h"
 #include "listing/listingwindow.h"
 
@@ -34,6 +35,10 @@ public slots:
 
 protected:
     QString shownCountText(int shown) const override;
+    // The arrangements grouped by their elements, folding into the
+    // combinations; the combinations with repetition beside their
+    // stars-and-bars codes; the simple combinations split by Pascal's rule.
+    FormulaViews formulaViews() const override;
 
 private:
     void createToolBar();
@@ -58,6 +63,6 @@ private:
     QLabel *m_classLabel = nullptr;
     QLabel *m_formulaLabel = nullptr;
 
-    // The kind of the listing on the screen.
-    Kind m_listedKind = Kind::SimpleArrangements;
+    // What the listing on the screen lists.
+    GenerationSetup m_listed;
 };

@@ -17,6 +17,69 @@ std::int64_t OrderingCount(const GroupingValues &grouping)
     return count;
 }
 
+namespace {
+
+using Multiplicities = std::array<int, MaxElements + 1>;
+
+Multiplicities multiplicitiesOf(const GroupingValues &grouping)
+{
+    Multiplicities multiplicity {};
+    for (int i = 0; i < grouping.length; ++i)
+        ++multiplicity[std::size_t(grouping.values[std::size_t(i)])];
+    return multiplicity;
+}
+
+// With `orders` orders of the `places` elements left, putting `value` (left
+// multiplicity[value] times) at the next place leaves this many.
+std::int64_t ordersAfter(std::int64_t orders, int places, const Multiplicities &multiplicity, int value)
+{
+    return orders * multiplicity[std::size_t(value)] / places;
+}
+
+} // namespace
+
+GroupingValues OrderingAt(const GroupingValues &grouping, std::int64_t index)
+{
+    Multiplicities multiplicity = multiplicitiesOf(grouping);
+    std::int64_t orders = OrderingCount(grouping);
+    GroupingValues order;
+    order.length = grouping.length;
+    for (int place = 0; place < grouping.length; ++place) {
+        const int places = grouping.length - place;
+        for (int value = 1; value <= MaxElements; ++value) {
+            if (multiplicity[std::size_t(value)] == 0)
+                continue;
+            const std::int64_t after = ordersAfter(orders, places, multiplicity, value);
+            if (index < after) {
+                order.values[std::size_t(place)] = std::uint8_t(value);
+                --multiplicity[std::size_t(value)];
+                orders = after;
+                break;
+            }
+            index -= after;
+        }
+    }
+    return order;
+}
+
+std::int64_t OrderingIndex(const GroupingValues &order)
+{
+    Multiplicities multiplicity = multiplicitiesOf(order);
+    std::int64_t orders = OrderingCount(order);
+    std::int64_t index = 0;
+    for (int place = 0; place < order.length; ++place) {
+        const int places = order.length - place;
+        const int placed = order.values[std::size_t(place)];
+        for (int value = 1; value < placed; ++value) {
+            if (multiplicity[std::size_t(value)] > 0)
+                index += ordersAfter(orders, places, multiplicity, value);
+        }
+        orders = ordersAfter(orders, places, multiplicity, placed);
+        --multiplicity[std::size_t(placed)];
+    }
+    return index;
+}
+
 std::vector<GroupingValues> Orderings(const GroupingValues &grouping, std::size_t limit)
 {
     std::vector<GroupingValues> orders;

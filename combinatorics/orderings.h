@@ -18,3 +18,10 @@ std::int64_t OrderingCount(const GroupingValues &grouping);
 
 // The first `limit` of those orders, in the listing's order.
 std::vector<GroupingValues> Orderings(const GroupingValues &grouping, std::size_t limit);
+
+// The order of a grouping's elements that stands at `index` (from 0) among
+// all of them in the listing's order, found place by place without walking
+// the orders before it. Expects index < OrderingCount(grouping).
+GroupingValues OrderingAt(const GroupingValues &grouping, std::int64_t index);
+// Where an order stands among the orders of its own elements, from 0.
+std::int64_t OrderingIndex(const GroupingValues &order);

@@ -165,7 +165,7 @@ int ListingBrowser::drawListing()
         // later covers an earlier one where they meet, so drawing the new
         // entry alone leaves the picture a redraw of all of them would. The
         // synchronous repaint lets the list grow before the user's eyes.
-        m_window.repaint(m_picture.drawEntry(slot, m_source->entry(slot).view()));
+        m_window.repaint(m_picture.drawEntry(slot, m_source->entry(slot).view(), m_source->onBand(slot)));
     }
     m_picture.finish();
 
@@ -202,7 +202,8 @@ ListingStyle ListingBrowser::style() const
 {
     const QFont font = WindowParts::listingFont();
     return {font, m_source->alphabet(),
-            listingGeometry(font, m_window.height(), m_lineHeight, m_room.cellWidth, m_room.entriesPerRow)};
+            listingGeometry(font, m_window.height(), m_lineHeight, m_room.cellWidth, m_room.entriesPerRow),
+            m_paging.entryWidth};
 }
 
 // The listing area above the status bar that covers its bottom.
@@ -260,15 +261,22 @@ Picture ListingBrowser::pagePicture() const
 }
 
 // The view learns the entries on the screen, for the clicks and for screen
-// readers, and the mark follows if it lies among them.
+// readers, and the mark follows if it lies among them. A regrouped list
+// adds the block of each entry, and what its blocks show to the summary.
 void ListingBrowser::showEntries(int shown, const QString &summary)
 {
     const RankWording wording(m_source->alphabet(), numbers(), WordingFormat::Plain);
     const std::int64_t first = m_pages.firstOf(m_page);
     QStringList texts;
-    for (int slot = 1; slot <= shown; ++slot)
+    QStringList blocks;
+    for (int slot = 1; slot <= shown; ++slot) {
         texts.append(wording.entry(m_source->entry(first + slot - 1)));
-    m_view->setEntries(m_style.geometry, m_paging.entryWidth, texts, summary);
+        if (m_source->blockCount() > 0)
+            blocks.append(m_source->blockCaption(first + slot - 1, wording));
+    }
+    const QString view = m_source->viewSummary(wording);
+    m_view->setEntries(m_style.geometry, m_paging.entryWidth, texts,
+                       view.isEmpty() || summary.isEmpty() ? summary : summary + QStringLiteral("; ") + view, blocks);
     if (m_marked >= first && m_marked < first + shown)
         m_view->setMarked(int(m_marked - first) + 1);
 }

@@ -27,7 +27,12 @@ QAccessibleInterface *ListingEntryAccessible::parent() const
 
 QString ListingEntryAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && isValid() ? m_view->entryText(m_slot) : QString();
+    if (!isValid())
+        return {};
+    // The block a regrouped list puts the entry in, after its name.
+    if (t == QAccessible::Description)
+        return m_view->entryBlock(m_slot);
+    return t == QAccessible::Name ? m_view->entryText(m_slot) : QString();
 }
 
 QRect ListingEntryAccessible::rect() const

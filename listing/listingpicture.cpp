@@ -64,6 +64,12 @@ QImage colouredMark(MarkShape shape, int diameter, qreal devicePixelRatio, const
 
 } // namespace
 
+QRect BandRect(const ListingStyle &style, int slot)
+{
+    const Rect band = style.geometry.markFrame(slot, style.entryWidth);
+    return QRect(band.x, band.y, band.width, band.height);
+}
+
 ListingGeometry listingGeometry(const QFont &font, int clientHeight, int lineHeight, int cellWidth,
                                 int entriesPerRow)
 {
@@ -126,12 +132,22 @@ void ListingPicture::setStyle(const ListingStyle &style)
 
 // Each entry is drawn on a black box of its own, as text on an opaque
 // background is, so a later entry covers an earlier one wherever they meet.
-QRect ListingPicture::drawEntry(int slot, std::span<const std::uint8_t> symbols)
+QRect ListingPicture::drawEntry(int slot, std::span<const std::uint8_t> symbols, bool banded)
 {
     const Point topLeft = m_style.geometry.entryTopLeft(slot);
-    if (m_style.alphabet.marks())
-        return zoomed(drawMarks(m_painter, slot, topLeft, symbols));
-    return zoomed(drawText(m_painter, topLeft, symbols));
+    if (banded)
+        drawBand(m_painter, slot);
+    const QColor background = banded ? BandColour : QColor(Qt::black);
+    QRect touched = m_style.alphabet.marks() ? drawMarks(m_painter, slot, topLeft, symbols, background)
+                                             : drawText(m_painter, topLeft, symbols, background);
+    if (banded)
+        touched |= BandRect(m_style, slot);
+    return zoomed(touched);
+}
+
+void ListingPicture::drawBand(QPainter &painter, int slot) const
+{
+    painter.fillRect(BandRect(m_style, slot), BandColour);
 }
 
 QRect ListingPicture::zoomed(const QRect &rect) const
@@ -147,7 +163,7 @@ void ListingPicture::drawPage(const ListingSource &source, std::int64_t first, i
 {
     if (m_style.alphabet.marks()) {
         for (int slot = 1; slot <= entries; ++slot)
-            drawEntry(slot, source.entry(first + slot - 1).view());
+            drawEntry(slot, source.entry(first + slot - 1).view(), source.onBand(first + slot - 1));
         return;
     }
     QList<quint32> glyphs;
@@ -156,6 +172,8 @@ void ListingPicture::drawPage(const ListingSource &source, std::int64_t first, i
     positions.reserve(qsizetype(entries) * MaxEntryLength);
     for (int slot = 1; slot <= entries; ++slot) {
         const SymbolString entry = source.entry(first + slot - 1);
+        if (source.onBand(first + slot - 1))
+            drawBand(m_painter, slot);
         layOutGlyphs(m_style.geometry.entryTopLeft(slot), entry.view(), glyphs, positions);
     }
     drawGlyphs(m_painter, glyphs, positions);
@@ -199,24 +217,26 @@ void ListingPicture::drawGlyphs(QPainter &painter, const QList<quint32> &glyphs,
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-QRect ListingPicture::drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols)
+QRect ListingPicture::drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols,
+                               const QColor &background)
 {
     QList<quint32> glyphs;
     QList<QPointF> positions;
     const qreal width = layOutGlyphs(topLeft, symbols, glyphs, positions);
     const QRect box(topLeft.x, topLeft.y, qCeil(width), m_style.geometry.textHeight);
-    painter.fillRect(box, Qt::black);
+    painter.fillRect(box, background);
     drawGlyphs(painter, glyphs, positions);
     // Antialiased glyphs may reach a pixel or two beyond their advances.
     return box.adjusted(-2, 0, 2, 0);
 }
 
-QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols)
+QRect ListingPicture::drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols,
+                                const QColor &background)
 {
     const ListingGeometry &geometry = m_style.geometry;
     const int length = int(symbols.size());
     const QRect box(topLeft.x, topLeft.y, geometry.qw * length, geometry.textHeight);
-    painter.fillRect(box, Qt::black);
+    painter.fillRect(box, background);
     for (int b = 1; b <= length; ++b) {
         const Rect mark = geometry.markRect(slot, b);
         painter.drawImage(QPoint(mark.x, mark.y), m_marks.at(symbols[std::size_t(b - 1)]));
@@ -236,6 +256,8 @@ void ListingPicture::paintPage(QPainter &painter, const ListingStyle &style, con
     const int ascent = QFontMetrics(style.font).ascent();
     for (int slot = 1; slot <= entries; ++slot) {
         const SymbolString entry = source.entry(first + slot - 1);
+        if (source.onBand(first + slot - 1))
+            painter.fillRect(BandRect(style, slot), BandColour);
         if (!style.alphabet.marks()) {
             QString text;
             for (const std::uint8_t symbol : entry.view())

@@ -21,6 +21,8 @@ struct ListingStyle
     QFont font;
     ListingAlphabet alphabet;
     ListingGeometry geometry;
+    // An entry's width in character units, which a band spans.
+    int entryWidth = 0;
 };
 
 // The listing as drawn so far, kept so that the window can paint it again
@@ -36,6 +38,8 @@ class ListingPicture
 public:
     // The colour of letters and digits on the listing's black.
     static inline const QColor EntryColour {255, 255, 0};
+    // The band behind the entries of every other block of a regrouped list.
+    static inline const QColor BandColour {0, 0, 112};
 
     // An empty, black listing.
     void clear(const QRect &area, qreal devicePixelRatio);
@@ -57,10 +61,12 @@ public:
     // Draws the entry of a slot, its symbols in the style's alphabet, over
     // what is drawn already and returns the rectangle it touched, in window
     // coordinates, zoomed.
-    QRect drawEntry(int slot, std::span<const std::uint8_t> symbols);
+    // A banded entry stands on the band's colour rather than on black.
+    QRect drawEntry(int slot, std::span<const std::uint8_t> symbols, bool banded = false);
     // Draws the entries at positions first, first + 1, ... of a whole list
-    // into slots 1 to `entries`, as the listing draws its own. Expects a
-    // cleared picture.
+    // into slots 1 to `entries`, as the listing draws its own, the entries
+    // of every other block of a regrouped list on a band. Expects a cleared
+    // picture.
     void drawPage(const ListingSource &source, std::int64_t first, int entries);
     // Ends the drawing of the entries.
     void finish();
@@ -83,8 +89,10 @@ private:
     qreal layOutGlyphs(Point topLeft, std::span<const std::uint8_t> symbols, QList<quint32> &glyphs,
                        QList<QPointF> &positions) const;
     void drawGlyphs(QPainter &painter, const QList<quint32> &glyphs, const QList<QPointF> &positions);
-    QRect drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols);
-    QRect drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols);
+    QRect drawText(QPainter &painter, Point topLeft, std::span<const std::uint8_t> symbols, const QColor &background);
+    QRect drawMarks(QPainter &painter, int slot, Point topLeft, std::span<const std::uint8_t> symbols,
+                    const QColor &background);
+    void drawBand(QPainter &painter, int slot) const;
 
     // Where a point of the picture lies in the window once zoomed.
     QRect zoomed(const QRect &rect) const;
@@ -103,6 +111,9 @@ private:
     // Open on the picture from setStyle() to finish().
     QPainter m_painter;
 };
+
+// Where the band of an entry lies: where the frame of a marked entry would.
+QRect BandRect(const ListingStyle &style, int slot);
 
 // The geometry of a listing drawn in a font; clientHeight, lineHeight,
 // cellWidth and entriesPerRow come from the window and the listing plan.

@@ -27,3 +27,12 @@ QString ListingSource::entriesText(const QString &number, std::int64_t count) co
     return QCoreApplication::translate("ListingSource", "%1 entries", nullptr, PluralOf(count))
         .arg(number);
 }
+
+QString ListingSource::blockCaption(std::int64_t position, const RankWording &wording) const
+{
+    if (blockCount() == 0)
+        return {};
+    const EntryBlock block = blockOf(position);
+    return QCoreApplication::translate("ListingSource", "block %1 of %2: %3")
+        .arg(wording.number(block.number), wording.number(blockCount()), blockText(position, wording));
+}

@@ -3,6 +3,7 @@
 #include "elementset.h"
 #include "placeexplanation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,8 +16,9 @@
 // symbols 0..5 of their element set; the arrangements of a word use the
 // multiset's own symbols, its letters in alphabetical order.
 
-// The longest entry: a word of twelve letters, longer than any class.
-constexpr int MaxEntryLength = 12;
+// The longest entry: a grouping beside its stars-and-bars code (9 + 1 + 14
+// symbols), or a word of eight letters each with its label.
+constexpr int MaxEntryLength = 24;
 
 // A place left open where an entry is shown in part: "B D _".
 constexpr std::uint8_t OpenPlace = 0xFF;
@@ -27,7 +29,12 @@ struct SymbolString
     std::uint8_t length = 0;
 
     std::span<const std::uint8_t> view() const { return {symbols.data(), length}; }
-    bool operator==(const SymbolString &) const = default;
+    // The places past the length hold nothing: two strings of the same
+    // symbols are equal whatever is left there.
+    bool operator==(const SymbolString &other) const
+    {
+        return length == other.length && std::ranges::equal(view(), other.view());
+    }
 };
 
 // What the symbols of a listing look like. Symbol i is characters[i]: a

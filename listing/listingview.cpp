@@ -31,11 +31,12 @@ ListingView::ListingView(QWidget *window)
 }
 
 void ListingView::setEntries(const ListingGeometry &geometry, int width, const QStringList &texts,
-                             const QString &summary)
+                             const QString &summary, const QStringList &blocks)
 {
     m_geometry = geometry;
     m_width = width;
     m_texts = texts;
+    m_blocks = blocks;
     m_summary = summary;
     m_marked = 0;
     update();
@@ -92,6 +93,11 @@ QString ListingView::rowsText() const
 QString ListingView::entryText(int slot) const
 {
     return slot >= 1 && slot <= entryCount() ? m_texts.at(slot - 1) : QString();
+}
+
+QString ListingView::entryBlock(int slot) const
+{
+    return slot >= 1 && slot <= m_blocks.size() ? m_blocks.at(slot - 1) : QString();
 }
 
 QRect ListingView::entryFrame(int slot) const

@@ -21,8 +21,11 @@ public:
 
     // The entries shown, each `width` character units wide (its number of
     // symbols, or more for letters wider than "Q"), laid out by `geometry`
-    // in window coordinates, and a line that says which they are.
-    void setEntries(const ListingGeometry &geometry, int width, const QStringList &texts, const QString &summary);
+    // in window coordinates, and a line that says which they are; in a
+    // regrouped list, the block of each entry ("block 3 of 15: 24 orders of
+    // A B C F").
+    void setEntries(const ListingGeometry &geometry, int width, const QStringList &texts, const QString &summary,
+                    const QStringList &blocks = {});
     void clearEntries();
     // The slot of the marked entry, 0 for none.
     void setMarked(int slot);
@@ -32,6 +35,8 @@ public:
     int marked() const { return m_marked; }
     int entryCount() const { return int(m_texts.size()); }
     QString entryText(int slot) const;
+    // The block of the entry in a slot, empty in a plain list.
+    QString entryBlock(int slot) const;
     QString summary() const { return m_summary; }
     // The entries shown, a row of the screen a line, the entries of a row
     // apart by a tab, so that a spreadsheet or a table keeps the columns.
@@ -58,6 +63,7 @@ private:
     ListingGeometry m_geometry;
     int m_width = 0;
     QStringList m_texts;
+    QStringList m_blocks;
     QString m_summary;
     int m_marked = 0;
     qreal m_zoom = 1.0;

@@ -12,7 +12,9 @@
 #include "listingcommands.h"
 #include "listingsource.h"
 #include "listingview.h"
+#include "rankwording.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -99,6 +101,113 @@ void ListingWindow::createBrowser()
     m_browser->view()->stackUnder(m_statusBar);
     m_browser->setListingArea(listingArea());
     connect(m_browser, &ListingBrowser::statusChanged, this, &ListingWindow::showShownCount);
+    createViewActions();
+}
+
+// In the listing's menu, and from anywhere in the window.
+void ListingWindow::createViewActions()
+{
+    m_regroup = new QAction(tr("Why the formula divides"), this);
+    m_regroup->setObjectName(QStringLiteral("regroupedView"));
+    m_regroup->setCheckable(true);
+    m_regroup->setShortcut(QKeySequence(Qt::Key_F8));
+    m_fold = new QAction(tr("Forget the order"), this);
+    m_fold->setObjectName(QStringLiteral("foldedView"));
+    m_fold->setCheckable(true);
+    m_fold->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    for (QAction *action : {m_regroup, m_fold}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    connect(m_regroup, &QAction::triggered, this, &ListingWindow::toggleRegroupedView);
+    connect(m_fold, &QAction::triggered, this, &ListingWindow::toggleFolded);
+    // Before the option of the marks' shapes, which stays the menu's last
+    // item.
+    QMenu *menu = m_browser->menu();
+    const QList<QAction *> items = menu->actions();
+    const auto option = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+        return item->objectName() == QLatin1String("shapedMarks");
+    });
+    QAction *before = option != items.end() && option != items.begin() ? *std::prev(option) : nullptr;
+    menu->insertActions(before, {m_regroup, m_fold});
+    menu->insertSeparator(m_regroup);
+    updateViewActions();
+}
+
+// The commands wait for the listing to be drawn, and take only the views
+// the list has.
+void ListingWindow::updateViewActions()
+{
+    const bool shown = m_browser->listingShown();
+    if (m_treeAction)
+        m_treeAction->setEnabled(!m_browser->source() || m_browser->source()->hasCountingTree());
+    m_regroup->setEnabled(shown && m_views.regrouped);
+    m_regroup->setChecked(m_viewStep != ViewStep::List);
+    m_fold->setEnabled(shown && m_views.folded && m_viewStep != ViewStep::List);
+    m_fold->setChecked(m_viewStep == ViewStep::Folded);
+    if (!m_views.foldCommand.isEmpty())
+        m_fold->setText(m_views.foldCommand);
+}
+
+void ListingWindow::toggleRegroupedView()
+{
+    if (m_browser->listingShown() && m_views.regrouped)
+        showStep(m_viewStep == ViewStep::List ? ViewStep::Regrouped : ViewStep::List);
+    else
+        updateViewActions();
+}
+
+void ListingWindow::toggleFolded()
+{
+    if (m_browser->listingShown() && m_views.folded && m_viewStep != ViewStep::List)
+        showStep(m_viewStep == ViewStep::Folded ? ViewStep::Regrouped : ViewStep::Folded);
+    else
+        updateViewActions();
+}
+
+// The list, or a view of it, is listed from its first page over the
+// picture of the last one cleared; the panel that names the list says what
+// a view shows in numbers.
+void ListingWindow::showStep(ViewStep step)
+{
+    m_viewStep = step;
+    std::shared_ptr<const ListingSource> source = m_listed;
+    int entryWidth = m_listedWidth;
+    if (step == ViewStep::Regrouped)
+        source = m_views.regrouped;
+    else if (step == ViewStep::Folded)
+        source = m_views.folded;
+    if (step != ViewStep::List)
+        entryWidth = viewEntryWidth(*source);
+    // A regrouped view is no tree's order: the tree goes while it is shown.
+    if (!source->hasCountingTree() && m_treeAction->isChecked())
+        showCountingTree(false);
+    m_shownPanel->hide();
+    m_browser->clearPicture(listingArea());
+    update(listingArea());
+    const RankWording wording(source->alphabet(), Translations::numberLocale(texts().language()), WordingFormat::Plain);
+    const QString summary = source->viewSummary(wording);
+    showKindPanel(summary.isEmpty() ? m_kindPanelText : summary);
+    m_browser->startListing(std::move(source), entryWidth);
+    updateViewActions();
+    m_timer->start();
+    m_waitCursor.set(true);
+}
+
+// A view of the same entries keeps the list's width; entries of another
+// length take the room their text needs, in units of "Q": every entry of a
+// view holds the same characters as the first.
+int ListingWindow::viewEntryWidth(const ListingSource &view) const
+{
+    const SymbolString first = view.entry(1);
+    if (first.length == m_listed->entry(1).length || view.alphabet().marks())
+        return m_listedWidth;
+    QString text;
+    for (const std::uint8_t symbol : first.view())
+        text += QString::fromUcs4(&view.alphabet().characters.at(symbol), 1);
+    const QFontMetrics metrics(WindowParts::listingFont());
+    const int qw = metrics.horizontalAdvance(QLatin1Char('Q'));
+    return std::max(1, (metrics.horizontalAdvance(text) + qw - 1) / qw);
 }
 
 void ListingWindow::createCountingTree()
@@ -204,6 +313,13 @@ void ListingWindow::fitLabels()
 
 void ListingWindow::setKindPanelText(const QString &text)
 {
+    m_kindPanelText = text;
+    if (m_viewStep == ViewStep::List)
+        showKindPanel(text);
+}
+
+void ListingWindow::showKindPanel(const QString &text)
+{
     const int panelWidth = QFontMetrics(m_drawingFont).horizontalAdvance(text + QStringLiteral("AAAAAA"));
     m_kindPanel->setGeometry(width() - panelWidth - 20, metrics().StatusPanelTop, panelWidth,
                              metrics().StatusPanelHeight);
@@ -272,16 +388,16 @@ QRect ListingWindow::explanationArea() const
 // is laid out in the listing's font.
 void ListingWindow::listSource(std::shared_ptr<const ListingSource> source, int entryWidth)
 {
-    m_shownPanel->hide();
     m_browser->clearPicture(listingArea());
     update(listingArea());
     m_drawingFont = WindowParts::listingFont();
     fitLabels();
     m_browser->setListingArea(listingArea());
     m_browser->setExplanationArea(explanationArea());
-    m_browser->startListing(std::move(source), entryWidth);
-    m_timer->start();
-    m_waitCursor.set(true);
+    m_listed = std::move(source);
+    m_listedWidth = entryWidth;
+    m_views = formulaViews();
+    showStep(ViewStep::List);
 }
 
 void ListingWindow::drawListing()
@@ -289,8 +405,11 @@ void ListingWindow::drawListing()
     // One tick does the whole listing; the timer must not start another.
     m_timer->stop();
     const int shown = m_browser->drawListing();
-    if (shown < m_browser->source()->count())
-        showShownCount(shownCountText(shown));
+    if (shown < m_browser->source()->count()) {
+        const QString own = m_browser->source()->shownText(shown);
+        showShownCount(own.isEmpty() ? shownCountText(shown) : own);
+    }
+    updateViewActions();
     m_waitCursor.set(false);
 }
 

@@ -59,6 +59,12 @@ public:
     ListingBrowser *browser() const { return m_browser; }
     CountingTreeView *countingTree() const { return m_tree; }
 
+    // What the listing shows: the list itself, its regrouped view, which
+    // shows why the list's formula divides, or the list that view folds
+    // into.
+    enum class ViewStep { List, Regrouped, Folded };
+    ViewStep viewStep() const { return m_viewStep; }
+
 public slots:
     // The new-listing button: reads the controls and lists what they ask
     // for.
@@ -69,9 +75,26 @@ public slots:
     // F7: the counting tree of the list, beside the listing, which then
     // takes the room left to it; the listing alone again.
     void showCountingTree(bool shown);
+    // F8: the regrouped view of the list on the screen, or the list again.
+    void toggleRegroupedView();
+    // Shift+F8: the regrouped view folded, each block into its first entry,
+    // or unfolded again.
+    void toggleFolded();
 
 protected:
     static constexpr int ControlBarHeight = 26;
+
+    // The views a list has: the list regrouped, and the list its blocks fold
+    // into; null where it has none. The command that folds them says
+    // "Forget the order" unless the window words it otherwise.
+    struct FormulaViews
+    {
+        std::shared_ptr<const ListingSource> regrouped;
+        std::shared_ptr<const ListingSource> folded;
+        QString foldCommand;
+    };
+    // The views of the list the window has just listed.
+    virtual FormulaViews formulaViews() const { return {}; }
 
     // A new listing of `source`, each entry `entryWidth` widths of "Q"
     // wide: nothing of the last one is kept, and the timer draws it.
@@ -87,6 +110,7 @@ protected:
     QLabel *addLabel(const char *name, QPoint position);
     // Fits the labels to their texts; the explanation stays to their right.
     void fitLabels();
+    // The panel that names the list, while the list itself is shown.
     void setKindPanelText(const QString &text);
     void setHint(QWidget *control, const QString &text);
     // The new-listing button and the help button at the end of a tool bar,
@@ -119,6 +143,11 @@ private:
     QRect treeArea() const;
     QRect explanationArea() const;
     void showShownCount(const QString &text);
+    void showKindPanel(const QString &text);
+    void createViewActions();
+    void updateViewActions();
+    void showStep(ViewStep step);
+    int viewEntryWidth(const ListingSource &view) const;
 
     QWidget *m_controlBar = nullptr;
     QMenu *m_hintsMenu = nullptr;
@@ -139,4 +168,13 @@ private:
     CountingTreeView *m_tree = nullptr;
     QAction *m_treeAction = nullptr;
     WindowParts::WaitCursor m_waitCursor;
+
+    QString m_kindPanelText;
+    // The list the window listed and its entries' width, and its views.
+    std::shared_ptr<const ListingSource> m_listed;
+    int m_listedWidth = 1;
+    FormulaViews m_views;
+    ViewStep m_viewStep = ViewStep::List;
+    QAction *m_regroup = nullptr;
+    QAction *m_fold = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chunkedlist.h"
+#include "listingsymbols.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ public:
     std::size_t writeChunk(std::span<char> buffer) override;
 
 private:
-    // The longest line: a position of 19 digits, a comma, twelve characters
-    // of up to 4 bytes and the line end.
+    // The longest line: a position of 19 digits, a comma, MaxEntryLength
+    // characters of up to 4 bytes and the line end.
+    static_assert(20 + 4 * MaxEntryLength + 1 <= 128);
     static constexpr std::size_t LineCapacity = 128;
 
     char *writeLine(char *out, std::int64_t position) const;

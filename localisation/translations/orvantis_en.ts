@@ -3,6 +3,13 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>AnagramSource</name>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagram</numerusform>
+            <numerusform>%1 anagrams</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or anagram:</source>
         <translation>Position or anagram:</translation>
@@ -63,13 +70,6 @@
     <message>
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrams %1–%2 of %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 anagrams</source>
-        <translation>
-            <numerusform>%1 anagram</numerusform>
-            <numerusform>%1 anagrams</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -180,6 +180,10 @@
             <numerusform>the first anagram</numerusform>
             <numerusform>the first %n anagrams</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rub out the labels</source>
+        <translation>Rub out the labels</translation>
     </message>
 </context>
 <context>
@@ -528,6 +532,13 @@
 </context>
 <context>
     <name>GroupingSource</name>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 grouping</numerusform>
+            <numerusform>%1 groupings</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or grouping:</source>
         <translation>Position or grouping:</translation>
@@ -578,13 +589,6 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>groupings-%1-%2-%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 groupings</source>
-        <translation>
-            <numerusform>%1 grouping</numerusform>
-            <numerusform>%1 groupings</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -945,6 +949,43 @@
     </message>
 </context>
 <context>
+    <name>LabelledSource</name>
+    <message>
+        <source>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</source>
+        <translation>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>labelled-anagrams</source>
+        <translation>labelled-anagrams</translation>
+    </message>
+    <message>
+        <source>labelled order %1 of %2</source>
+        <translation>labelled order %1 of %2</translation>
+    </message>
+    <message>
+        <source>labelled orders %1–%2 of %3</source>
+        <translation>labelled orders %1–%2 of %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labelled order(s) of %1</source>
+        <translation>
+            <numerusform>%n labelled order of %1</numerusform>
+            <numerusform>%n labelled orders of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
+        <translation>%1! = %2 labelled orders in %3 blocks of %4 = %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n labelled order(s)</source>
+        <translation>
+            <numerusform>the first labelled order</numerusform>
+            <numerusform>the first %n labelled orders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -1050,16 +1091,20 @@
 </context>
 <context>
     <name>ListingSource</name>
-    <message>
-        <source>list</source>
-        <translation>list</translation>
-    </message>
     <message numerus="yes">
         <source>%1 entries</source>
         <translation>
             <numerusform>%1 entry</numerusform>
             <numerusform>%1 entries</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>block %1 of %2: %3</source>
+        <translation>block %1 of %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1072,16 +1117,24 @@
 <context>
     <name>ListingWindow</name>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Counting tree</source>
         <translation>Counting tree</translation>
     </message>
     <message>
         <source>-tree</source>
         <translation>-tree</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Why the formula divides</source>
+        <translation>Why the formula divides</translation>
+    </message>
+    <message>
+        <source>Forget the order</source>
+        <translation>Forget the order</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1150,60 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Counting</translation>
+    </message>
+</context>
+<context>
+    <name>OrderForgottenSource</name>
+    <message>
+        <source>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</source>
+        <translation>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</translation>
+    </message>
+    <message>
+        <source>%1-by-elements</source>
+        <translation>%1-by-elements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n order(s) of %1</source>
+        <translation>
+            <numerusform>%n order of %1</numerusform>
+            <numerusform>%n orders of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n order(s) each</source>
+        <translation>
+            <numerusform>%1, %n order each</numerusform>
+            <numerusform>%1, %n orders each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n order(s)</source>
+        <translation>
+            <numerusform>%1 has %n order</numerusform>
+            <numerusform>%1 has %n orders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in blocks of different sizes: %2, %3</source>
+        <translation>%1, in blocks of different sizes: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</source>
+        <translation>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n element(s)</source>
+        <translation>
+            <numerusform>%1 of %n element</numerusform>
+            <numerusform>%1 of %n elements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s)</source>
+        <translation>
+            <numerusform>%n set</numerusform>
+            <numerusform>%n sets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1303,39 @@
     <message>
         <source>The largest case it can list is %1.</source>
         <translation>The largest case it can list is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PascalSplitSource</name>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</source>
+        <translation>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</source>
+        <translation>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</translation>
+    </message>
+    <message>
+        <source>%1-split</source>
+        <translation>%1-split</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that hold %1</source>
+        <translation>
+            <numerusform>%n that holds %1</numerusform>
+            <numerusform>%n that hold %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that leave %1 out</source>
+        <translation>
+            <numerusform>%n that leaves %1 out</numerusform>
+            <numerusform>%n that leave %1 out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; row %2 adds up to 2^%2 = %3 subsets</source>
+        <translation>%1; row %2 adds up to 2^%2 = %3 subsets</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1497,24 @@
 The settings of this session are not saved.</source>
         <translation>The settings file &quot;%1&quot; is not written over: it holds %2 bytes, and a settings record %3, so it may be another file.
 The settings of this session are not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>StarsAndBarsSource</name>
+    <message>
+        <source>%1 reads %2: its stars stand in places %3 of the %4.</source>
+        <translation>%1 reads %2: its stars stand in places %3 of the %4.</translation>
+    </message>
+    <message>
+        <source>%1-stars-and-bars</source>
+        <translation>%1-stars-and-bars</translation>
+    </message>
+    <message numerus="yes">
+        <source>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star(s) among %3 places</source>
+        <translation>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star among %3 places</numerusform>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n stars among %3 places</numerusform>
+        </translation>
     </message>
 </context>
 <context>

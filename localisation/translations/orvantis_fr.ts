@@ -3,6 +3,13 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AnagramSource</name>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagramme</numerusform>
+            <numerusform>%1 anagrammes</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or anagram:</source>
         <translation>Position ou anagramme :</translation>
@@ -63,13 +70,6 @@
     <message>
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrammes %1 à %2 sur %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 anagrams</source>
-        <translation>
-            <numerusform>%1 anagramme</numerusform>
-            <numerusform>%1 anagrammes</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -180,6 +180,10 @@
             <numerusform>la première anagramme</numerusform>
             <numerusform>les %n premières anagrammes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rub out the labels</source>
+        <translation>Effacer les étiquettes</translation>
     </message>
 </context>
 <context>
@@ -528,6 +532,13 @@
 </context>
 <context>
     <name>GroupingSource</name>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 groupement</numerusform>
+            <numerusform>%1 groupements</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or grouping:</source>
         <translation>Position ou groupement :</translation>
@@ -578,13 +589,6 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>groupements-%1-%2-%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 groupings</source>
-        <translation>
-            <numerusform>%1 groupement</numerusform>
-            <numerusform>%1 groupements</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -945,6 +949,43 @@
     </message>
 </context>
 <context>
+    <name>LabelledSource</name>
+    <message>
+        <source>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</source>
+        <translation>Les lettres distinguées par des étiquettes, %1 est l&apos;ordre %2 des %3 qui se lisent %4, numéro %5 sur %6.</translation>
+    </message>
+    <message>
+        <source>labelled-anagrams</source>
+        <translation>anagrammes-etiquetes</translation>
+    </message>
+    <message>
+        <source>labelled order %1 of %2</source>
+        <translation>ordre étiqueté %1 sur %2</translation>
+    </message>
+    <message>
+        <source>labelled orders %1–%2 of %3</source>
+        <translation>ordres étiquetés %1 à %2 sur %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labelled order(s) of %1</source>
+        <translation>
+            <numerusform>%n ordre étiqueté de %1</numerusform>
+            <numerusform>%n ordres étiquetés de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
+        <translation>%1! = %2 ordres étiquetés en %3 blocs de %4 = %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n labelled order(s)</source>
+        <translation>
+            <numerusform>le premier ordre étiqueté</numerusform>
+            <numerusform>les %n premiers ordres étiquetés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -1050,16 +1091,20 @@
 </context>
 <context>
     <name>ListingSource</name>
-    <message>
-        <source>list</source>
-        <translation>liste</translation>
-    </message>
     <message numerus="yes">
         <source>%1 entries</source>
         <translation>
             <numerusform>%1 élément</numerusform>
             <numerusform>%1 éléments</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>block %1 of %2: %3</source>
+        <translation>bloc %1 sur %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1072,16 +1117,24 @@
 <context>
     <name>ListingWindow</name>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Counting tree</source>
         <translation>Arbre du dénombrement</translation>
     </message>
     <message>
         <source>-tree</source>
         <translation>-arbre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Why the formula divides</source>
+        <translation>Pourquoi la formule divise</translation>
+    </message>
+    <message>
+        <source>Forget the order</source>
+        <translation>Oublier l&apos;ordre</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1150,60 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Dénombrement</translation>
+    </message>
+</context>
+<context>
+    <name>OrderForgottenSource</name>
+    <message>
+        <source>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</source>
+        <translation>Dans les arrangements groupés par leurs éléments, %1 est l&apos;ordre %2 des %3 ordres de %4, dans le bloc %5 sur %6, numéro %7 sur %8.</translation>
+    </message>
+    <message>
+        <source>%1-by-elements</source>
+        <translation>%1-par-elements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n order(s) of %1</source>
+        <translation>
+            <numerusform>%n ordre de %1</numerusform>
+            <numerusform>%n ordres de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n order(s) each</source>
+        <translation>
+            <numerusform>%1, %n ordre chacun</numerusform>
+            <numerusform>%1, %n ordres chacun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n order(s)</source>
+        <translation>
+            <numerusform>%1 a %n ordre</numerusform>
+            <numerusform>%1 a %n ordres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in blocks of different sizes: %2, %3</source>
+        <translation>%1, en blocs de tailles différentes : %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</source>
+        <translation>%1 arrangements se replient en %2 ensembles de tailles différentes : aucune division unique n&apos;en donne le nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n element(s)</source>
+        <translation>
+            <numerusform>%1 de %n élément</numerusform>
+            <numerusform>%1 de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s)</source>
+        <translation>
+            <numerusform>%n ensemble</numerusform>
+            <numerusform>%n ensembles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1303,39 @@
     <message>
         <source>The largest case it can list is %1.</source>
         <translation>Le plus grand cas qu&apos;elle peut énumérer est %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PascalSplitSource</name>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</source>
+        <translation>Dans le partage selon le dernier élément, %1 est le numéro %2 des %3 qui contiennent %4, numéro %5 sur %6.</translation>
+    </message>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</source>
+        <translation>Dans le partage selon le dernier élément, %1 est le numéro %2 des %3 sans %4, numéro %5 sur %6.</translation>
+    </message>
+    <message>
+        <source>%1-split</source>
+        <translation>%1-partagees</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that hold %1</source>
+        <translation>
+            <numerusform>%n qui contient %1</numerusform>
+            <numerusform>%n qui contiennent %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that leave %1 out</source>
+        <translation>
+            <numerusform>%n sans %1</numerusform>
+            <numerusform>%n sans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; row %2 adds up to 2^%2 = %3 subsets</source>
+        <translation>%1 ; la ligne %2 a pour somme 2^%2 = %3 sous-ensembles</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1497,24 @@
 The settings of this session are not saved.</source>
         <translation>Le fichier de paramètres « %1 » n&apos;est pas remplacé : il contient %2 octets, et un enregistrement de paramètres %3, il peut donc s&apos;agir d&apos;un autre fichier.
 Les paramètres de cette session ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>StarsAndBarsSource</name>
+    <message>
+        <source>%1 reads %2: its stars stand in places %3 of the %4.</source>
+        <translation>%1 se lit %2 : ses étoiles sont aux places %3 des %4.</translation>
+    </message>
+    <message>
+        <source>%1-stars-and-bars</source>
+        <translation>%1-etoiles-et-barres</translation>
+    </message>
+    <message numerus="yes">
+        <source>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star(s) among %3 places</source>
+        <translation>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4 : %n étoile parmi %3 places</numerusform>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4 : %n étoiles parmi %3 places</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,13 @@
 <TS version="2.1" language="it_IT">
 <context>
     <name>AnagramSource</name>
+    <message numerus="yes">
+        <source>%1 anagrams</source>
+        <translation>
+            <numerusform>%1 anagramma</numerusform>
+            <numerusform>%1 anagrammi</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or anagram:</source>
         <translation>Posizione o anagramma:</translation>
@@ -63,13 +70,6 @@
     <message>
         <source>anagrams %1–%2 of %3</source>
         <translation>anagrammi %1–%2 di %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 anagrams</source>
-        <translation>
-            <numerusform>%1 anagramma</numerusform>
-            <numerusform>%1 anagrammi</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -180,6 +180,10 @@
             <numerusform>il primo anagramma</numerusform>
             <numerusform>i primi %n anagrammi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rub out the labels</source>
+        <translation>Cancella le etichette</translation>
     </message>
 </context>
 <context>
@@ -528,6 +532,13 @@
 </context>
 <context>
     <name>GroupingSource</name>
+    <message numerus="yes">
+        <source>%1 groupings</source>
+        <translation>
+            <numerusform>%1 raggruppamento</numerusform>
+            <numerusform>%1 raggruppamenti</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Position or grouping:</source>
         <translation>Posizione o raggruppamento:</translation>
@@ -578,13 +589,6 @@
     <message>
         <source>groupings-%1-%2-%3</source>
         <translation>raggruppamenti-%1-%2-%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 groupings</source>
-        <translation>
-            <numerusform>%1 raggruppamento</numerusform>
-            <numerusform>%1 raggruppamenti</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -945,6 +949,43 @@
     </message>
 </context>
 <context>
+    <name>LabelledSource</name>
+    <message>
+        <source>Told apart by labels, %1 is order %2 of the %3 that read %4, number %5 of %6.</source>
+        <translation>Con le lettere distinte dalle etichette, %1 è l&apos;ordine %2 dei %3 che si leggono %4, numero %5 di %6.</translation>
+    </message>
+    <message>
+        <source>labelled-anagrams</source>
+        <translation>anagrammi-etichettati</translation>
+    </message>
+    <message>
+        <source>labelled order %1 of %2</source>
+        <translation>ordine etichettato %1 di %2</translation>
+    </message>
+    <message>
+        <source>labelled orders %1–%2 of %3</source>
+        <translation>ordini etichettati %1–%2 di %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labelled order(s) of %1</source>
+        <translation>
+            <numerusform>%n ordine etichettato di %1</numerusform>
+            <numerusform>%n ordini etichettati di %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1! = %2 labelled orders in %3 blocks of %4 = %5</source>
+        <translation>%1! = %2 ordini etichettati in %3 blocchi da %4 = %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n labelled order(s)</source>
+        <translation>
+            <numerusform>il primo ordine etichettato</numerusform>
+            <numerusform>i primi %n ordini etichettati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>This computer has no e-mail program set up to write to %1.</source>
@@ -1050,16 +1091,20 @@
 </context>
 <context>
     <name>ListingSource</name>
-    <message>
-        <source>list</source>
-        <translation>elenco</translation>
-    </message>
     <message numerus="yes">
         <source>%1 entries</source>
         <translation>
             <numerusform>%1 voce</numerusform>
             <numerusform>%1 voci</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>elenco</translation>
+    </message>
+    <message>
+        <source>block %1 of %2: %3</source>
+        <translation>blocco %1 di %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1072,16 +1117,24 @@
 <context>
     <name>ListingWindow</name>
     <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
         <source>Counting tree</source>
         <translation>Albero del conteggio</translation>
     </message>
     <message>
         <source>-tree</source>
         <translation>-albero</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Why the formula divides</source>
+        <translation>Perché la formula divide</translation>
+    </message>
+    <message>
+        <source>Forget the order</source>
+        <translation>Dimentica l&apos;ordine</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1150,60 @@
     <message>
         <source>&amp;Counting</source>
         <translation>&amp;Conteggio</translation>
+    </message>
+</context>
+<context>
+    <name>OrderForgottenSource</name>
+    <message>
+        <source>In the arrangements grouped by their elements, %1 is order %2 of the %3 orders of %4, in block %5 of %6, number %7 of %8.</source>
+        <translation>Nelle disposizioni raggruppate per i loro elementi, %1 è l&apos;ordine %2 dei %3 ordini di %4, nel blocco %5 di %6, numero %7 di %8.</translation>
+    </message>
+    <message>
+        <source>%1-by-elements</source>
+        <translation>%1-per-elementi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n order(s) of %1</source>
+        <translation>
+            <numerusform>%n ordine di %1</numerusform>
+            <numerusform>%n ordini di %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n order(s) each</source>
+        <translation>
+            <numerusform>%1, %n ordine ciascuno</numerusform>
+            <numerusform>%1, %n ordini ciascuno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n order(s)</source>
+        <translation>
+            <numerusform>%1 ha %n ordine</numerusform>
+            <numerusform>%1 ha %n ordini</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in blocks of different sizes: %2, %3</source>
+        <translation>%1, in blocchi di grandezze diverse: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 arrangements fold into %2 sets of different sizes: no one division gives their count</source>
+        <translation>%1 disposizioni si riducono a %2 insiemi di grandezze diverse: nessuna divisione sola ne dà il numero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n element(s)</source>
+        <translation>
+            <numerusform>%1 di %n elemento</numerusform>
+            <numerusform>%1 di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s)</source>
+        <translation>
+            <numerusform>%n insieme</numerusform>
+            <numerusform>%n insiemi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1303,39 @@
     <message>
         <source>The largest case it can list is %1.</source>
         <translation>Il caso più grande che può elencare è %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PascalSplitSource</name>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that hold %4, number %5 of %6.</source>
+        <translation>Nella divisione secondo l&apos;ultimo elemento, %1 è il numero %2 delle %3 che contengono %4, numero %5 di %6.</translation>
+    </message>
+    <message>
+        <source>In the split by the last element, %1 is number %2 of the %3 that leave %4 out, number %5 of %6.</source>
+        <translation>Nella divisione secondo l&apos;ultimo elemento, %1 è il numero %2 delle %3 senza %4, numero %5 di %6.</translation>
+    </message>
+    <message>
+        <source>%1-split</source>
+        <translation>%1-divise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that hold %1</source>
+        <translation>
+            <numerusform>%n che contiene %1</numerusform>
+            <numerusform>%n che contengono %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that leave %1 out</source>
+        <translation>
+            <numerusform>%n senza %1</numerusform>
+            <numerusform>%n senza %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; row %2 adds up to 2^%2 = %3 subsets</source>
+        <translation>%1; la riga %2 ha per somma 2^%2 = %3 sottoinsiemi</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1497,24 @@
 The settings of this session are not saved.</source>
         <translation>Il file delle impostazioni &quot;%1&quot; non viene sovrascritto: contiene %2 byte, e un record delle impostazioni %3, quindi potrebbe essere un altro file.
 Le impostazioni di questa sessione non vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>StarsAndBarsSource</name>
+    <message>
+        <source>%1 reads %2: its stars stand in places %3 of the %4.</source>
+        <translation>%1 si legge %2: le sue stelle stanno ai posti %3 dei %4.</translation>
+    </message>
+    <message>
+        <source>%1-stars-and-bars</source>
+        <translation>%1-stelle-e-barre</translation>
+    </message>
+    <message numerus="yes">
+        <source>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n star(s) among %3 places</source>
+        <translation>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n stella fra %3 posti</numerusform>
+            <numerusform>C(%1 + %2 − 1, %2) = C(%3, %2) = %4: %n stelle fra %3 posti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -595,7 +595,8 @@ void TestWholeList::contextMenuOffersTheCommands()
                                   "First page\tCtrl+Home", "Last page\tCtrl+End", "-", "Hide the explanation\tEsc", "-",
                                   "Counting tree\tF7", "-", "&Copy\tCtrl+C", "&Export the whole list...\tCtrl+Shift+S",
                                   "&Save picture...\tCtrl+S", "&Print...\tCtrl+P", "-", "Zoom &in\tCtrl++",
-                                  "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0", "-", "Shapes in the colour marks\t"}));
+                                  "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0", "-", "Why the formula divides\tF8",
+                                  "Forget the order\tShift+F8", "-", "Shapes in the colour marks\t"}));
     QVERIFY(part<QAction>("whereIsIt")->isEnabled());
     QVERIFY(!part<QAction>("previousPage")->isEnabled());
     QVERIFY(!part<QAction>("hideExplanation")->isEnabled());

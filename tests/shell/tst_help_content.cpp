@@ -19,6 +19,10 @@
 #include "anagrams/multiset.h"
 #include "anagrams/multisetinput.h"
 #include "anagrams/multisetranking.h"
+#include "anagrams/labelledsource.h"
+#include "combinatorics/orderforgottensource.h"
+#include "combinatorics/pascalsplitsource.h"
+#include "combinatorics/starsandbarssource.h"
 #include "combinatorics/orderings.h"
 #include "combinatorics/ranking.h"
 #include "combinatorics/typedinput.h"
@@ -420,6 +424,10 @@ private slots:
     void everyFileListsTheGuidesProblems();
     void treeExamplesCountAsTheTreeDoes_data();
     void treeExamplesCountAsTheTreeDoes();
+    void viewExamplesAreTheViewsEntries_data();
+    void viewExamplesAreTheViewsEntries();
+    void everyFileShowsEachView_data();
+    void everyFileShowsEachView();
 
 private:
     void addFileRows();
@@ -1358,4 +1366,95 @@ void TestHelpContent::treeExamplesCountAsTheTreeDoes()
 }
 
 QTEST_MAIN(TestHelpContent)
+// The entries of a view from `first` on, `count` of them, in the view's own
+// characters, apart by blanks.
+QString viewEntries(const ListingSource &view, std::int64_t first, std::int64_t count)
+{
+    QStringList entries;
+    for (std::int64_t position = first; position < first + count; ++position) {
+        QString text;
+        const SymbolString entry = view.entry(position);
+        for (const std::uint8_t symbol : entry.view())
+            text += QString::fromUcs4(&view.alphabet().characters.at(symbol), 1);
+        entries.append(text);
+    }
+    return entries.join(QLatin1Char(' '));
+}
+
+// The example of each view as its markup says it:
+//   data-view-block="ABCF" data-view-kind="0" data-view-n="6": the block of
+//     that set among the arrangements grouped by their elements;
+//   data-view-code="AAC" data-view-n="3": the grouping beside its code;
+//   data-view-labelled="ANNA": the block of the word's labelled letters;
+//   data-view-split-n="4" data-view-split-k="2": the combinations split by
+//     the last element, the two parts apart by " | ".
+QString viewExample(const Marked &example)
+{
+    const QLocale numbers(QLocale::English);
+    if (example.has("data-view-block")) {
+        const QString set = example["data-view-block"];
+        const OrderForgottenSource view(Kind(example["data-view-kind"].toInt()), example["data-view-n"].toInt(),
+                                        int(set.size()), ElementSet::Letters, numbers);
+        const EntryBlock block = view.blockOf(view.readEntry(set.toStdU32String()).position);
+        return viewEntries(view, block.first, block.size);
+    }
+    if (example.has("data-view-code")) {
+        const QString grouping = example["data-view-code"];
+        const StarsAndBarsSource view(example["data-view-n"].toInt(), int(grouping.size()), ElementSet::Letters, numbers);
+        return viewEntries(view, view.readEntry(grouping.toStdU32String()).position, 1);
+    }
+    if (example.has("data-view-labelled")) {
+        const std::u32string word = example["data-view-labelled"].toStdU32String();
+        const LabelledSource view(SetupOf(ReadWord(word)), numbers);
+        const EntryBlock block = view.blockOf(view.readEntry(word).position);
+        return viewEntries(view, block.first, block.size);
+    }
+    const PascalSplitSource view(example["data-view-split-n"].toInt(), example["data-view-split-k"].toInt(),
+                                 ElementSet::Letters, numbers);
+    return viewEntries(view, 1, view.holdingLast()) + QStringLiteral(" | ")
+           + viewEntries(view, view.holdingLast() + 1, view.leavingLastOut());
+}
+
+const QStringList ViewKeys {QStringLiteral("data-view-block"), QStringLiteral("data-view-code"),
+                            QStringLiteral("data-view-labelled"), QStringLiteral("data-view-split-n")};
+
+void TestHelpContent::viewExamplesAreTheViewsEntries_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    for (const HelpFile &file : HelpFiles) {
+        for (const QString &key : ViewKeys) {
+            for (const auto &[page, example] : markedInFile(file.name, key)) {
+                QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(example.attributes.value(key)))
+                    << example.shown().simplified() << viewExample(example);
+            }
+        }
+    }
+}
+
+void TestHelpContent::viewExamplesAreTheViewsEntries()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+void TestHelpContent::everyFileShowsEachView_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    for (const HelpFile &file : HelpFiles) {
+        for (const QString &key : ViewKeys)
+            QTest::addRow("%s: %s", file.name, qPrintable(key)) << QString::fromUtf8(file.name) << key;
+    }
+}
+
+// A block's entries, a code, a labelled word's block and a split in each.
+void TestHelpContent::everyFileShowsEachView()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QVERIFY(!markedInFile(file.toUtf8().constData(), key).isEmpty());
+}
+
 #include "tst_help_content.moc"
