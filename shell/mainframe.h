@@ -7,6 +7,7 @@
 #include "common/imagelist.h"
 #include "commandline.h"
 #include "guide/guidehost.h"
+#include "practice/practicehost.h"
 #include "userpreferences.h"
 
 #include <QCursor>
@@ -30,7 +31,7 @@ class QTimer;
 // The main window. It opens as a small borderless title, plays its title
 // sequence and then becomes the maximised frame that holds the child windows
 // and carries the menus.
-class MainFrame : public QMainWindow, public ChildHost, public GuideHost
+class MainFrame : public QMainWindow, public ChildHost, public GuideHost, public PracticeHost
 {
     Q_OBJECT
 
@@ -58,6 +59,10 @@ public:
     void listGroupings(const Guide::KindCase &listed) override;
     void listAnagramsOfWord(const QString &word) override;
     void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override;
+    // The guide's case handed to the practice window as the student's own
+    // problem. PracticeHost's listings are the guide's, above.
+    void checkAnswerOf(const Guide::KindCase &problem) override;
+    void checkAnswerOfLetters(const QString &word, const std::vector<int> &counts) override;
 
     void applyLanguage();
 
