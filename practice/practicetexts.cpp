@@ -73,13 +73,13 @@ QString PracticeTexts::modelName(Model model)
     case Model::Permutations:
         return tr("permutations n!");
     case Model::PermutationsWithRepetition:
-        return tr("arrangements with repetition of n in n places n^n");
+        return tr("permutations with repetition n^n");
     case Model::SimpleCombinations:
         return tr("combinations C(n, k) = n!/(k!·(n − k)!)");
     case Model::CombinationsWithRepetition:
         return tr("combinations with repetition C(n + k − 1, k)");
     case Model::Anagrams:
-        return tr("permutations with repetition (anagrams) n!/(n₁!·n₂!·…·nᵣ!)");
+        return tr("anagrams, permutations of alike objects n!/(n₁!·n₂!·…·nᵣ!)");
     case Model::IdenticalIntoBoxes:
         return tr("identical objects into boxes C(n + k − 1, k)");
     case Model::DistinctIntoBoxes:

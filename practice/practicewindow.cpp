@@ -323,6 +323,8 @@ void PracticeWindow::changeEvent(QEvent *event)
     ChildForm::changeEvent(event);
 }
 
+// No mnemonics: Alt and a letter open the frame's menus in every language.
+// Tab reaches every control, Enter checks what its field holds.
 void PracticeWindow::retranslate()
 {
     setWindowTitle(tr("Practice"));
@@ -331,37 +333,37 @@ void PracticeWindow::retranslate()
         m_models[std::size_t(model)]->setText(PracticeTexts::modelName(Model(model)));
         m_ownModel->setItemText(model, PracticeTexts::modelName(Model(model)));
     }
-    m_levelLabel->setText(tr("&Level:"));
+    m_levelLabel->setText(tr("Level:"));
     m_level->setItemText(0, tr("Small numbers, lists shown whole"));
     m_level->setItemText(1, tr("Larger numbers"));
-    m_countLabel->setText(tr("E&xercises:"));
-    m_start->setText(tr("&Start"));
-    m_codeLabel->setText(tr("Class c&ode:"));
+    m_countLabel->setText(tr("Exercises:"));
+    m_start->setText(tr("Start"));
+    m_codeLabel->setText(tr("Class code:"));
     m_code->setPlaceholderText(tr("six letters or digits"));
-    m_startFromCode->setText(tr("Start from the co&de"));
+    m_startFromCode->setText(tr("Start from the code"));
     m_ownBox->setTitle(tr("Your own problem"));
-    m_ownModelLabel->setText(tr("&Kind:"));
-    m_ownNLabel->setText(tr("&n:"));
-    m_ownKLabel->setText(tr("&k:"));
-    m_ownWordLabel->setText(tr("&Word or counts:"));
+    m_ownModelLabel->setText(tr("Kind:"));
+    m_ownNLabel->setText(tr("n:"));
+    m_ownKLabel->setText(tr("k:"));
+    m_ownWordLabel->setText(tr("Word or counts:"));
     m_ownWord->setPlaceholderText(tr("BANANA or 3 2 1"));
     m_ownN->setAccessibleName(tr("n"));
     m_ownK->setAccessibleName(tr("k"));
-    m_startOwn->setText(tr("Check an &answer of mine"));
+    m_startOwn->setText(tr("Check an answer of mine"));
     m_exerciseBox->setTitle(tr("Exercise"));
-    m_answerLabel->setText(tr("&Your answer:"));
+    m_answerLabel->setText(tr("Your answer:"));
     m_answer->setPlaceholderText(tr("a number, or an expression such as C(10, 3)"));
-    m_check->setText(tr("&Check"));
-    m_nextStep->setText(tr("&Why? Next step"));
-    m_showMe->setText(tr("Show &me"));
-    m_nextExercise->setText(tr("&Next exercise"));
-    m_typedListLabel->setText(tr("Type the &whole list:"));
+    m_check->setText(tr("Check"));
+    m_nextStep->setText(tr("Why? Next step"));
+    m_showMe->setText(tr("Show me"));
+    m_nextExercise->setText(tr("Next exercise"));
+    m_typedListLabel->setText(tr("Type the whole list:"));
     m_typedList->setPlaceholderText(tr("AB AC BC …"));
-    m_checkList->setText(tr("Check the &list"));
-    m_saveCsv->setText(tr("Save the session as CS&V…"));
-    m_printSheet->setText(tr("&Print the sheet…"));
-    m_saveSheet->setText(tr("Save the sheet as P&DF…"));
-    m_help->setText(tr("&Help"));
+    m_checkList->setText(tr("Check the list"));
+    m_saveCsv->setText(tr("Save the session as CSV…"));
+    m_printSheet->setText(tr("Print the sheet…"));
+    m_saveSheet->setText(tr("Save the sheet as PDF…"));
+    m_help->setText(tr("Help"));
     showExercise();
 }
 
