@@ -387,15 +387,20 @@ void PracticeWindow::updateOwnFields()
     m_ownWord->setEnabled(anagrams);
 }
 
-void PracticeWindow::announce(QLabel *label, const QString &text)
+// A label's accessible name is its text: setting it tells screen readers,
+// which read the label as it appears. A hidden label is emptied after it is
+// hidden, so that nothing is read of it.
+void PracticeWindow::announce(QLabel *label, const QString &text, Repeat repeat)
 {
-    label->setText(text);
-    label->setAccessibleName(text);
-    label->setVisible(!text.isEmpty());
-    if (text.isEmpty())
+    if (repeat == Repeat::OnlyWhenChanged && label->text() == text && label->isVisibleTo(this) == !text.isEmpty())
         return;
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (text.isEmpty())
+        label->hide();
+    else
+        label->show();
+    // The name first: the label then says nothing more of its new text.
+    label->setAccessibleName(text);
+    label->setText(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -515,13 +520,9 @@ void PracticeWindow::showExercise()
     const Exercise *exercise = m_run.current();
     m_answer->clear();
     m_typedList->clear();
-    m_listResult->clear();
-    m_listResult->hide();
     m_smallCase.reset();
-    m_feedback->clear();
-    m_feedback->hide();
-    m_verdict->clear();
-    m_verdict->hide();
+    for (QLabel *said : {m_listResult, m_feedback, m_verdict})
+        announce(said, QString(), Repeat::OnlyWhenChanged);
     if (!exercise) {
         m_progress->setText(m_run.finished() ? QString()
                                              : tr("Start a session, type a class code, or give a problem of your "
@@ -590,13 +591,6 @@ void PracticeWindow::showNextStep()
     if (!m_run.showNextStep())
         return;
     showSteps();
-    const int step = m_run.stepsShown();
-    if (step == 1)
-        announce(m_mendingQuestion, m_mendingQuestion->text());
-    else if (step == 2)
-        announce(m_smallCaseText, m_smallCaseText->text());
-    else
-        announce(m_workedFormula, m_workedFormula->text());
     (m_nextStep->isEnabled() ? static_cast<QWidget *>(m_nextStep) : m_answer)->setFocus();
 }
 
@@ -611,19 +605,16 @@ void PracticeWindow::showSteps()
     m_nextStep->setVisible(wrong);
     m_nextStep->setEnabled(wrong && shown < Practice::FeedbackSteps);
 
-    const QString heading = wrong ? PracticeTexts::verdictHeading(*diagnosis) : QString();
-    m_errorName->setText(heading);
-    m_errorName->setAccessibleName(heading);
-    m_errorName->setVisible(shown >= 1);
-    m_mendingQuestion->setText(wrong ? PracticeTexts::mendingQuestion(*diagnosis, *exercise) : QString());
-    m_mendingQuestion->setVisible(shown >= 1);
+    announce(m_errorName, shown >= 1 ? PracticeTexts::verdictHeading(*diagnosis) : QString(),
+             Repeat::OnlyWhenChanged);
+    announce(m_mendingQuestion, shown >= 1 ? PracticeTexts::mendingQuestion(*diagnosis, *exercise) : QString(),
+             Repeat::OnlyWhenChanged);
 
     if (shown >= 2 && !m_smallCase) {
         const Practice::WrongModel *model = diagnosis->models.empty() ? nullptr : &diagnosis->models.front();
         m_smallCase = Practice::smallCase(*exercise, model);
     }
-    m_smallCaseText->setText(shown >= 2 ? smallCaseText(*m_smallCase) : QString());
-    m_smallCaseText->setVisible(shown >= 2);
+    announce(m_smallCaseText, shown >= 2 ? smallCaseText(*m_smallCase) : QString(), Repeat::OnlyWhenChanged);
     m_showMe->setVisible(shown >= 2);
 
     QString worked;
@@ -633,8 +624,7 @@ void PracticeWindow::showSteps()
             worked += QLatin1Char('\n')
                 + tr("You counted: %1").arg(PracticeTexts::formulaText(diagnosis->models.front().formula, numberLocale()));
     }
-    m_workedFormula->setText(worked);
-    m_workedFormula->setVisible(shown >= 3);
+    announce(m_workedFormula, worked, Repeat::OnlyWhenChanged);
 }
 
 QString PracticeWindow::smallCaseText(const Practice::SmallCase &small) const

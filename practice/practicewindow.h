@@ -83,8 +83,11 @@ private:
     void showSteps();
     void updateOwnFields();
     void updateTeacherCommands();
-    // Sets a label's text and tells screen readers of it.
-    void announce(QLabel *label, const QString &text);
+    // Shows a label with its text and tells screen readers of it; an empty
+    // text hides the label. A verdict is told each time, even when it reads
+    // as the last one did; a step of the feedback only when it changes.
+    enum class Repeat { Always, OnlyWhenChanged };
+    void announce(QLabel *label, const QString &text, Repeat repeat = Repeat::Always);
     QString smallCaseText(const Practice::SmallCase &small) const;
     QString typedListText(const Practice::TypedListCheck &check) const;
     QString groupingText(const std::vector<std::uint8_t> &grouping) const;
