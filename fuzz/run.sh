@@ -6,7 +6,8 @@
 #
 # SECONDS per target (default 600); TARGET is evaluator, languagefile,
 # settingsrecord, jpeg, flag, helpsections, helppage, preferences, typedinput,
-# grouping, arrangement, lettercounts or commandline (default all). Each
+# grouping, arrangement, lettercounts, commandline, practiceanswer or
+# practicelist (default all). Each
 # target grows its corpus in build-fuzz/corpus/TARGET from the committed seeds
 # in fuzz/seeds/TARGET; an input that crashes or breaks a property is saved in
 # build-fuzz/artifacts/.
@@ -17,7 +18,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(evaluator languagefile settingsrecord jpeg flag helpsections helppage \
-    preferences typedinput grouping arrangement lettercounts commandline)
+    preferences typedinput grouping arrangement lettercounts commandline practiceanswer practicelist)
 
 packages=(cmake ninja-build clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg-dev libgmp-dev)
 scripts/install-packages.sh "${packages[@]}"
@@ -43,6 +44,9 @@ maxLength+=([preferences]=1024 [typedinput]=136 [commandline]=512)
 # A grouping: ten setup bytes and 24 characters; an anagram: 14 bytes of
 # word and 32 characters; the guide's field: past 99 letters and numbers.
 maxLength+=([grouping]=34 [arrangement]=46 [lettercounts]=512)
+# An answer: past its cap of 400 characters; a typed list: a few dozen
+# entries.
+maxLength+=([practiceanswer]=512 [practicelist]=256)
 declare -A options=([evaluator]="-dict=fuzz/evaluator.dict")
 
 mkdir -p "$build/artifacts"

@@ -1,15 +1,12 @@
 #include "answerreader.h"
 
+#include "anagrams/multisetinput.h"
+
 #include <algorithm>
 #include <array>
 
 namespace Practice {
 namespace {
-
-bool isBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
-}
 
 bool isDigit(char32_t c)
 {
@@ -113,7 +110,7 @@ private:
 
     void skipBlanks()
     {
-        while (m_position < m_text.size() && isBlank(m_text[m_position]))
+        while (m_position < m_text.size() && IsBlank(m_text[m_position]))
             ++m_position;
     }
 
@@ -402,9 +399,9 @@ Answer readAnswer(std::u32string_view text)
     Answer answer;
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && IsBlank(text[begin]))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && IsBlank(text[end - 1]))
         --end;
     if (begin == end)
         return answer;

@@ -1,5 +1,7 @@
 #include "classcode.h"
 
+#include "anagrams/multisetinput.h"
+
 namespace Practice {
 namespace {
 
@@ -70,11 +72,6 @@ SessionSettings unpacked(std::uint32_t bits)
     return settings;
 }
 
-bool isBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
-}
-
 } // namespace
 
 bool isValid(const SessionSettings &settings)
@@ -95,9 +92,9 @@ std::string classCode(const SessionSettings &settings)
 ReadClassCode readClassCode(std::u32string_view text)
 {
     ReadClassCode read;
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     if (text.empty())
         return read;

@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    const AnswerNode &factor(std::size_t i) const { return m_nodes[m_factors[i]]; }
+    const AnswerNode &factor(std::size_t i) const { return m_nodes[std::size_t(m_factors[i])]; }
 
     bool isNumber(std::size_t i, long value) const
     {

@@ -52,11 +52,13 @@ constexpr std::array<ContextTraits, ContextCount - 1> Contexts {{
 
 constexpr ContextTraits OwnProblemTraits {ContextId::OwnProblem, Model::SimpleCombinations, none, none, none, none};
 
-// Words whose letters read the same in the three languages; the candidates
-// keep those whose wrong models can be told apart.
-constexpr std::array<std::string_view, 8> SmallWords {"ANNA", "OTTO", "MAMMA", "NONNA", "CACAO", "BANANA", "ANANAS", "PAPAYA"};
+// Words written the same in the three languages: names of people and
+// places, and words every language has taken in. The candidates keep those
+// whose wrong models can be told apart.
+constexpr std::array<std::string_view, 10> SmallWords {"KAYAK", "RADAR", "LLAMA", "SALSA", "PIZZA",
+                                                      "BANANA", "ANANAS", "CANCAN", "ALPACA", "SAHARA"};
 constexpr std::array<std::string_view, 8> LargerWords {
-    "MISSISSIPPI", "ABRACADABRA", "CARAMELLA", "CALCOLATRICE", "STATISTICA", "MATEMATICA", "ASSASSINA", "PAPPAGALLO"};
+    "MISSISSIPPI", "ABRACADABRA", "BARBARA", "CINCINNATI", "TENNESSEE", "ALABAMA", "HALLELUJAH", "MASSACHUSETTS"};
 
 bool isModelKind(Model model)
 {

@@ -78,7 +78,7 @@ enum class ContextId {
     DiceTogether,   // k dice (n = 6 faces) thrown together, results without order
     FruitBasket,    // a basket of k fruits from n kinds
     // Anagrams: the word, or the counts.
-    WordLetters,    // the arrangements of the letters of a word
+    WordLetters,    // the arrangements of the letters of a word (contextWords)
     FlagsInARow,    // flags in a row, alike within each colour (counts)
     DigitsOfNumber, // numbers written with given digits, some repeated (counts)
     // Identical objects into distinct boxes: k objects, n boxes.

@@ -1,5 +1,7 @@
 #include "practicerun.h"
 
+#include <QString>
+
 namespace Practice {
 
 void PracticeRun::start(std::vector<Exercise> exercises)
@@ -70,31 +72,27 @@ void PracticeRun::next()
 
 namespace {
 
-std::string csvField(const std::string &field)
+QString csvField(const std::u32string &typed)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
+    const QString field = QString::fromStdU32String(typed);
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\r'))
+        && !field.contains(QLatin1Char('\n')))
         return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
+    return QLatin1Char('"') + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
 
-std::string sessionCsv(const std::vector<AttemptRecord> &records)
+QByteArray sessionCsv(const std::vector<AttemptRecord> &records)
 {
-    std::string csv = "exercise,kind,n,k,answer,verdict,error\r\n";
+    QString csv = QStringLiteral("exercise,kind,n,k,answer,verdict,error\r\n");
     for (const AttemptRecord &record : records) {
-        const std::array<std::string, 7> fields = csvFields(record);
+        const std::array<std::u32string, 7> fields = csvFields(record);
         for (std::size_t i = 0; i < fields.size(); ++i)
-            csv += (i > 0 ? "," : "") + csvField(fields[i]);
-        csv += "\r\n";
+            csv += (i > 0 ? QStringLiteral(",") : QString()) + csvField(fields[i]);
+        csv += QStringLiteral("\r\n");
     }
-    return csv;
+    return csv.toUtf8();
 }
 
 } // namespace Practice

@@ -5,6 +5,8 @@
 #include "exercise.h"
 #include "session.h"
 
+#include <QByteArray>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,7 +82,7 @@ private:
 
 // The session's record as a CSV file: a header line, then one line per
 // answer (exercise, kind, n, k, answer, verdict, error), fields with a
-// comma, a quote or a line break quoted, lines ended by CR LF.
-std::string sessionCsv(const std::vector<AttemptRecord> &records);
+// comma, a quote or a line break quoted, lines ended by CR LF, in UTF-8.
+QByteArray sessionCsv(const std::vector<AttemptRecord> &records);
 
 } // namespace Practice

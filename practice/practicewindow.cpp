@@ -521,6 +521,7 @@ void PracticeWindow::showExercise()
     m_answer->clear();
     m_typedList->clear();
     m_smallCase.reset();
+    m_groupedCase.reset();
     for (QLabel *said : {m_listResult, m_feedback, m_verdict})
         announce(said, QString(), Repeat::OnlyWhenChanged);
     if (!exercise) {
@@ -577,6 +578,7 @@ void PracticeWindow::checkAnswer()
         announce(m_feedback, tr("Try again, or ask why, one step at a time."));
     }
     m_smallCase.reset();
+    m_groupedCase.reset();
     showSteps();
     showSummary();
     updateTeacherCommands();
@@ -611,10 +613,11 @@ void PracticeWindow::showSteps()
              Repeat::OnlyWhenChanged);
 
     if (shown >= 2 && !m_smallCase) {
-        const Practice::WrongModel *model = diagnosis->models.empty() ? nullptr : &diagnosis->models.front();
-        m_smallCase = Practice::smallCase(*exercise, model);
+        m_smallCase = Practice::smallCaseOf(*exercise);
+        if (diagnosis->verdict == Practice::Verdict::WrongModel && !diagnosis->errors.empty())
+            m_groupedCase = Practice::groupedCase(*m_smallCase, diagnosis->errors.front());
     }
-    announce(m_smallCaseText, shown >= 2 ? smallCaseText(*m_smallCase) : QString(), Repeat::OnlyWhenChanged);
+    announce(m_smallCaseText, shown >= 2 ? smallCaseText() : QString(), Repeat::OnlyWhenChanged);
     m_showMe->setVisible(shown >= 2);
 
     QString worked;
@@ -627,48 +630,65 @@ void PracticeWindow::showSteps()
     announce(m_workedFormula, worked, Repeat::OnlyWhenChanged);
 }
 
-QString PracticeWindow::smallCaseText(const Practice::SmallCase &small) const
+// The small case told as an exercise, its count, and its list: beside the
+// groupings the wrong model counts where the error shows in a list, alone
+// otherwise.
+QString PracticeWindow::smallCaseText() const
 {
+    const Exercise &small = *m_smallCase;
     QStringList lines;
-    const QString name = small.kind ? PracticeTexts::modelName(Practice::modelOf(*small.kind))
-                                    : PracticeTexts::modelName(Model::Anagrams);
-    if (small.kind)
-        lines << tr("A small case: %1 with n = %2 and k = %3, %4 in all.")
-                     .arg(name)
-                     .arg(small.n)
-                     .arg(small.k)
-                     .arg(small.rightCount());
-    else
-        lines << tr("A small case: the words made of the letters %1, %2 in all.")
-                     .arg(fromUtf8(small.word))
-                     .arg(small.rightCount());
-    if (!small.compared) {
-        QStringList groupings;
-        for (const Practice::SmallCaseGroup &group : small.groups)
-            groupings << fromUtf8(group.grouping);
-        lines << groupings.join(QLatin1Char(' '));
-        return lines.join(QLatin1Char('\n'));
-    }
+    lines << tr("A small case: %1").arg(PracticeTexts::exerciseText(small));
+    lines << tr("Its count: %1").arg(PracticeTexts::formulaText(small.formula, numberLocale()));
+    if (m_groupedCase)
+        return (lines << groupedText(*m_groupedCase)).join(QLatin1Char('\n'));
+    if (Practice::acceptsTypedList(small))
+        lines << groupingsText(small, Practice::expectedList(small));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// One line for each right grouping, or each group of them, with what the
+// wrong model counted for it; then what it counted that is no grouping of
+// the exercise's kind.
+QString PracticeWindow::groupedText(const Practice::GroupedCase &grouped) const
+{
+    const Exercise &small = grouped.smallCase;
+    auto countedText = [&grouped, &small, this](const std::vector<Practice::TypedGrouping> &counted) {
+        if (grouped.labels.empty())
+            return groupingsText(small, counted);
+        // Alike letters told apart: each label is its letter and its copy.
+        QStringList texts;
+        for (const Practice::TypedGrouping &order : counted) {
+            QString text;
+            for (const std::uint8_t label : order) {
+                const Practice::GroupedCase::Label &told = grouped.labels.at(label);
+                text += groupingText(small, {told.symbol}) + QString::number(told.copy);
+            }
+            texts << text;
+        }
+        return texts.join(QLatin1Char(' '));
+    };
+    QStringList lines;
     lines << tr("Your way of counting finds %n grouping(s); here they are beside the right ones:", "",
-                small.wrongCount());
-    for (const Practice::SmallCaseGroup &group : small.groups) {
-        QStringList counted;
-        for (const std::string &grouping : group.counted)
-            counted << fromUtf8(grouping);
-        const QString grouping = fromUtf8(group.grouping);
-        if (counted.isEmpty())
-            lines << tr("%1: missed").arg(grouping);
-        else if (counted.size() == 1)
-            lines << tr("%1: counted once, as %2").arg(grouping, counted.front());
+                grouped.countedTotal);
+    QStringList notAllowed;
+    for (const Practice::CaseGroup &group : grouped.groups) {
+        const QString right = groupingsText(small, group.right);
+        const QString counted = countedText(group.counted);
+        const int rights = int(group.right.size());
+        const int times = int(group.counted.size());
+        if (rights == 0)
+            notAllowed << counted;
+        else if (times == 0)
+            lines << tr("%1: missed").arg(right);
+        else if (times < rights)
+            lines << tr("%1: %n groupings counted as one, %2", "", rights).arg(right, counted);
+        else if (times == rights)
+            lines << tr("%1: counted once, as %2").arg(right, counted);
         else
-            lines << tr("%1: counted %n times, as %2", "", int(counted.size())).arg(grouping, counted.join(QLatin1Char(' ')));
+            lines << tr("%1: counted %n times, as %2", "", times / rights).arg(right, counted);
     }
-    if (!small.notAllowed.empty()) {
-        QStringList notAllowed;
-        for (const std::string &grouping : small.notAllowed)
-            notAllowed << fromUtf8(grouping);
+    if (!notAllowed.isEmpty())
         lines << tr("Not allowed here, yet counted (%1): %2").arg(notAllowed.size()).arg(notAllowed.join(QLatin1Char(' ')));
-    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -676,10 +696,13 @@ void PracticeWindow::showMe()
 {
     if (!m_smallCase)
         return;
-    if (m_smallCase->kind)
-        m_practiceHost.listGroupings({*m_smallCase->kind, m_smallCase->n, m_smallCase->k});
+    const Exercise &small = *m_smallCase;
+    if (const auto kind = Practice::listingKind(small.model))
+        m_practiceHost.listGroupings({*kind, small.n, small.k});
+    else if (!small.word.empty())
+        m_practiceHost.listAnagramsOfWord(fromUtf8(small.word));
     else
-        m_practiceHost.listAnagramsOfWord(fromUtf8(m_smallCase->word));
+        m_practiceHost.listAnagramsOfCounts(ElementSet::Letters, small.multiplicities);
 }
 
 void PracticeWindow::nextExercise()
@@ -692,22 +715,30 @@ void PracticeWindow::nextExercise()
 // ---------------------------------------------------------------------------
 // The typed list
 
-QString PracticeWindow::groupingText(const std::vector<std::uint8_t> &grouping) const
+QString PracticeWindow::groupingText(const Exercise &exercise, const Practice::TypedGrouping &grouping)
 {
-    const Exercise *exercise = m_run.current();
     QString text;
-    if (exercise && exercise->model == Model::Anagrams && !exercise->word.empty()) {
+    if (exercise.model == Model::Anagrams && !exercise.word.empty()) {
         // The word's distinct letters, in alphabetical order, are its symbols.
-        const std::set<char> letters(exercise->word.begin(), exercise->word.end());
+        const std::set<char> letters(exercise.word.begin(), exercise.word.end());
         const std::vector<char> symbols(letters.begin(), letters.end());
         for (const std::uint8_t symbol : grouping)
             text += QLatin1Char(symbol < symbols.size() ? symbols[symbol] : '?');
         return text;
     }
-    const int first = exercise && exercise->model == Model::Anagrams ? 0 : 1;
+    // Element values 1..n for a kind, symbols 0..r−1 of counted objects.
+    const int first = exercise.model == Model::Anagrams ? 0 : 1;
     for (const std::uint8_t value : grouping)
         text += QLatin1Char(ElementSymbol(ElementSet::Letters, value - first + 1));
     return text;
+}
+
+QString PracticeWindow::groupingsText(const Exercise &exercise, const std::vector<Practice::TypedGrouping> &groupings) const
+{
+    QStringList texts;
+    for (const Practice::TypedGrouping &grouping : groupings)
+        texts << groupingText(exercise, grouping);
+    return texts.join(QLatin1Char(' '));
 }
 
 QString PracticeWindow::typedListText(const Practice::TypedListCheck &check) const
@@ -721,11 +752,9 @@ QString PracticeWindow::typedListText(const Practice::TypedListCheck &check) con
     lines << tr("You typed %1 of the %2 groupings.").arg(check.found).arg(check.expected);
     if (check.complete())
         lines << tr("The list is whole: nothing missing, nothing twice.");
-    auto written = [this](const std::vector<Practice::TypedGrouping> &groupings) {
-        QStringList texts;
-        for (const Practice::TypedGrouping &grouping : groupings)
-            texts << groupingText(grouping);
-        return texts.join(QLatin1Char(' '));
+    const Exercise &exercise = *m_run.current();
+    auto written = [this, &exercise](const std::vector<Practice::TypedGrouping> &groupings) {
+        return groupingsText(exercise, groupings);
     };
     if (!check.missing.empty())
         lines << tr("Missing (%1): %2").arg(check.missing.size()).arg(written(check.missing));
@@ -817,8 +846,7 @@ void PracticeWindow::saveSessionCsv()
         askFileName(tr("Save the session"), tr("CSV file (*.csv)"), QStringLiteral("csv"), name + QStringLiteral(".csv"));
     if (fileName.isEmpty())
         return;
-    const std::string csv = Practice::sessionCsv(m_run.records());
-    if (const std::optional<QString> error = SafeFile::replace(fileName, QByteArrayView(csv.data(), qsizetype(csv.size()))))
+    if (const std::optional<QString> error = SafeFile::replace(fileName, Practice::sessionCsv(m_run.records())))
         tellFailure(tr("The session could not be saved as %1: %2. An earlier file of that name is left as it was.")
                         .arg(QDir::toNativeSeparators(fileName), *error));
 }

@@ -88,9 +88,12 @@ private:
     // as the last one did; a step of the feedback only when it changes.
     enum class Repeat { Always, OnlyWhenChanged };
     void announce(QLabel *label, const QString &text, Repeat repeat = Repeat::Always);
-    QString smallCaseText(const Practice::SmallCase &small) const;
+    QString smallCaseText() const;
+    QString groupedText(const Practice::GroupedCase &grouped) const;
     QString typedListText(const Practice::TypedListCheck &check) const;
-    QString groupingText(const std::vector<std::uint8_t> &grouping) const;
+    // A grouping of an exercise in the letters the listing writes it with.
+    static QString groupingText(const Practice::Exercise &exercise, const Practice::TypedGrouping &grouping);
+    QString groupingsText(const Practice::Exercise &exercise, const std::vector<Practice::TypedGrouping> &groupings) const;
     QLocale numberLocale() const;
     // Asks for a file name with the save dialog; empty when cancelled.
     QString askFileName(const QString &caption, const QString &filter, const QString &suffix,
@@ -99,7 +102,9 @@ private:
 
     PracticeHost &m_practiceHost;
     Practice::PracticeRun m_run;
-    std::optional<Practice::SmallCase> m_smallCase;
+    // The second step's case, made when it is first shown.
+    std::optional<Practice::Exercise> m_smallCase;
+    std::optional<Practice::GroupedCase> m_groupedCase;
 
     PictureCommands *m_commands = nullptr;
     QFont m_baseFont;

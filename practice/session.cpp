@@ -48,27 +48,9 @@ std::string countsText(const std::vector<int> &counts)
     return text;
 }
 
-std::string utf8(std::u32string_view text)
+std::u32string widened(std::string_view ascii)
 {
-    std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += char(c);
-        } else if (c < 0x800) {
-            bytes += char(0xC0 | (c >> 6));
-            bytes += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += char(0xE0 | (c >> 12));
-            bytes += char(0x80 | ((c >> 6) & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        } else if (c < 0x110000) {
-            bytes += char(0xF0 | (c >> 18));
-            bytes += char(0x80 | ((c >> 12) & 0x3F));
-            bytes += char(0x80 | ((c >> 6) & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
+    return {ascii.begin(), ascii.end()};
 }
 
 bool sameExercise(const Exercise &a, const Exercise &b)
@@ -167,7 +149,7 @@ AttemptRecord recordAttempt(int exerciseNumber, const Exercise &exercise, std::u
     record.k = exercise.k;
     if (exercise.model == Model::Anagrams)
         record.letters = exercise.word.empty() ? countsText(exercise.multiplicities) : exercise.word;
-    record.answer = utf8(typed);
+    record.answer = typed;
     record.verdict = diagnosis.verdict;
     record.errors = diagnosis.errors;
     return record;
@@ -193,7 +175,7 @@ std::string_view modelKey(Model model)
     return Keys[std::size_t(model)];
 }
 
-std::array<std::string, 7> csvFields(const AttemptRecord &record)
+std::array<std::u32string, 7> csvFields(const AttemptRecord &record)
 {
     std::string kind(modelKey(record.model));
     if (!record.letters.empty())
@@ -201,8 +183,13 @@ std::array<std::string, 7> csvFields(const AttemptRecord &record)
     std::string errors;
     for (const ErrorId error : record.errors)
         errors += (errors.empty() ? "" : "+") + std::string(errorKey(error));
-    return {std::to_string(record.exercise), kind,         std::to_string(record.n), std::to_string(record.k),
-            record.answer,                   std::string(verdictKey(record.verdict)), errors};
+    return {widened(std::to_string(record.exercise)),
+            widened(kind),
+            widened(std::to_string(record.n)),
+            widened(std::to_string(record.k)),
+            record.answer,
+            widened(verdictKey(record.verdict)),
+            widened(errors)};
 }
 
 SessionSummary summarise(const std::vector<AttemptRecord> &records)

@@ -22,7 +22,8 @@ std::vector<Exercise> candidateExercises(ContextId context, Level level);
 // The session of valid settings. The models chosen take turns in a random
 // order drawn once for each round, so each comes about as often; each
 // exercise draws a context of its model and then one of that context's
-// candidates, all with SessionRandom seeded from the code's 30 bits.
+// candidates (again, up to 8 times, while it is already in the session),
+// all with SessionRandom seeded from the code's 30 bits.
 // The same settings give the same exercises, in the same order, everywhere.
 std::vector<Exercise> generateSession(const SessionSettings &settings);
 
@@ -36,8 +37,8 @@ struct AttemptRecord
     int k = 0;
     // The anagrams: the word, or the counts as "3 2 1".
     std::string letters;
-    // The answer as typed, in UTF-8.
-    std::string answer;
+    // The answer as typed.
+    std::u32string answer;
     Verdict verdict = Verdict::NotRecognised;
     std::vector<ErrorId> errors;
 };
@@ -56,9 +57,10 @@ std::string_view modelKey(Model model);
 
 // The CSV's fields of a record, in the order exercise, kind, n, k, answer,
 // verdict, error: kind by modelKey (with the word or counts after a blank
-// for the anagrams), the errors by errorKey apart by "+". The window may
-// put translated words in their place; it quotes the fields.
-std::array<std::string, 7> csvFields(const AttemptRecord &record);
+// for the anagrams), the answer as typed, the errors by errorKey apart by
+// "+". The window may put translated words in their place; it quotes the
+// fields.
+std::array<std::u32string, 7> csvFields(const AttemptRecord &record);
 
 // How many answers of a session each error explained, in the order of
 // ErrorId, and how many were right, wrong in arithmetic or not recognised.

@@ -1,210 +1,293 @@
 #include "smallcase.h"
 
+#include "combinatorics/generation.h"
 #include "combinatorics/kinds.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdlib>
 #include <map>
+#include <numeric>
 
 namespace Practice {
-
 namespace {
 
-using Sequence = std::vector<int>;
+// At most this many copies of a letter in a small case of the anagrams, and
+// at most this many letters when the alike letters are labelled (6! orders).
+constexpr int MaxSmallCopies = 2;
+constexpr int MaxLabelledLetters = 6;
 
-// What a kind of grouping allows: the traits of the kinds, read apart from
-// the generation so that the two can be checked against each other.
-struct Rules
+bool classIsN(Model model)
 {
-    bool ordered;
-    bool repeats;
-};
-
-Rules rulesOf(Kind kind)
-{
-    return {TraitsOf(kind).ordered, TraitsOf(kind).repeats};
+    const std::optional<Kind> kind = listingKind(model);
+    return kind && TraitsOf(*kind).classIsN;
 }
 
-bool hasRepeat(const Sequence &sequence)
+bool fitsSmallCase(const std::optional<Exercise> &exercise)
 {
-    Sequence sorted = sequence;
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    return exercise && acceptsTypedList(*exercise) && exercise->count >= 2;
 }
 
-// The grouping of a kind that a sequence of elements stands for, or none
-// when the kind has no such grouping.
-std::optional<Sequence> groupingOf(const Sequence &sequence, Rules rules)
+Exercise smallKindCase(const Exercise &exercise)
 {
-    if (!rules.repeats && hasRepeat(sequence))
+    const bool ownClassMatters = !classIsN(exercise.model);
+    if (fitsSmallCase(exercise) && (exercise.k >= 2 || !ownClassMatters))
+        return exercise;
+    std::optional<Exercise> best;
+    int bestScore = 0;
+    for (int n = 1; n <= MaxElements; ++n) {
+        for (int k = ownClassMatters ? 1 : n; k <= (ownClassMatters ? MaxClass : n); ++k) {
+            std::optional<Exercise> candidate = makeExercise(exercise.model, n, k, exercise.context);
+            if (!fitsSmallCase(candidate))
+                continue;
+            // Order does not show in a class of 1.
+            const int score = std::abs(exercise.n - n) + std::abs(exercise.k - k) + (k < 2 && ownClassMatters ? 100 : 0);
+            if (!best || score < bestScore) {
+                best = std::move(candidate);
+                bestScore = score;
+            }
+        }
+    }
+    return best ? *best : exercise;
+}
+
+mpz_class anagramCount(const std::vector<int> &counts)
+{
+    Formula formula {FormulaShape::FactorialQuotient, {std::accumulate(counts.begin(), counts.end(), 0)}};
+    formula.numbers.insert(formula.numbers.end(), counts.begin(), counts.end());
+    return evaluate(formula);
+}
+
+Exercise smallAnagramCase(const Exercise &exercise)
+{
+    if (acceptsTypedList(exercise) && exercise.n <= MaxLabelledLetters)
+        return exercise;
+    // The letters in the order the word first has them, each at most
+    // MaxSmallCopies times, as long as the count stays small.
+    std::vector<int> kept;
+    for (const int count : exercise.multiplicities) {
+        int copies = std::min(count, MaxSmallCopies);
+        kept.push_back(copies);
+        while (copies > 1 && anagramCount(kept) > MaxTypedListCount)
+            kept.back() = --copies;
+        if (anagramCount(kept) > MaxTypedListCount) {
+            kept.pop_back();
+            break;
+        }
+    }
+    if (std::accumulate(kept.begin(), kept.end(), 0) < 2)
+        return exercise;
+    if (exercise.word.empty())
+        return makeCountsExercise(kept, exercise.context).value_or(exercise);
+    // The word's own letters, the first copies of each letter kept.
+    std::string firstLetters;
+    std::vector<int> taken(kept.size(), 0);
+    std::string word;
+    for (const char letter : exercise.word) {
+        std::size_t index = firstLetters.find(letter);
+        if (index == std::string::npos) {
+            index = firstLetters.size();
+            firstLetters += letter;
+        }
+        if (index < kept.size() && taken[index] < kept[index]) {
+            ++taken[index];
+            word += letter;
+        }
+    }
+    return makeWordExercise(word, exercise.context).value_or(exercise);
+}
+
+// The kind whose list a wrong model counts in place of the model's own.
+std::optional<Kind> countedKindOf(Model model, ErrorId error)
+{
+    using K = Kind;
+    struct Row
+    {
+        Model model;
+        std::optional<K> order;
+        std::optional<K> repetition;
+        std::optional<K> both;
+        std::optional<K> alike;
+    };
+    static const Row Rows[] {
+        {Model::SimpleArrangements, K::SimpleCombinations, K::ArrangementsWithRepetition, K::CombinationsWithRepetition, {}},
+        {Model::ArrangementsWithRepetition, K::CombinationsWithRepetition, K::SimpleArrangements, K::SimpleCombinations, {}},
+        {Model::Permutations, K::SimpleCombinations, K::PermutationsWithRepetition, K::CombinationsWithRepetition, {}},
+        {Model::PermutationsWithRepetition, K::CombinationsWithRepetition, K::Permutations, K::SimpleCombinations, {}},
+        {Model::SimpleCombinations, K::SimpleArrangements, K::CombinationsWithRepetition, K::ArrangementsWithRepetition, {}},
+        {Model::CombinationsWithRepetition, K::ArrangementsWithRepetition, K::SimpleCombinations, K::SimpleArrangements, {}},
+        // The objects ordered among themselves is no list of the boxes.
+        {Model::IdenticalIntoBoxes, {}, K::SimpleCombinations, K::SimpleArrangements, K::ArrangementsWithRepetition},
+        {Model::DistinctIntoBoxes, K::CombinationsWithRepetition, K::SimpleArrangements, K::SimpleCombinations, {}},
+    };
+    for (const Row &row : Rows) {
+        if (row.model != model)
+            continue;
+        switch (error) {
+        case ErrorId::Order:
+            return row.order;
+        case ErrorId::Repetition:
+            return row.repetition;
+        case ErrorId::OrderAndRepetition:
+            return row.both;
+        case ErrorId::Alike:
+            return row.alike;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The groupings of a kind as element values, or none past the limit.
+std::optional<std::vector<TypedGrouping>> kindList(Kind kind, int n, int k)
+{
+    std::vector<TypedGrouping> list;
+    if (!TraitsOf(kind).repeats && k > n)
+        return list;
+    GenerationSetup setup;
+    setup.kind = kind;
+    setup.elements = ElementSet::Numbers;
+    setup.n = n;
+    setup.k = TraitsOf(kind).classIsN ? n : k;
+    setup.maxEntries = MaxGroupedCount;
+    ArrangementGenerator generator(setup);
+    while (const Grouping *grouping = generator.next()) {
+        TypedGrouping values;
+        for (const char symbol : grouping->text())
+            values.push_back(std::uint8_t(symbol - '0'));
+        list.push_back(std::move(values));
+    }
+    if (generator.listingFull())
         return std::nullopt;
-    Sequence grouping = sequence;
-    if (!rules.ordered)
-        std::sort(grouping.begin(), grouping.end());
+    return list;
+}
+
+// Groups the two lists by what each grouping stands for.
+template<typename RightKey, typename CountedKey>
+std::vector<CaseGroup> grouped(const std::vector<TypedGrouping> &right, RightKey rightKey,
+                               const std::vector<TypedGrouping> &counted, CountedKey countedKey)
+{
+    std::map<TypedGrouping, CaseGroup> groups;
+    for (const TypedGrouping &grouping : right)
+        groups[rightKey(grouping)].right.push_back(grouping);
+    for (const TypedGrouping &grouping : counted)
+        groups[countedKey(grouping)].counted.push_back(grouping);
+    std::vector<CaseGroup> ordered;
+    for (auto &[groupKey, group] : groups) {
+        group.key = groupKey;
+        ordered.push_back(std::move(group));
+    }
+    return ordered;
+}
+
+TypedGrouping itself(const TypedGrouping &grouping)
+{
     return grouping;
 }
 
-// Every grouping of a kind of n elements in class k, in the listing's
-// order: the sequences in lexicographic order, each kept when it is its
-// kind's own way of writing its grouping.
-std::vector<Sequence> groupings(Rules rules, int n, int k)
+TypedGrouping elements(TypedGrouping grouping)
 {
-    std::vector<Sequence> kept;
-    Sequence sequence(std::size_t(k), 1);
-    while (true) {
-        if (const auto grouping = groupingOf(sequence, rules); grouping && *grouping == sequence)
-            kept.push_back(sequence);
-        int position = k - 1;
-        while (position >= 0 && sequence[std::size_t(position)] == n)
-            sequence[std::size_t(position--)] = 1;
-        if (position < 0)
-            return kept;
-        ++sequence[std::size_t(position)];
-    }
+    std::sort(grouping.begin(), grouping.end());
+    return grouping;
 }
 
-std::string lettersOf(const Sequence &sequence)
+// Each letter of the small case labelled with its copy: the word's letters
+// in its order, or each counted symbol's copies in turn. The symbols are
+// those of the right list: a word's distinct letters in alphabetical order.
+std::vector<GroupedCase::Label> labelsOf(const Exercise &smallCase)
 {
-    std::string letters;
-    for (const int element : sequence)
-        letters += char('A' + element - 1);
-    return letters;
+    std::vector<GroupedCase::Label> labels;
+    if (smallCase.word.empty()) {
+        for (std::size_t symbol = 0; symbol < smallCase.multiplicities.size(); ++symbol)
+            for (int copy = 1; copy <= smallCase.multiplicities[symbol]; ++copy)
+                labels.push_back({std::uint8_t(symbol), std::uint8_t(copy)});
+        return labels;
+    }
+    std::string alphabet = smallCase.word;
+    std::sort(alphabet.begin(), alphabet.end());
+    alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
+    std::map<char, int> copies;
+    for (const char letter : smallCase.word)
+        labels.push_back({std::uint8_t(alphabet.find(letter)), std::uint8_t(++copies[letter])});
+    return labels;
 }
 
-// The kind whose count is the wrong model's formula with the exercise's own
-// numbers in it, when there is one: the wrong reasoning then counts
-// groupings of the same elements and places, which can be set side by side.
-std::optional<Kind> comparableKind(const Exercise &exercise, const Formula &formula)
+std::optional<GroupedCase> anagramGroups(const Exercise &smallCase, ErrorId error)
 {
-    const Kind right = *listingKind(exercise.model);
-    const int n = exercise.n;
-    const int k = TraitsOf(right).classIsN ? n : exercise.k;
-    const std::vector<int> &numbers = formula.numbers;
-    if (formula.shape == FormulaShape::Factorial)
-        return numbers == std::vector<int> {n} && k == n ? std::optional(Kind::Permutations) : std::nullopt;
-    if (numbers != std::vector<int> {n, k})
-        return std::nullopt;
-    switch (formula.shape) {
-    case FormulaShape::Falling: return Kind::SimpleArrangements;
-    case FormulaShape::Power: return Kind::ArrangementsWithRepetition;
-    case FormulaShape::Binomial: return Kind::SimpleCombinations;
-    case FormulaShape::Multiset: return Kind::CombinationsWithRepetition;
-    default: return std::nullopt;
-    }
-}
-
-// The right groupings, each with the wrong groupings that stand for it.
-void compare(SmallCase &small, const std::vector<Sequence> &rightList,
-             const std::vector<Sequence> &wrongList, const std::vector<std::string> &wrongTexts,
-             const std::function<std::optional<Sequence>(const Sequence &)> &asRight)
-{
-    std::map<Sequence, std::vector<std::string>> counted;
-    for (std::size_t i = 0; i < wrongList.size(); ++i) {
-        if (const auto grouping = asRight(wrongList[i]))
-            counted[*grouping].push_back(wrongTexts[i]);
-        else
-            small.notAllowed.push_back(wrongTexts[i]);
-    }
-    for (const Sequence &grouping : rightList)
-        small.groups.push_back({lettersOf(grouping), counted[grouping]});
-    small.compared = true;
-}
-
-SmallCase kindCase(const Exercise &exercise, const WrongModel *wrong)
-{
-    SmallCase small;
-    const Kind right = *listingKind(exercise.model);
-    const Rules rules = rulesOf(right);
-    small.kind = right;
-    // Three elements when the class is n (6 to 27 groupings), otherwise four
-    // elements in class 2 (6 to 16).
-    small.n = TraitsOf(right).classIsN ? 3 : 4;
-    small.k = TraitsOf(right).classIsN ? 3 : 2;
-    const std::vector<Sequence> rightList = groupings(rules, small.n, small.k);
-    const std::optional<Kind> wrongKind = wrong ? comparableKind(exercise, wrong->formula) : std::nullopt;
-    if (!wrongKind || *wrongKind == right) {
-        for (const Sequence &grouping : rightList)
-            small.groups.push_back({lettersOf(grouping), {lettersOf(grouping)}});
-        return small;
-    }
-    const std::vector<Sequence> wrongList = groupings(rulesOf(*wrongKind), small.n, small.k);
-    std::vector<std::string> wrongTexts;
-    for (const Sequence &grouping : wrongList)
-        wrongTexts.push_back(lettersOf(grouping));
-    compare(small, rightList, wrongList, wrongTexts,
-            [rules](const Sequence &sequence) { return groupingOf(sequence, rules); });
-    return small;
-}
-
-// The anagrams of AAB: three words. Taken with its two A told apart, the
-// six orders of A1, A2 and B; taken with repeats, every word of three
-// letters A and B.
-SmallCase anagramCase(const WrongModel *wrong)
-{
-    SmallCase small;
-    small.word = "AAB";
-    const Sequence letters {1, 1, 2};
-    auto isAnagram = [&letters](const Sequence &sequence) {
-        Sequence sorted = sequence;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted == letters;
-    };
-    std::vector<Sequence> rightList;
-    for (const Sequence &sequence : groupings({true, true}, 2, 3)) {
-        if (isAnagram(sequence))
-            rightList.push_back(sequence);
-    }
-    const ErrorId error = wrong ? wrong->error : ErrorId::NoModel;
+    GroupedCase result;
+    result.smallCase = smallCase;
+    const std::vector<TypedGrouping> right = expectedList(smallCase);
+    const int letters = smallCase.n;
+    const int symbols = smallCase.k;
+    std::vector<TypedGrouping> counted;
     if (error == ErrorId::Alike) {
-        // Elements 1 and 2 are A1 and A2, element 3 is B.
-        const std::vector<Sequence> wrongList = groupings({true, false}, 3, 3);
-        std::vector<std::string> wrongTexts;
-        for (const Sequence &sequence : wrongList) {
-            std::string text;
-            for (const int element : sequence)
-                text += element == 3 ? std::string("B") : "A" + std::to_string(element);
-            wrongTexts.push_back(text);
+        if (letters > MaxLabelledLetters)
+            return std::nullopt;
+        result.labels = labelsOf(smallCase);
+        TypedGrouping order(std::size_t(letters), 0);
+        std::iota(order.begin(), order.end(), std::uint8_t(0));
+        do
+            counted.push_back(order);
+        while (std::next_permutation(order.begin(), order.end()));
+        const auto spelled = [&](const TypedGrouping &order) {
+            TypedGrouping word;
+            for (const std::uint8_t label : order)
+                word.push_back(result.labels[label].symbol);
+            return word;
+        };
+        result.groups = grouped(right, itself, counted, spelled);
+    } else if (error == ErrorId::Repetition) {
+        // Every word of the letters, a letter as often as one likes.
+        if (evaluate({FormulaShape::Power, {symbols, letters}}) > MaxGroupedCount)
+            return std::nullopt;
+        TypedGrouping word(std::size_t(letters), 0);
+        for (;;) {
+            counted.push_back(word);
+            int place = letters - 1;
+            while (place >= 0 && word[std::size_t(place)] == symbols - 1)
+                word[std::size_t(place--)] = 0;
+            if (place < 0)
+                break;
+            ++word[std::size_t(place)];
         }
-        small.labelled = true;
-        compare(small, rightList, wrongList, wrongTexts, [](const Sequence &sequence) {
-            Sequence word;
-            for (const int element : sequence)
-                word.push_back(element == 3 ? 2 : 1);
-            return std::optional(word);
-        });
-        return small;
+        result.groups = grouped(right, itself, counted, itself);
+    } else {
+        return std::nullopt;
     }
-    if (error == ErrorId::Repetition) {
-        const std::vector<Sequence> wrongList = groupings({true, true}, 2, 3);
-        std::vector<std::string> wrongTexts;
-        for (const Sequence &sequence : wrongList)
-            wrongTexts.push_back(lettersOf(sequence));
-        compare(small, rightList, wrongList, wrongTexts,
-                [&isAnagram](const Sequence &sequence) {
-                    return isAnagram(sequence) ? std::optional(sequence) : std::nullopt;
-                });
-        return small;
-    }
-    for (const Sequence &sequence : rightList)
-        small.groups.push_back({lettersOf(sequence), {lettersOf(sequence)}});
-    return small;
+    result.countedTotal = int(counted.size());
+    return result;
 }
 
 } // namespace
 
-int SmallCase::wrongCount() const
-{
-    int count = int(notAllowed.size());
-    for (const SmallCaseGroup &group : groups)
-        count += int(group.counted.size());
-    return count;
-}
-
-SmallCase smallCase(const Exercise &exercise, const WrongModel *wrong)
+Exercise smallCaseOf(const Exercise &exercise)
 {
     if (exercise.model == Model::Anagrams)
-        return anagramCase(wrong);
-    return kindCase(exercise, wrong);
+        return smallAnagramCase(exercise);
+    return smallKindCase(exercise);
+}
+
+std::optional<GroupedCase> groupedCase(const Exercise &smallCase, ErrorId error)
+{
+    if (!acceptsTypedList(smallCase))
+        return std::nullopt;
+    if (smallCase.model == Model::Anagrams)
+        return anagramGroups(smallCase, error);
+    const std::optional<Kind> kind = countedKindOf(smallCase.model, error);
+    if (!kind)
+        return std::nullopt;
+    const std::optional<std::vector<TypedGrouping>> counted = kindList(*kind, smallCase.n, smallCase.k);
+    if (!counted)
+        return std::nullopt;
+    GroupedCase result;
+    result.smallCase = smallCase;
+    result.countedKind = kind;
+    result.countedClass = TraitsOf(*kind).classIsN ? smallCase.n : smallCase.k;
+    result.countedTotal = int(counted->size());
+    const bool orderCounts = TraitsOf(*listingKind(smallCase.model)).ordered && TraitsOf(*kind).ordered;
+    const std::vector<TypedGrouping> right = expectedList(smallCase);
+    result.groups = orderCounts ? grouped(right, itself, *counted, itself) : grouped(right, elements, *counted, elements);
+    return result;
 }
 
 } // namespace Practice

@@ -1816,14 +1816,6 @@
         <source>You counted: %1</source>
         <translation>You counted: %1</translation>
     </message>
-    <message>
-        <source>A small case: %1 with n = %2 and k = %3, %4 in all.</source>
-        <translation>A small case: %1 with n = %2 and k = %3, %4 in all.</translation>
-    </message>
-    <message>
-        <source>A small case: the words made of the letters %1, %2 in all.</source>
-        <translation>A small case: the words made of the letters %1, %2 in all.</translation>
-    </message>
     <message numerus="yes">
         <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
         <translation>
@@ -1912,6 +1904,21 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>A small case: %1</source>
+        <translation>A small case: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Its count: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n grouping counted as one, %2</numerusform>
+            <numerusform>%1: %n groupings counted as one, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1816,14 +1816,6 @@
         <source>You counted: %1</source>
         <translation>Tu as compté : %1</translation>
     </message>
-    <message>
-        <source>A small case: %1 with n = %2 and k = %3, %4 in all.</source>
-        <translation>Un petit cas : %1 avec n = %2 et k = %3, %4 en tout.</translation>
-    </message>
-    <message>
-        <source>A small case: the words made of the letters %1, %2 in all.</source>
-        <translation>Un petit cas : les mots faits des lettres %1, %2 en tout.</translation>
-    </message>
     <message numerus="yes">
         <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
         <translation>
@@ -1912,6 +1904,21 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un petit cas : %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Son dénombrement : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1 : %n groupement compté comme un seul, %2</numerusform>
+            <numerusform>%1 : %n groupements comptés comme un seul, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1816,14 +1816,6 @@
         <source>You counted: %1</source>
         <translation>Hai contato: %1</translation>
     </message>
-    <message>
-        <source>A small case: %1 with n = %2 and k = %3, %4 in all.</source>
-        <translation>Un caso piccolo: %1 con n = %2 e k = %3, %4 in tutto.</translation>
-    </message>
-    <message>
-        <source>A small case: the words made of the letters %1, %2 in all.</source>
-        <translation>Un caso piccolo: le parole fatte con le lettere %1, %2 in tutto.</translation>
-    </message>
     <message numerus="yes">
         <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
         <translation>
@@ -1912,6 +1904,21 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un caso piccolo: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Il suo conteggio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n raggruppamento contato come uno, %2</numerusform>
+            <numerusform>%1: %n raggruppamenti contati come uno solo, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

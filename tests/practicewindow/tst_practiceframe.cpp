@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -147,17 +148,19 @@ void TestPracticeFrame::guideHandsItsCaseOver()
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("verdict"))->text(), verdict);
 }
 
-// Show me on the second step lists the small case, pairs of four letters,
-// in the combinatorics window.
+// Show me on the second step lists the small case in the combinatorics
+// window: a committee of 2 from 5, small enough to be its own.
 void TestPracticeFrame::showMeListsTheSmallCase()
 {
     PracticeWindow *window = m_frame->openWindow<PracticeWindow>();
     QVERIFY(window);
     auto *kinds = window->findChild<QComboBox *>(QStringLiteral("ownModel"));
     kinds->setCurrentIndex(4);
+    window->findChild<QSpinBox *>(QStringLiteral("ownN"))->setValue(5);
+    window->findChild<QSpinBox *>(QStringLiteral("ownK"))->setValue(2);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("startOwnProblem")), Qt::LeftButton);
     auto *answer = window->findChild<QLineEdit *>(QStringLiteral("answer"));
-    QTest::keyClicks(answer, QStringLiteral("720"));
+    QTest::keyClicks(answer, QStringLiteral("20"));
     QTest::keyClick(answer, Qt::Key_Return);
     auto *next = window->findChild<QPushButton *>(QStringLiteral("nextStep"));
     QTest::mouseClick(next, Qt::LeftButton);
@@ -167,7 +170,7 @@ void TestPracticeFrame::showMeListsTheSmallCase()
     QVERIFY(groupings);
     QVERIFY(listingEnded());
     QCOMPARE(groupings->findChild<QComboBox *>(QStringLiteral("tipo"))->currentIndex(), 4);
-    QCOMPARE(groupings->findChild<QLineEdit *>(QStringLiteral("elementi"))->text(), QStringLiteral("4"));
+    QCOMPARE(groupings->findChild<QLineEdit *>(QStringLiteral("elementi"))->text(), QStringLiteral("5"));
     QCOMPARE(groupings->findChild<QLineEdit *>(QStringLiteral("classe"))->text(), QStringLiteral("2"));
 }
 

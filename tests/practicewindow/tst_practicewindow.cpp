@@ -31,6 +31,13 @@ public:
 
     void listGroupings(const Guide::KindCase &listed) override { groupingListings.append(listed); }
     void listAnagramsOfWord(const QString &word) override { wordListings.append(word); }
+    void listAnagramsOfCounts(ElementSet, const std::vector<int> &counts) override
+    {
+        QStringList numbers;
+        for (const int count : counts)
+            numbers << QString::number(count);
+        wordListings.append(numbers.join(QLatin1Char(' ')));
+    }
 
     QList<Guide::KindCase> groupingListings;
     QStringList wordListings;
@@ -252,43 +259,54 @@ void TestPracticeWindow::wrongAnswerIsExplainedInThreeSteps()
     QVERIFY(part("answer")->hasFocus());
 }
 
-// Committee of 2 from 4 counted as ordered: every pair twice; Show me lists
-// the small case in the combinatorics window.
+// A committee of 2 from 5 counted as ordered, 5·4 = 20: every committee
+// twice. The exercise is small enough to be its own small case; Show me
+// lists it in the combinatorics window.
 void TestPracticeWindow::smallCaseShowsWhatWasCountedTwiceAndShowMeListsIt()
 {
-    ownProblem(SimpleCombinations, 10, 3);
-    answer(QStringLiteral("720"));
+    ownProblem(SimpleCombinations, 5, 2);
+    answer(QStringLiteral("20"));
     click("nextStep");
     click("nextStep");
     QCOMPARE(text("smallCase"),
-             QStringLiteral("A small case: combinations C(n, k) = n!/(k!·(n − k)!) with n = 4 and k = 2, 6 in all.\n"
-                            "Your way of counting finds 12 groupings; here they are beside the right ones:\n"
+             QStringLiteral("A small case: Your problem: combinations C(n, k) = n!/(k!·(n − k)!), with n = 5 and k = 2.\n"
+                            "Its count: C(5, 2) = 5!/(2!·3!) = 10\n"
+                            "Your way of counting finds 20 groupings; here they are beside the right ones:\n"
                             "AB: counted 2 times, as AB BA\n"
                             "AC: counted 2 times, as AC CA\n"
                             "AD: counted 2 times, as AD DA\n"
+                            "AE: counted 2 times, as AE EA\n"
                             "BC: counted 2 times, as BC CB\n"
                             "BD: counted 2 times, as BD DB\n"
-                            "CD: counted 2 times, as CD DC"));
+                            "BE: counted 2 times, as BE EB\n"
+                            "CD: counted 2 times, as CD DC\n"
+                            "CE: counted 2 times, as CE EC\n"
+                            "DE: counted 2 times, as DE ED"));
     click("showMe");
-    QCOMPARE(m_host->groupingListings, (QList<Guide::KindCase> {{Kind::SimpleCombinations, 4, 2}}));
+    QCOMPARE(m_host->groupingListings, (QList<Guide::KindCase> {{Kind::SimpleCombinations, 5, 2}}));
 }
 
-// BANANA counted as 6!: the alike letters told apart, each word of AAB
-// counted twice; Show me lists AAB's anagrams.
+// AABB counted as 4!: its alike letters told apart, A1 A2 B1 B2, each word
+// counted 2!·2! = 4 times; Show me lists the word's anagrams.
 void TestPracticeWindow::alikeLettersAreShownToldApart()
 {
-    ownWord(QStringLiteral("BANANA"));
-    answer(QStringLiteral("720"));
+    ownWord(QStringLiteral("AABB"));
+    answer(QStringLiteral("24"));
+    QVERIFY(text("verdict").startsWith(QStringLiteral("24 is not the count")));
     click("nextStep");
+    QCOMPARE(text("errorName"), QStringLiteral("Alike objects taken as different"));
     click("nextStep");
-    QCOMPARE(text("smallCase"), QStringLiteral("A small case: the words made of the letters AAB, 3 in all.\n"
-                                               "Your way of counting finds 6 groupings; here they are beside the "
-                                               "right ones:\n"
-                                               "AAB: counted 2 times, as A1A2B A2A1B\n"
-                                               "ABA: counted 2 times, as A1BA2 A2BA1\n"
-                                               "BAA: counted 2 times, as BA1A2 BA2A1"));
+    const QStringList lines = text("smallCase").split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(2),
+             (QStringList {"Your way of counting finds 24 groupings; here they are beside the right ones:",
+                           "AABB: counted 4 times, as A1A2B1B2 A1A2B2B1 A2A1B1B2 A2A1B2B1",
+                           "ABAB: counted 4 times, as A1B1A2B2 A1B2A2B1 A2B1A1B2 A2B2A1B1",
+                           "ABBA: counted 4 times, as A1B1B2A2 A1B2B1A2 A2B1B2A1 A2B2B1A1",
+                           "BAAB: counted 4 times, as B1A1A2B2 B1A2A1B2 B2A1A2B1 B2A2A1B1",
+                           "BABA: counted 4 times, as B1A1B2A2 B1A2B2A1 B2A1B1A2 B2A2B1A1",
+                           "BBAA: counted 4 times, as B1B2A1A2 B1B2A2A1 B2B1A1A2 B2B1A2A1"}));
     click("showMe");
-    QCOMPARE(m_host->wordListings, QStringList {"AAB"});
+    QCOMPARE(m_host->wordListings, QStringList {"AABB"});
 }
 
 void TestPracticeWindow::rightAnswer_data()
