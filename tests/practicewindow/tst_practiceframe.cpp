@@ -16,19 +16,6 @@
 
 #include <memory>
 
-namespace {
-
-GuideWindow *shownGuide()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *guide = qobject_cast<GuideWindow *>(window); guide && guide->isVisible())
-            return guide;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 // The practice in the frame: its command and key, the guide's handover and
 // Show me into the listing windows.
 class TestPracticeFrame : public QObject
@@ -127,8 +114,7 @@ void TestPracticeFrame::guideHandsItsCaseOver()
     QFETCH(QString, exercise);
     QFETCH(QString, wrong);
     QFETCH(QString, verdict);
-    m_frame->openWindow<GuideWindow>();
-    GuideWindow *guide = shownGuide();
+    GuideWindow *guide = m_frame->openWindow<GuideWindow>();
     QVERIFY(guide);
     auto *problems = guide->findChild<QComboBox *>(QStringLiteral("problems"));
     problems->setCurrentIndex(problem);

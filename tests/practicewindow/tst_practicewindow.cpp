@@ -43,18 +43,8 @@ public:
     QStringList wordListings;
 };
 
-// The kinds in the window's kind list, in its order.
-enum ModelRow {
-    SimpleArrangements,
-    ArrangementsWithRepetition,
-    Permutations,
-    PermutationsWithRepetition,
-    SimpleCombinations,
-    CombinationsWithRepetition,
-    Anagrams,
-    IdenticalIntoBoxes,
-    DistinctIntoBoxes,
-};
+// The window's kind list has the models in their order.
+using Practice::Model;
 
 // What screen readers are told: the object and the text it reads as.
 QStringList announcements;
@@ -114,7 +104,7 @@ private:
     void open(std::uint8_t language = Language::English);
     // Chooses the kind, n and k (or the word) as the user does, by keys, and
     // presses the button.
-    void ownProblem(ModelRow model, int n, int k);
+    void ownProblem(Model model, int n, int k);
     void ownWord(const QString &word);
     void answer(const QString &typed);
     void click(const char *button);
@@ -142,7 +132,7 @@ void TestPracticeWindow::open(std::uint8_t language)
     m_window = std::make_unique<ShownWindow<PracticeWindow>>(language, *m_host, *m_host);
 }
 
-void TestPracticeWindow::ownProblem(ModelRow model, int n, int k)
+void TestPracticeWindow::ownProblem(Model model, int n, int k)
 {
     auto *kinds = part<QComboBox>("ownModel");
     kinds->setFocus();
@@ -164,7 +154,7 @@ void TestPracticeWindow::ownWord(const QString &word)
     auto *kinds = part<QComboBox>("ownModel");
     kinds->setFocus();
     QTest::keyClick(kinds, Qt::Key_Home);
-    for (int row = 0; row < int(Anagrams); ++row)
+    for (int row = 0; row < int(Model::Anagrams); ++row)
         QTest::keyClick(kinds, Qt::Key_Down);
     auto *field = part<QLineEdit>("ownWord");
     field->setFocus();
@@ -202,19 +192,19 @@ void TestPracticeWindow::wrongAnswerIsExplainedInThreeSteps_data()
     QTest::addColumn<QString>("counted");
     // The worked wrong answers: each off by its error's factor.
     QTest::newRow("committee of 3 from 10, 720: order")
-        << int(SimpleCombinations) << 10 << 3 << QString() << "720" << "Error of order"
+        << int(Model::SimpleCombinations) << 10 << 3 << QString() << "720" << "Error of order"
         << "C(10, 3) = 10!/(3!·7!) = 120" << "D(10, 3) = 10·9·8 = 720";
     QTest::newRow("4-digit PIN with repeats, 5040: repetition")
-        << int(ArrangementsWithRepetition) << 10 << 4 << QString() << "5040" << "Error of repetition"
+        << int(Model::ArrangementsWithRepetition) << 10 << 4 << QString() << "5040" << "Error of repetition"
         << "10^4 = 10,000" << "D(10, 4) = 10·9·8·7 = 5,040";
-    QTest::newRow("BANANA, 720: alike") << int(Anagrams) << 0 << 0 << "BANANA" << "720"
+    QTest::newRow("BANANA, 720: alike") << int(Model::Anagrams) << 0 << 0 << "BANANA" << "720"
                                          << "Alike objects taken as different" << "6!/(1!·3!·2!) = 60"
                                          << "6! = 720";
     QTest::newRow("3 scoops of 5 flavours with repeats, 10: repetition")
-        << int(CombinationsWithRepetition) << 5 << 3 << QString() << "10" << "Error of repetition"
+        << int(Model::CombinationsWithRepetition) << 5 << 3 << QString() << "10" << "Error of repetition"
         << "C(5 + 3 − 1, 3) = C(7, 3) = 7!/(3!·4!) = 35" << "C(5, 3) = 5!/(3!·2!) = 10";
     QTest::newRow("4 letters into 3 mailboxes, 64: swapped")
-        << int(DistinctIntoBoxes) << 3 << 4 << QString() << "64" << "n and k swapped" << "3^4 = 81" << "4^3 = 64";
+        << int(Model::DistinctIntoBoxes) << 3 << 4 << QString() << "64" << "n and k swapped" << "3^4 = 81" << "4^3 = 64";
 }
 
 // After a wrong answer nothing but the verdict shows; each press of the
@@ -231,7 +221,7 @@ void TestPracticeWindow::wrongAnswerIsExplainedInThreeSteps()
     QFETCH(QString, count);
     QFETCH(QString, counted);
     if (word.isEmpty())
-        ownProblem(ModelRow(model), n, k);
+        ownProblem(Model(model), n, k);
     else
         ownWord(word);
     answer(wrong);
@@ -264,7 +254,7 @@ void TestPracticeWindow::wrongAnswerIsExplainedInThreeSteps()
 // lists it in the combinatorics window.
 void TestPracticeWindow::smallCaseShowsWhatWasCountedTwiceAndShowMeListsIt()
 {
-    ownProblem(SimpleCombinations, 5, 2);
+    ownProblem(Model::SimpleCombinations, 5, 2);
     answer(QStringLiteral("20"));
     click("nextStep");
     click("nextStep");
@@ -316,14 +306,14 @@ void TestPracticeWindow::rightAnswer_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("plain number") << int(SimpleCombinations) << 10 << 3 << "120" << "Right! 120 is the count.";
-    QTest::newRow("with the English separator") << int(ArrangementsWithRepetition) << 10 << 4 << "10,000"
+    QTest::newRow("plain number") << int(Model::SimpleCombinations) << 10 << 3 << "120" << "Right! 120 is the count.";
+    QTest::newRow("with the English separator") << int(Model::ArrangementsWithRepetition) << 10 << 4 << "10,000"
                                                 << "Right! 10,000 is the count.";
-    QTest::newRow("with blanks") << int(ArrangementsWithRepetition) << 10 << 4 << "10 000"
+    QTest::newRow("with blanks") << int(Model::ArrangementsWithRepetition) << 10 << 4 << "10 000"
                                  << "Right! 10,000 is the count.";
-    QTest::newRow("an expression") << int(SimpleCombinations) << 10 << 3 << "10·9·8/3!"
+    QTest::newRow("an expression") << int(Model::SimpleCombinations) << 10 << 3 << "10·9·8/3!"
                                    << "Right! 120 is the count.";
-    QTest::newRow("C(n, k)") << int(SimpleCombinations) << 10 << 3 << "C(10, 3)" << "Right! 120 is the count.";
+    QTest::newRow("C(n, k)") << int(Model::SimpleCombinations) << 10 << 3 << "C(10, 3)" << "Right! 120 is the count.";
 }
 
 void TestPracticeWindow::rightAnswer()
@@ -333,7 +323,7 @@ void TestPracticeWindow::rightAnswer()
     QFETCH(int, k);
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
-    ownProblem(ModelRow(model), n, k);
+    ownProblem(Model(model), n, k);
     answer(typed);
     QCOMPARE(text("verdict"), verdict);
     QVERIFY(!part("nextStep")->isVisible());
@@ -358,7 +348,7 @@ void TestPracticeWindow::refusedAnswerCostsNoAttempt()
 {
     QFETCH(QString, typed);
     QFETCH(QString, reason);
-    ownProblem(SimpleCombinations, 10, 3);
+    ownProblem(Model::SimpleCombinations, 10, 3);
     answer(typed);
     QCOMPARE(text("verdict"), QStringLiteral("Not an answer"));
     QVERIFY2(text("feedback").startsWith(reason), qPrintable(text("feedback")));
@@ -424,7 +414,7 @@ void TestPracticeWindow::wrongClassCodeIsRefused()
 // beyond the set.
 void TestPracticeWindow::typedListTellsMissingTwiceAndInvalid()
 {
-    ownProblem(SimpleCombinations, 4, 2);
+    ownProblem(Model::SimpleCombinations, 4, 2);
     auto *list = part<QLineEdit>("typedList");
     QVERIFY(list->isVisible());
     list->setFocus();
@@ -447,12 +437,12 @@ void TestPracticeWindow::typedListTellsMissingTwiceAndInvalid()
 void TestPracticeWindow::ownProblemOutsideTheLimitsIsRefused()
 {
     // No simple combinations of 12 in class 3 of 2 elements.
-    ownProblem(SimpleCombinations, 2, 3);
+    ownProblem(Model::SimpleCombinations, 2, 3);
     QVERIFY(!window()->run().started());
     QVERIFY(text("feedback").startsWith(QStringLiteral("These numbers make no problem of this kind")));
     ownWord(QStringLiteral("A1"));
     QVERIFY(!window()->run().started());
-    ownProblem(SimpleCombinations, 10, 3);
+    ownProblem(Model::SimpleCombinations, 10, 3);
     QCOMPARE(text("exerciseText"),
              QStringLiteral("Your problem: combinations C(n, k) = n!/(k!·(n − k)!), with n = 10 and k = 3."));
     QVERIFY(part("answer")->hasFocus());
@@ -462,7 +452,7 @@ void TestPracticeWindow::ownProblemOutsideTheLimitsIsRefused()
 // one the dialog confirmed.
 void TestPracticeWindow::sessionIsSavedAsCsv()
 {
-    ownProblem(SimpleCombinations, 10, 3);
+    ownProblem(Model::SimpleCombinations, 10, 3);
     answer(QStringLiteral("720"));
     answer(QStringLiteral("3,5"));
     answer(QStringLiteral("C(10, 3)"));
@@ -545,7 +535,7 @@ void TestPracticeWindow::sheetThatCannotBeWrittenKeepsNoPartAndSaysWhy()
 // platform lacks: the test runs again under an AT-SPI bus (CMakeLists.txt).
 void TestPracticeWindow::verdictAndFeedbackAreAnnounced()
 {
-    ownProblem(SimpleCombinations, 10, 3);
+    ownProblem(Model::SimpleCombinations, 10, 3);
     if (!QAccessible::isActive())
         QSKIP("no accessibility bridge on this platform");
     announcements.clear();
@@ -584,7 +574,7 @@ void TestPracticeWindow::textsFollowTheLanguage()
     QFETCH(QString, heading);
     QFETCH(QString, verdict);
     open(std::uint8_t(language));
-    ownProblem(SimpleCombinations, 10, 3);
+    ownProblem(Model::SimpleCombinations, 10, 3);
     QCOMPARE(text("exerciseText"), exercise);
     answer(QStringLiteral("720"));
     QCOMPARE(text("verdict"), verdict);
