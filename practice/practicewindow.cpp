@@ -62,6 +62,10 @@ QLabel *boldLabel(QWidget *parent, const char *name)
     return label;
 }
 
+// The groupings the wrong model counts for one right grouping, written out
+// at most this many.
+constexpr std::size_t MaxCountedShown = 6;
+
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -652,9 +656,13 @@ QString PracticeWindow::smallCaseText() const
 QString PracticeWindow::groupedText(const Practice::GroupedCase &grouped) const
 {
     const Exercise &small = grouped.smallCase;
-    auto countedText = [&grouped, &small, this](const std::vector<Practice::TypedGrouping> &counted) {
+    auto countedText = [&grouped, &small, this](std::vector<Practice::TypedGrouping> counted) {
+        // The first few say enough; a line of 24 orders would hide the rest.
+        const bool cut = counted.size() > MaxCountedShown;
+        counted.resize(std::min(counted.size(), MaxCountedShown));
+        const QString more = cut ? QStringLiteral(" \u2026") : QString();
         if (grouped.labels.empty())
-            return groupingsText(small, counted);
+            return groupingsText(small, counted) + more;
         // Alike letters told apart: each label is its letter and its copy.
         QStringList texts;
         for (const Practice::TypedGrouping &order : counted) {
@@ -665,7 +673,7 @@ QString PracticeWindow::groupedText(const Practice::GroupedCase &grouped) const
             }
             texts << text;
         }
-        return texts.join(QLatin1Char(' '));
+        return texts.join(QLatin1Char(' ')) + more;
     };
     QStringList lines;
     lines << tr("Your way of counting finds %n grouping(s); here they are beside the right ones:", "",

@@ -76,6 +76,7 @@ private slots:
     void wrongAnswerIsExplainedInThreeSteps();
     void smallCaseShowsWhatWasCountedTwiceAndShowMeListsIt();
     void alikeLettersAreShownToldApart();
+    void manyOrdersOfOneGroupingAreCut();
     void rightAnswer_data();
     void rightAnswer();
     void refusedAnswerCostsNoAttempt_data();
@@ -297,6 +298,20 @@ void TestPracticeWindow::alikeLettersAreShownToldApart()
                            "BBAA: counted 4 times, as B1B2A1A2 B1B2A2A1 B2B1A1A2 B2B1A2A1"}));
     click("showMe");
     QCOMPARE(m_host->wordListings, QStringList {"AABB"});
+}
+
+// A committee of 4 from 6 counted as ordered: each committee 4! = 24 times;
+// the first six orders say it, the rest would hide the next lines.
+void TestPracticeWindow::manyOrdersOfOneGroupingAreCut()
+{
+    ownProblem(Model::SimpleCombinations, 6, 4);
+    answer(QStringLiteral("360"));
+    click("nextStep");
+    click("nextStep");
+    const QStringList lines = text("smallCase").split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3 + 15);
+    QCOMPARE(lines.at(3), QStringLiteral("ABCD: counted 24 times, as ABCD ABDC ACBD ACDB ADBC ADCB …"));
+    QCOMPARE(lines.last(), QStringLiteral("CDEF: counted 24 times, as CDEF CDFE CEDF CEFD CFDE CFED …"));
 }
 
 void TestPracticeWindow::rightAnswer_data()
