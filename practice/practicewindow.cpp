@@ -6,6 +6,7 @@
 #include "common/plaintext.h"
 #include "common/safefile.h"
 #include "common/translations.h"
+#include "practicefeedback.h"
 #include "practicehost.h"
 #include "practicesheet.h"
 #include "practicetexts.h"
@@ -36,7 +37,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 
 using Practice::ErrorId;
 using Practice::Exercise;
@@ -61,10 +61,6 @@ QLabel *boldLabel(QWidget *parent, const char *name)
     label->setFont(bold);
     return label;
 }
-
-// The groupings the wrong model counts for one right grouping, written out
-// at most this many.
-constexpr std::size_t MaxCountedShown = 6;
 
 QString fromUtf8(const std::string &text)
 {
@@ -621,7 +617,9 @@ void PracticeWindow::showSteps()
         if (diagnosis->verdict == Practice::Verdict::WrongModel && !diagnosis->errors.empty())
             m_groupedCase = Practice::groupedCase(*m_smallCase, diagnosis->errors.front());
     }
-    announce(m_smallCaseText, shown >= 2 ? smallCaseText() : QString(), Repeat::OnlyWhenChanged);
+    announce(m_smallCaseText,
+             shown >= 2 ? PracticeFeedback::smallCase(*m_smallCase, m_groupedCase, numberLocale()) : QString(),
+             Repeat::OnlyWhenChanged);
     m_showMe->setVisible(shown >= 2);
 
     QString worked;
@@ -632,72 +630,6 @@ void PracticeWindow::showSteps()
                 + tr("You counted: %1").arg(PracticeTexts::formulaText(diagnosis->models.front().formula, numberLocale()));
     }
     announce(m_workedFormula, worked, Repeat::OnlyWhenChanged);
-}
-
-// The small case told as an exercise, its count, and its list: beside the
-// groupings the wrong model counts where the error shows in a list, alone
-// otherwise.
-QString PracticeWindow::smallCaseText() const
-{
-    const Exercise &small = *m_smallCase;
-    QStringList lines;
-    lines << tr("A small case: %1").arg(PracticeTexts::exerciseText(small));
-    lines << tr("Its count: %1").arg(PracticeTexts::formulaText(small.formula, numberLocale()));
-    if (m_groupedCase)
-        return (lines << groupedText(*m_groupedCase)).join(QLatin1Char('\n'));
-    if (Practice::acceptsTypedList(small))
-        lines << groupingsText(small, Practice::expectedList(small));
-    return lines.join(QLatin1Char('\n'));
-}
-
-// One line for each right grouping, or each group of them, with what the
-// wrong model counted for it; then what it counted that is no grouping of
-// the exercise's kind.
-QString PracticeWindow::groupedText(const Practice::GroupedCase &grouped) const
-{
-    const Exercise &small = grouped.smallCase;
-    auto countedText = [&grouped, &small, this](std::vector<Practice::TypedGrouping> counted) {
-        // The first few say enough; a line of 24 orders would hide the rest.
-        const bool cut = counted.size() > MaxCountedShown;
-        counted.resize(std::min(counted.size(), MaxCountedShown));
-        const QString more = cut ? QStringLiteral(" \u2026") : QString();
-        if (grouped.labels.empty())
-            return groupingsText(small, counted) + more;
-        // Alike letters told apart: each label is its letter and its copy.
-        QStringList texts;
-        for (const Practice::TypedGrouping &order : counted) {
-            QString text;
-            for (const std::uint8_t label : order) {
-                const Practice::GroupedCase::Label &told = grouped.labels.at(label);
-                text += groupingText(small, {told.symbol}) + QString::number(told.copy);
-            }
-            texts << text;
-        }
-        return texts.join(QLatin1Char(' ')) + more;
-    };
-    QStringList lines;
-    lines << tr("Your way of counting finds %n grouping(s); here they are beside the right ones:", "",
-                grouped.countedTotal);
-    QStringList notAllowed;
-    for (const Practice::CaseGroup &group : grouped.groups) {
-        const QString right = groupingsText(small, group.right);
-        const QString counted = countedText(group.counted);
-        const int rights = int(group.right.size());
-        const int times = int(group.counted.size());
-        if (rights == 0)
-            notAllowed << counted;
-        else if (times == 0)
-            lines << tr("%1: missed").arg(right);
-        else if (times < rights)
-            lines << tr("%1: %n groupings counted as one, %2", "", rights).arg(right, counted);
-        else if (times == rights)
-            lines << tr("%1: counted once, as %2").arg(right, counted);
-        else
-            lines << tr("%1: counted %n times, as %2", "", times / rights).arg(right, counted);
-    }
-    if (!notAllowed.isEmpty())
-        lines << tr("Not allowed here, yet counted (%1): %2").arg(notAllowed.size()).arg(notAllowed.join(QLatin1Char(' ')));
-    return lines.join(QLatin1Char('\n'));
 }
 
 void PracticeWindow::showMe()
@@ -723,61 +655,6 @@ void PracticeWindow::nextExercise()
 // ---------------------------------------------------------------------------
 // The typed list
 
-QString PracticeWindow::groupingText(const Exercise &exercise, const Practice::TypedGrouping &grouping)
-{
-    QString text;
-    if (exercise.model == Model::Anagrams && !exercise.word.empty()) {
-        // The word's distinct letters, in alphabetical order, are its symbols.
-        const std::set<char> letters(exercise.word.begin(), exercise.word.end());
-        const std::vector<char> symbols(letters.begin(), letters.end());
-        for (const std::uint8_t symbol : grouping)
-            text += QLatin1Char(symbol < symbols.size() ? symbols[symbol] : '?');
-        return text;
-    }
-    // Element values 1..n for a kind, symbols 0..r−1 of counted objects.
-    const int first = exercise.model == Model::Anagrams ? 0 : 1;
-    for (const std::uint8_t value : grouping)
-        text += QLatin1Char(ElementSymbol(ElementSet::Letters, value - first + 1));
-    return text;
-}
-
-QString PracticeWindow::groupingsText(const Exercise &exercise, const std::vector<Practice::TypedGrouping> &groupings) const
-{
-    QStringList texts;
-    for (const Practice::TypedGrouping &grouping : groupings)
-        texts << groupingText(exercise, grouping);
-    return texts.join(QLatin1Char(' '));
-}
-
-QString PracticeWindow::typedListText(const Practice::TypedListCheck &check) const
-{
-    using Practice::TypedListCheck;
-    if (check.fault == TypedListCheck::Fault::Empty)
-        return tr("Type the groupings apart by spaces or commas.");
-    if (check.fault == TypedListCheck::Fault::TooLong)
-        return tr("The list is too long to check.");
-    QStringList lines;
-    lines << tr("You typed %1 of the %2 groupings.").arg(check.found).arg(check.expected);
-    if (check.complete())
-        lines << tr("The list is whole: nothing missing, nothing twice.");
-    const Exercise &exercise = *m_run.current();
-    auto written = [this, &exercise](const std::vector<Practice::TypedGrouping> &groupings) {
-        return groupingsText(exercise, groupings);
-    };
-    if (!check.missing.empty())
-        lines << tr("Missing (%1): %2").arg(check.missing.size()).arg(written(check.missing));
-    if (!check.duplicates.empty())
-        lines << tr("Typed twice (%1): %2").arg(check.duplicates.size()).arg(written(check.duplicates));
-    if (!check.invalid.empty()) {
-        QStringList invalid;
-        for (const Practice::InvalidEntry &entry : check.invalid)
-            invalid << QStringLiteral("%1 (%2)").arg(QString::fromStdU32String(entry.text),
-                                                     PracticeTexts::entryFault(entry.fault));
-        lines << tr("Not groupings of this kind (%1): %2").arg(check.invalid.size()).arg(invalid.join(QStringLiteral(", ")));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 void PracticeWindow::checkTypedList()
 {
     const Exercise *exercise = m_run.current();
@@ -786,7 +663,7 @@ void PracticeWindow::checkTypedList()
     const auto check = Practice::checkTypedList(*exercise, m_typedList->text().toStdU32String(), {});
     if (!check)
         return;
-    announce(m_listResult, typedListText(*check));
+    announce(m_listResult, PracticeFeedback::typedList(*exercise, *check));
 }
 
 // ---------------------------------------------------------------------------
@@ -795,23 +672,10 @@ void PracticeWindow::checkTypedList()
 void PracticeWindow::showSummary()
 {
     if (m_run.isOwnProblem() || !m_run.finished()) {
-        m_summary->clear();
-        m_summary->hide();
+        announce(m_summary, QString(), Repeat::OnlyWhenChanged);
         return;
     }
-    const Practice::SessionSummary summary = Practice::summarise(m_run.records());
-    QStringList lines;
-    lines << tr("The session is over: %n exercise(s).", "", int(m_run.exercises().size()));
-    lines << tr("Right answers: %1").arg(summary.right);
-    for (int error = 0; error < Practice::ErrorCount; ++error) {
-        if (const int count = summary.byError[std::size_t(error)])
-            lines << QStringLiteral("%1: %2").arg(PracticeTexts::errorName(ErrorId(error))).arg(count);
-    }
-    if (summary.wrongArithmetic)
-        lines << QStringLiteral("%1: %2").arg(PracticeTexts::wrongArithmeticName()).arg(summary.wrongArithmetic);
-    if (summary.notRecognised)
-        lines << QStringLiteral("%1: %2").arg(PracticeTexts::notRecognisedName()).arg(summary.notRecognised);
-    announce(m_summary, lines.join(QLatin1Char('\n')));
+    announce(m_summary, PracticeFeedback::summary(int(m_run.exercises().size()), Practice::summarise(m_run.records())));
 }
 
 void PracticeWindow::updateTeacherCommands()

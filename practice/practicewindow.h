@@ -88,12 +88,6 @@ private:
     // as the last one did; a step of the feedback only when it changes.
     enum class Repeat { Always, OnlyWhenChanged };
     void announce(QLabel *label, const QString &text, Repeat repeat = Repeat::Always);
-    QString smallCaseText() const;
-    QString groupedText(const Practice::GroupedCase &grouped) const;
-    QString typedListText(const Practice::TypedListCheck &check) const;
-    // A grouping of an exercise in the letters the listing writes it with.
-    static QString groupingText(const Practice::Exercise &exercise, const Practice::TypedGrouping &grouping);
-    QString groupingsText(const Practice::Exercise &exercise, const std::vector<Practice::TypedGrouping> &groupings) const;
     QLocale numberLocale() const;
     // Asks for a file name with the save dialog; empty when cancelled.
     QString askFileName(const QString &caption, const QString &filter, const QString &suffix,

@@ -1216,6 +1216,89 @@
     </message>
 </context>
 <context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>A small case: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Its count: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Your way of counting finds %n grouping; here it is beside the right ones:</numerusform>
+            <numerusform>Your way of counting finds %n groupings; here they are beside the right ones:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: missed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n grouping counted as one, %2</numerusform>
+            <numerusform>%1: %n groupings counted as one, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1: counted once, as %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1: counted %n time, as %2</numerusform>
+            <numerusform>%1: counted %n times, as %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Not allowed here, yet counted (%1): %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Type the groupings apart by spaces or commas.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>The list is too long to check.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>You typed %1 of the %2 groupings.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>The list is whole: nothing missing, nothing twice.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Missing (%1): %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Typed twice (%1): %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Not groupings of this kind (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>The session is over: %n exercise.</numerusform>
+            <numerusform>The session is over: %n exercises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Right answers: %1</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSheet</name>
     <message>
         <source>Name: ______________________   Class code: %1</source>
@@ -1816,71 +1899,6 @@
         <source>You counted: %1</source>
         <translation>You counted: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
-        <translation>
-            <numerusform>Your way of counting finds %n grouping; here it is beside the right ones:</numerusform>
-            <numerusform>Your way of counting finds %n groupings; here they are beside the right ones:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: missed</source>
-        <translation>%1: missed</translation>
-    </message>
-    <message>
-        <source>%1: counted once, as %2</source>
-        <translation>%1: counted once, as %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: counted %n times, as %2</source>
-        <translation>
-            <numerusform>%1: counted %n time, as %2</numerusform>
-            <numerusform>%1: counted %n times, as %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not allowed here, yet counted (%1): %2</source>
-        <translation>Not allowed here, yet counted (%1): %2</translation>
-    </message>
-    <message>
-        <source>Type the groupings apart by spaces or commas.</source>
-        <translation>Type the groupings apart by spaces or commas.</translation>
-    </message>
-    <message>
-        <source>The list is too long to check.</source>
-        <translation>The list is too long to check.</translation>
-    </message>
-    <message>
-        <source>You typed %1 of the %2 groupings.</source>
-        <translation>You typed %1 of the %2 groupings.</translation>
-    </message>
-    <message>
-        <source>The list is whole: nothing missing, nothing twice.</source>
-        <translation>The list is whole: nothing missing, nothing twice.</translation>
-    </message>
-    <message>
-        <source>Missing (%1): %2</source>
-        <translation>Missing (%1): %2</translation>
-    </message>
-    <message>
-        <source>Typed twice (%1): %2</source>
-        <translation>Typed twice (%1): %2</translation>
-    </message>
-    <message>
-        <source>Not groupings of this kind (%1): %2</source>
-        <translation>Not groupings of this kind (%1): %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>The session is over: %n exercise(s).</source>
-        <translation>
-            <numerusform>The session is over: %n exercise.</numerusform>
-            <numerusform>The session is over: %n exercises.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Right answers: %1</source>
-        <translation>Right answers: %1</translation>
-    </message>
     <message>
         <source>own problem</source>
         <translation>own problem</translation>
@@ -1904,21 +1922,6 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>A small case: %1</source>
-        <translation>A small case: %1</translation>
-    </message>
-    <message>
-        <source>Its count: %1</source>
-        <translation>Its count: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n groupings counted as one, %2</source>
-        <translation>
-            <numerusform>%1: %n grouping counted as one, %2</numerusform>
-            <numerusform>%1: %n groupings counted as one, %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1216,6 +1216,89 @@
     </message>
 </context>
 <context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un petit cas : %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Son dénombrement : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Ta façon de compter trouve %n groupement ; le voici à côté des bons :</numerusform>
+            <numerusform>Ta façon de compter trouve %n groupements ; les voici à côté des bons :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1 : oublié</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1 : %n groupement compté comme un seul, %2</numerusform>
+            <numerusform>%1 : %n groupements comptés comme un seul, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1 : compté une fois, comme %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1 : compté %n fois, comme %2</numerusform>
+            <numerusform>%1 : compté %n fois, comme %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Pas permis ici, et pourtant comptés (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Écris les groupements séparés par des espaces ou des virgules.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>La liste est trop longue pour être vérifiée.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>Tu as écrit %1 des %2 groupements.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>La liste est complète : rien ne manque, rien n&apos;est deux fois.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Manquent (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Écrits deux fois (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Pas des groupements de ce type (%1) : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>La série est finie : %n exercice.</numerusform>
+            <numerusform>La série est finie : %n exercices.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Réponses justes : %1</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSheet</name>
     <message>
         <source>Name: ______________________   Class code: %1</source>
@@ -1816,71 +1899,6 @@
         <source>You counted: %1</source>
         <translation>Tu as compté : %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
-        <translation>
-            <numerusform>Ta façon de compter trouve %n groupement ; le voici à côté des bons :</numerusform>
-            <numerusform>Ta façon de compter trouve %n groupements ; les voici à côté des bons :</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: missed</source>
-        <translation>%1 : oublié</translation>
-    </message>
-    <message>
-        <source>%1: counted once, as %2</source>
-        <translation>%1 : compté une fois, comme %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: counted %n times, as %2</source>
-        <translation>
-            <numerusform>%1 : compté %n fois, comme %2</numerusform>
-            <numerusform>%1 : compté %n fois, comme %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not allowed here, yet counted (%1): %2</source>
-        <translation>Pas permis ici, et pourtant comptés (%1) : %2</translation>
-    </message>
-    <message>
-        <source>Type the groupings apart by spaces or commas.</source>
-        <translation>Écris les groupements séparés par des espaces ou des virgules.</translation>
-    </message>
-    <message>
-        <source>The list is too long to check.</source>
-        <translation>La liste est trop longue pour être vérifiée.</translation>
-    </message>
-    <message>
-        <source>You typed %1 of the %2 groupings.</source>
-        <translation>Tu as écrit %1 des %2 groupements.</translation>
-    </message>
-    <message>
-        <source>The list is whole: nothing missing, nothing twice.</source>
-        <translation>La liste est complète : rien ne manque, rien n&apos;est deux fois.</translation>
-    </message>
-    <message>
-        <source>Missing (%1): %2</source>
-        <translation>Manquent (%1) : %2</translation>
-    </message>
-    <message>
-        <source>Typed twice (%1): %2</source>
-        <translation>Écrits deux fois (%1) : %2</translation>
-    </message>
-    <message>
-        <source>Not groupings of this kind (%1): %2</source>
-        <translation>Pas des groupements de ce type (%1) : %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>The session is over: %n exercise(s).</source>
-        <translation>
-            <numerusform>La série est finie : %n exercice.</numerusform>
-            <numerusform>La série est finie : %n exercices.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Right answers: %1</source>
-        <translation>Réponses justes : %1</translation>
-    </message>
     <message>
         <source>own problem</source>
         <translation>problème personnel</translation>
@@ -1904,21 +1922,6 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>A small case: %1</source>
-        <translation>Un petit cas : %1</translation>
-    </message>
-    <message>
-        <source>Its count: %1</source>
-        <translation>Son dénombrement : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n groupings counted as one, %2</source>
-        <translation>
-            <numerusform>%1 : %n groupement compté comme un seul, %2</numerusform>
-            <numerusform>%1 : %n groupements comptés comme un seul, %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

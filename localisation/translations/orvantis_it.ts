@@ -1216,6 +1216,89 @@
     </message>
 </context>
 <context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un caso piccolo: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Il suo conteggio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Il tuo modo di contare trova %n raggruppamento; eccolo accanto a quelli giusti:</numerusform>
+            <numerusform>Il tuo modo di contare trova %n raggruppamenti; eccoli accanto a quelli giusti:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: mancato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n raggruppamento contato come uno, %2</numerusform>
+            <numerusform>%1: %n raggruppamenti contati come uno solo, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1: contato una volta, come %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1: contato %n volta, come %2</numerusform>
+            <numerusform>%1: contato %n volte, come %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Non ammessi qui, eppure contati (%1): %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Scrivi i raggruppamenti separati da spazi o virgole.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>L&apos;elenco è troppo lungo da controllare.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>Hai scritto %1 dei %2 raggruppamenti.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>L&apos;elenco è completo: niente manca, niente è due volte.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Mancano (%1): %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Scritti due volte (%1): %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Non sono raggruppamenti di questo tipo (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>La serie è finita: %n esercizio.</numerusform>
+            <numerusform>La serie è finita: %n esercizi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Risposte giuste: %1</translation>
+    </message>
+</context>
+<context>
     <name>PracticeSheet</name>
     <message>
         <source>Name: ______________________   Class code: %1</source>
@@ -1816,71 +1899,6 @@
         <source>You counted: %1</source>
         <translation>Hai contato: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
-        <translation>
-            <numerusform>Il tuo modo di contare trova %n raggruppamento; eccolo accanto a quelli giusti:</numerusform>
-            <numerusform>Il tuo modo di contare trova %n raggruppamenti; eccoli accanto a quelli giusti:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: missed</source>
-        <translation>%1: mancato</translation>
-    </message>
-    <message>
-        <source>%1: counted once, as %2</source>
-        <translation>%1: contato una volta, come %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: counted %n times, as %2</source>
-        <translation>
-            <numerusform>%1: contato %n volta, come %2</numerusform>
-            <numerusform>%1: contato %n volte, come %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not allowed here, yet counted (%1): %2</source>
-        <translation>Non ammessi qui, eppure contati (%1): %2</translation>
-    </message>
-    <message>
-        <source>Type the groupings apart by spaces or commas.</source>
-        <translation>Scrivi i raggruppamenti separati da spazi o virgole.</translation>
-    </message>
-    <message>
-        <source>The list is too long to check.</source>
-        <translation>L&apos;elenco è troppo lungo da controllare.</translation>
-    </message>
-    <message>
-        <source>You typed %1 of the %2 groupings.</source>
-        <translation>Hai scritto %1 dei %2 raggruppamenti.</translation>
-    </message>
-    <message>
-        <source>The list is whole: nothing missing, nothing twice.</source>
-        <translation>L&apos;elenco è completo: niente manca, niente è due volte.</translation>
-    </message>
-    <message>
-        <source>Missing (%1): %2</source>
-        <translation>Mancano (%1): %2</translation>
-    </message>
-    <message>
-        <source>Typed twice (%1): %2</source>
-        <translation>Scritti due volte (%1): %2</translation>
-    </message>
-    <message>
-        <source>Not groupings of this kind (%1): %2</source>
-        <translation>Non sono raggruppamenti di questo tipo (%1): %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>The session is over: %n exercise(s).</source>
-        <translation>
-            <numerusform>La serie è finita: %n esercizio.</numerusform>
-            <numerusform>La serie è finita: %n esercizi.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Right answers: %1</source>
-        <translation>Risposte giuste: %1</translation>
-    </message>
     <message>
         <source>own problem</source>
         <translation>problema proprio</translation>
@@ -1904,21 +1922,6 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>A small case: %1</source>
-        <translation>Un caso piccolo: %1</translation>
-    </message>
-    <message>
-        <source>Its count: %1</source>
-        <translation>Il suo conteggio: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n groupings counted as one, %2</source>
-        <translation>
-            <numerusform>%1: %n raggruppamento contato come uno, %2</numerusform>
-            <numerusform>%1: %n raggruppamenti contati come uno solo, %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>
