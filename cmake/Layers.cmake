@@ -8,7 +8,7 @@ set(ORV_LAYERS
     "shell_core guide_core practice_core"
     "common_ui"
     "listing_ui"
-    "combinatorics_ui anagrams_ui binomial_ui calculator_ui guide_ui"
+    "combinatorics_ui anagrams_ui binomial_ui calculator_ui guide_ui practice_ui"
     "shell_ui"
     "orvantis"
 )

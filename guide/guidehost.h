@@ -32,6 +32,13 @@ public:
     virtual void listAnagramsOfWord(const QString &word) = 0;
     virtual void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) = 0;
 
+    // Opens the practice window, or brings it forward, with the case as the
+    // student's own problem, for them to give their answer and have it
+    // diagnosed: a kind with n and its class, or the letters of a word (the
+    // word as typed, or empty for counts) with how many times each comes.
+    virtual void checkAnswerOf(const Guide::KindCase &problem) = 0;
+    virtual void checkAnswerOfLetters(const QString &word, const std::vector<int> &counts) = 0;
+
 protected:
     ~GuideHost() = default;
 };

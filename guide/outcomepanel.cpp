@@ -10,6 +10,7 @@
 #include "outcome.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +80,14 @@ OutcomePanel::OutcomePanel(GuideHost &host, QWidget *parent)
     for (QWidget *part : {static_cast<QWidget *>(m_count), static_cast<QWidget *>(m_reason),
                           static_cast<QWidget *>(m_note)})
         layout->addWidget(part);
-    layout->addWidget(m_showMe, 0, Qt::AlignLeft);
+    m_checkAnswer = new QPushButton(this);
+    m_checkAnswer->setObjectName(QStringLiteral("checkAnswer"));
+    connect(m_checkAnswer, &QPushButton::clicked, this, &OutcomePanel::checkAnswer);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_showMe);
+    buttons->addWidget(m_checkAnswer);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     layout->addStretch();
 }
 
@@ -170,6 +178,7 @@ void OutcomePanel::retranslate()
     m_k->setAccessibleName(tr("Class"));
     m_letters->setAccessibleName(tr("Word, or how many of each alike letter"));
     m_reason->setText(GuideTexts::reason(m_outcome));
+    m_checkAnswer->setText(tr("Check an &answer of mine"));
     updateCount();
 }
 
@@ -304,6 +313,9 @@ void OutcomePanel::updateListing()
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
     m_showMe->setVisible(asAsked.has_value());
+    // Any case with a count may be practised, listable or not.
+    m_checkAnswer->setVisible(kindCase().has_value()
+                              || (m_outcome == Outcome::Anagrams && readLetterCounts(m_letters->text()).ok()));
     if (asAsked)
         m_showMe->setText(*asAsked ? tr("Show &me the list") : tr("Show &me the largest case"));
 }
@@ -324,4 +336,15 @@ void OutcomePanel::showMe()
         m_host.listAnagramsOfWord(word);
     else
         m_host.listAnagramsOfCounts(ElementSet::Letters, offer->listed);
+}
+
+void OutcomePanel::checkAnswer()
+{
+    if (const auto counted = kindCase()) {
+        m_host.checkAnswerOf(*counted);
+        return;
+    }
+    const LetterCounts read = readLetterCounts(m_letters->text());
+    if (m_outcome == Outcome::Anagrams && read.ok())
+        m_host.checkAnswerOfLetters(read.word, read.multiplicities);
 }

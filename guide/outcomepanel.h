@@ -41,6 +41,9 @@ public slots:
     // Lists the case asked for, or the largest the window can list, in the
     // combinatorics window or the anagrams window.
     void showMe();
+    // Hands the case to the practice window, where the student's own answer
+    // to it is diagnosed.
+    void checkAnswer();
 
 private:
     void createFields(QVBoxLayout *layout);
@@ -73,4 +76,5 @@ private:
     QLabel *m_reason = nullptr;
     QLabel *m_note = nullptr;
     QPushButton *m_showMe = nullptr;
+    QPushButton *m_checkAnswer = nullptr;
 };

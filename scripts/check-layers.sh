@@ -42,6 +42,15 @@ forbid calculator "#include \"(combinatorics|anagrams|listing|binomial|guide|she
 other_windows="combinatorics/($(ui_headers combinatorics))|anagrams/($(ui_headers anagrams))|binomial/($(ui_headers binomial))|calculator/($(ui_headers calculator))"
 forbid guide "#include \"(shell/|($other_windows)\")" "the guide includes another window or the application layer"
 
+# So is the practice; the guide hands it a case through the frame only.
+guide_window="guide/($(ui_headers guide))"
+practice_window="practice/($(ui_headers practice))"
+forbid practice "#include \"(shell/|($other_windows|$guide_window)\")" "the practice includes another window or the application layer"
+forbid guide "#include \"$practice_window\"" "the guide includes the practice window"
+for window in combinatorics anagrams binomial calculator; do
+    forbid $window "#include \"practice/" "a window includes the practice"
+done
+
 # The plain cores: every source named in an orv_add_core() call includes
 # no widgets and no header of a widget library.
 widget_headers="common/($(ui_headers common))|listing/($(ui_headers listing))"

@@ -18,6 +18,7 @@
 #include "localisation/localemap.h"
 #include "localisation/textrows.h"
 #include "localisation/utf8.h"
+#include "practice/practicewindow.h"
 #include "resources/jpegdecoder.h"
 #include "runstate.h"
 #include "settings.h"
@@ -92,6 +93,10 @@ std::vector<MainFrame::WindowEntry> MainFrame::windowList()
              guide->setAttribute(Qt::WA_DeleteOnClose);
              return guide;
          }},
+        {&PracticeWindow::staticMetaObject, "practiceCommand", WindowEntry::CountingMenu,
+         PracticeWindow::HelpTopic, QKeySequence(Qt::Key_F4),
+         [](const LanguageTexts &) { return MainFrame::tr("&Practice"); },
+         [](MainFrame &frame) -> QWidget * { return new PracticeWindow(frame, frame); }},
     };
 }
 
@@ -586,6 +591,30 @@ void MainFrame::listAnagramsOfCounts(ElementSet elements, const std::vector<int>
 {
     if (auto *window = openWindow<AnagramWindow>())
         window->listCounts(elements, counts);
+}
+
+void MainFrame::checkAnswerOf(const Guide::KindCase &problem)
+{
+    const auto exercise = Practice::makeExercise(Practice::modelOf(problem.kind), problem.n, problem.k);
+    if (!exercise)
+        return;
+    if (auto *window = openWindow<PracticeWindow>())
+        window->checkAnswerOf(*exercise);
+    activateWindow();
+}
+
+// A word of letters beyond A to Z (the guide reads accented ones) is
+// practised by its counts.
+void MainFrame::checkAnswerOfLetters(const QString &word, const std::vector<int> &counts)
+{
+    auto exercise = Practice::makeWordExercise(word.toStdString());
+    if (!exercise)
+        exercise = Practice::makeCountsExercise(counts);
+    if (!exercise)
+        return;
+    if (auto *window = openWindow<PracticeWindow>())
+        window->checkAnswerOf(*exercise);
+    activateWindow();
 }
 
 void MainFrame::activatePreviousWindow()

@@ -8,6 +8,7 @@
 #include "common/imagelist.h"
 #include "commandline.h"
 #include "guide/guidehost.h"
+#include "practice/practicehost.h"
 #include "userpreferences.h"
 
 #include <QCursor>
@@ -31,7 +32,7 @@ class QTimer;
 // The main window. It opens as a small borderless title, plays its title
 // sequence and then becomes the maximised frame that holds the child windows
 // and carries the menus.
-class MainFrame : public QMainWindow, public ChildHost, public GuideHost, public BinomialHost
+class MainFrame : public QMainWindow, public ChildHost, public GuideHost, public BinomialHost, public PracticeHost
 {
     Q_OBJECT
 
@@ -59,6 +60,10 @@ public:
     void listGroupings(const Guide::KindCase &listed) override;
     void listAnagramsOfWord(const QString &word) override;
     void listAnagramsOfCounts(ElementSet elements, const std::vector<int> &counts) override;
+    // The guide's case handed to the practice window as the student's own
+    // problem. PracticeHost's listings are the guide's, above.
+    void checkAnswerOf(const Guide::KindCase &problem) override;
+    void checkAnswerOfLetters(const QString &word, const std::vector<int> &counts) override;
 
     // BinomialHost: the numbers of Pascal's triangle list in the
     // combinatorics window.

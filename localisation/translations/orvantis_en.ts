@@ -1151,6 +1151,10 @@
         <source>&amp;Counting</source>
         <translation>&amp;Counting</translation>
     </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practice</translation>
+    </message>
 </context>
 <context>
     <name>OrderForgottenSource</name>
@@ -1304,6 +1308,10 @@
         <source>The largest case it can list is %1.</source>
         <translation>The largest case it can list is %1.</translation>
     </message>
+    <message>
+        <source>Check an &amp;answer of mine</source>
+        <translation>Check an &amp;answer of mine</translation>
+    </message>
 </context>
 <context>
     <name>PascalSplitSource</name>
@@ -1397,6 +1405,715 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>A small case: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Its count: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Your way of counting finds %n grouping; here it is beside the right ones:</numerusform>
+            <numerusform>Your way of counting finds %n groupings; here they are beside the right ones:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: missed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n grouping counted as one, %2</numerusform>
+            <numerusform>%1: %n groupings counted as one, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1: counted once, as %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1: counted %n time, as %2</numerusform>
+            <numerusform>%1: counted %n times, as %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Not allowed here, yet counted (%1): %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Type the groupings apart by spaces or commas.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>The list is too long to check.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>You typed %1 of the %2 groupings.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>The list is whole: nothing missing, nothing twice.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Missing (%1): %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Typed twice (%1): %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Not groupings of this kind (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>The session is over: %n exercise.</numerusform>
+            <numerusform>The session is over: %n exercises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Right answers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSheet</name>
+    <message>
+        <source>Name: ______________________   Class code: %1</source>
+        <translation>Name: ______________________   Class code: %1</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Answer key, class code %1</source>
+        <translation>Answer key, class code %1</translation>
+    </message>
+    <message>
+        <source>Counting exercises, class code %1</source>
+        <translation>Counting exercises, class code %1</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>The sheet could not be written to %1: %2. An earlier file of that name is left as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>simple arrangements D(n, k) = n!/(n − k)!</source>
+        <translation>simple arrangements D(n, k) = n!/(n − k)!</translation>
+    </message>
+    <message>
+        <source>arrangements with repetition n^k</source>
+        <translation>arrangements with repetition n^k</translation>
+    </message>
+    <message>
+        <source>permutations n!</source>
+        <translation>permutations n!</translation>
+    </message>
+    <message>
+        <source>permutations with repetition n^n</source>
+        <translation>permutations with repetition n^n</translation>
+    </message>
+    <message>
+        <source>combinations C(n, k) = n!/(k!·(n − k)!)</source>
+        <translation>combinations C(n, k) = n!/(k!·(n − k)!)</translation>
+    </message>
+    <message>
+        <source>combinations with repetition C(n + k − 1, k)</source>
+        <translation>combinations with repetition C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>anagrams, permutations of alike objects n!/(n₁!·n₂!·…·nᵣ!)</source>
+        <translation>anagrams, permutations of alike objects n!/(n₁!·n₂!·…·nᵣ!)</translation>
+    </message>
+    <message>
+        <source>identical objects into boxes C(n + k − 1, k)</source>
+        <translation>identical objects into boxes C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>distinct objects into boxes n^k</source>
+        <translation>distinct objects into boxes n^k</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, the word %2.</source>
+        <translation>Your problem: %1, the word %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, letters counted %2.</source>
+        <translation>Your problem: %1, letters counted %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, with n = %2 and k = %3.</source>
+        <translation>Your problem: %1, with n = %2 and k = %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 runners take part in a race. In how many ways can the first %n place(s) be taken?</source>
+        <translation>
+            <numerusform>%1 runners take part in a race. In how many ways can the first place be taken?</numerusform>
+            <numerusform>%1 runners take part in a race. In how many ways can the first %n places be taken?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A club of %1 members elects %n different officer(s) (a president, a secretary, …); nobody holds two offices. In how many ways can the offices be filled?</source>
+        <translation>
+            <numerusform>A club of %1 members elects %n officer (a president); nobody holds two offices. In how many ways can the office be filled?</numerusform>
+            <numerusform>A club of %1 members elects %n different officers (a president, a secretary, …); nobody holds two offices. In how many ways can the offices be filled?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A playlist plays %n different song(s) one after the other, chosen from %1 songs. How many playlists are there?</source>
+        <translation>
+            <numerusform>A playlist plays %n song, chosen from %1 songs. How many playlists are there?</numerusform>
+            <numerusform>A playlist plays %n different songs one after the other, chosen from %1 songs. How many playlists are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A code has %n digit(s), each one of the %1 digits 0 to 9, and digits may repeat. How many codes are there?</source>
+        <translation>
+            <numerusform>A code has %n digit, one of the %1 digits 0 to 9. How many codes are there?</numerusform>
+            <numerusform>A code has %n digits, each one of the %1 digits 0 to 9, and digits may repeat. How many codes are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A coin is tossed %n time(s) and each result, heads or tails, is written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>A coin is tossed %n time and the result, heads or tails, is written down. How many results can come out?</numerusform>
+            <numerusform>A coin is tossed %n times and each result, heads or tails, is written down in order. How many sequences can come out?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A die with faces 1 to %1 is rolled %n time(s) and the results are written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>A die with faces 1 to %1 is rolled %n time and the result is written down. How many results can come out?</numerusform>
+            <numerusform>A die with faces 1 to %1 is rolled %n times and the results are written down in order. How many sequences can come out?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A lock has %n dial(s), each showing one of %1 symbols. How many settings does it have?</source>
+        <translation>
+            <numerusform>A lock has %n dial, showing one of %1 symbols. How many settings does it have?</numerusform>
+            <numerusform>A lock has %n dials, each showing one of %1 symbols. How many settings does it have?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In how many ways can %n different books stand in a row on a shelf?</source>
+        <translation>
+            <numerusform>In how many ways can %n book stand on a shelf?</numerusform>
+            <numerusform>In how many ways can %n different books stand in a row on a shelf?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people stand in a queue at a counter. In how many orders can they stand?</source>
+        <translation>
+            <numerusform>%n person stands in a queue at a counter. In how many orders can they stand?</numerusform>
+            <numerusform>%n people stand in a queue at a counter. In how many orders can they stand?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n friends sit in a row of %n seats, one on each seat. In how many ways can they sit?</source>
+        <translation>
+            <numerusform>%n friend sits in a row of %n seat. In how many ways can they sit?</numerusform>
+            <numerusform>%n friends sit in a row of %n seats, one on each seat. In how many ways can they sit?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A quiz has %n questions, each answered with one of %n letters; a letter may answer several questions. In how many ways can the whole quiz be answered?</source>
+        <translation>
+            <numerusform>A quiz has %n question, answered with %n letter. In how many ways can it be answered?</numerusform>
+            <numerusform>A quiz has %n questions, each answered with one of %n letters; a letter may answer several questions. In how many ways can the whole quiz be answered?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many words of %n letters, meaningful or not, can be written with an alphabet of %n letters, if a letter may come more than once?</source>
+        <translation>
+            <numerusform>How many words of %n letter can be written with an alphabet of %n letter?</numerusform>
+            <numerusform>How many words of %n letters, meaningful or not, can be written with an alphabet of %n letters, if a letter may come more than once?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children each choose one of %n games; several may choose the same game. In how many ways can they choose?</source>
+        <translation>
+            <numerusform>%n child chooses %n game. In how many ways can they choose?</numerusform>
+            <numerusform>%n children each choose one of %n games; several may choose the same game. In how many ways can they choose?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A committee of %n person(s) is chosen from %1 people. How many different committees are there?</source>
+        <translation>
+            <numerusform>A committee of %n person is chosen from %1 people. How many different committees are there?</numerusform>
+            <numerusform>A committee of %n people is chosen from %1 people. How many different committees are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie on a circle. How many triangles have %1 of these points as their corners?</source>
+        <translation>
+            <numerusform>%n point lies on a circle. How many triangles have %1 of these points as their corners?</numerusform>
+            <numerusform>%n points lie on a circle. How many triangles have %1 of these points as their corners?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A pizza gets %n different topping(s) chosen from %1. How many different pizzas can be made?</source>
+        <translation>
+            <numerusform>A pizza gets %n topping chosen from %1. How many different pizzas can be made?</numerusform>
+            <numerusform>A pizza gets %n different toppings chosen from %1. How many different pizzas can be made?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A cup holds %n scoop(s) of ice cream from %1 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation>
+            <numerusform>A cup holds %n scoop of ice cream from %1 flavours. How many different cups are there?</numerusform>
+            <numerusform>A cup holds %n scoops of ice cream from %1 flavours, and a flavour may come more than once. How many different cups are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice with faces 1 to %1 are thrown together; only which numbers come out counts, not which die shows them. How many different results are there?</source>
+        <translation>
+            <numerusform>%n die with faces 1 to %1 is thrown. How many different results are there?</numerusform>
+            <numerusform>%n dice with faces 1 to %1 are thrown together; only which numbers come out counts, not which die shows them. How many different results are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A basket of %n piece(s) of fruit is made from %1 kinds of fruit, as many of a kind as you like. How many different baskets are there?</source>
+        <translation>
+            <numerusform>A basket of %n piece of fruit is made from %1 kinds of fruit. How many different baskets are there?</numerusform>
+            <numerusform>A basket of %n pieces of fruit is made from %1 kinds of fruit, as many of a kind as you like. How many different baskets are there?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How many different words, meaningful or not, can be written with all the letters of %1?</source>
+        <translation>How many different words, meaningful or not, can be written with all the letters of %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flags hang in a row; flags of the same colour are alike. There are %1 colours, with this many flags of each: %2. How many different rows are there?</source>
+        <translation>
+            <numerusform>%n flag hangs; flags of the same colour are alike. There are %1 colours, with this many flags of each: %2. How many different rows are there?</numerusform>
+            <numerusform>%n flags hang in a row; flags of the same colour are alike. There are %1 colours, with this many flags of each: %2. How many different rows are there?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many different numbers of %n digits can be written with all the digits %1, each used as often as it is listed?</source>
+        <translation>
+            <numerusform>How many different numbers of %n digit can be written with all the digits %1, each used as often as it is listed?</numerusform>
+            <numerusform>How many different numbers of %n digits can be written with all the digits %1, each used as often as it is listed?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical sweet(s) are shared among %1 children; a child may get none. In how many ways can they be shared?</source>
+        <translation>
+            <numerusform>%n sweet is given to one of %1 children. In how many ways can it be given?</numerusform>
+            <numerusform>%n identical sweets are shared among %1 children; a child may get none. In how many ways can they be shared?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical ball(s) are put into %1 numbered boxes; a box may stay empty. In how many ways can they be put?</source>
+        <translation>
+            <numerusform>%n ball is put into one of %1 numbered boxes. In how many ways can it be put?</numerusform>
+            <numerusform>%n identical balls are put into %1 numbered boxes; a box may stay empty. In how many ways can they be put?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voter(s) each give one secret vote to one of %1 candidates. How many different tallies can the count of the votes give?</source>
+        <translation>
+            <numerusform>%n voter gives one secret vote to one of %1 candidates. How many different tallies can the count give?</numerusform>
+            <numerusform>%n voters each give one secret vote to one of %1 candidates. How many different tallies can the count of the votes give?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different letter(s) are posted, each into one of %1 mailboxes. In how many ways can they be posted?</source>
+        <translation>
+            <numerusform>%n letter is posted into one of %1 mailboxes. In how many ways can it be posted?</numerusform>
+            <numerusform>%n different letters are posted, each into one of %1 mailboxes. In how many ways can they be posted?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guest(s) are given rooms in a hotel with %1 rooms, any number of guests to a room. In how many ways can the rooms be given?</source>
+        <translation>
+            <numerusform>%n guest is given a room in a hotel with %1 rooms. In how many ways can the room be given?</numerusform>
+            <numerusform>%n guests are given rooms in a hotel with %1 rooms, any number of guests to a room. In how many ways can the rooms be given?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different task(s) are each given to one of %1 workers; a worker may get several. In how many ways can the tasks be given?</source>
+        <translation>
+            <numerusform>%n task is given to one of %1 workers. In how many ways can it be given?</numerusform>
+            <numerusform>%n different tasks are each given to one of %1 workers; a worker may get several. In how many ways can the tasks be given?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error of order</source>
+        <translation>Error of order</translation>
+    </message>
+    <message>
+        <source>Error of repetition</source>
+        <translation>Error of repetition</translation>
+    </message>
+    <message>
+        <source>Errors of order and repetition</source>
+        <translation>Errors of order and repetition</translation>
+    </message>
+    <message>
+        <source>Alike objects taken as different</source>
+        <translation>Alike objects taken as different</translation>
+    </message>
+    <message>
+        <source>n and k swapped</source>
+        <translation>n and k swapped</translation>
+    </message>
+    <message>
+        <source>Formula incomplete</source>
+        <translation>Formula incomplete</translation>
+    </message>
+    <message>
+        <source>One too many or too few</source>
+        <translation>One too many or too few</translation>
+    </message>
+    <message>
+        <source>No counting model</source>
+        <translation>No counting model</translation>
+    </message>
+    <message>
+        <source>Right formula, wrong arithmetic</source>
+        <translation>Right formula, wrong arithmetic</translation>
+    </message>
+    <message>
+        <source>Not recognised</source>
+        <translation>Not recognised</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Your formula is right: work it out again, one factor at a time.</source>
+        <translation>Your formula is right: work it out again, one factor at a time.</translation>
+    </message>
+    <message>
+        <source>Ask yourself the guide&apos;s questions: does the order matter? May an element come more than once?</source>
+        <translation>Ask yourself the guide&apos;s questions: does the order matter? May an element come more than once?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements in one answer: is it the same answer, or another one?</source>
+        <translation>Swap two of the elements in one answer: is it the same answer, or another one?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements you chose: is it another choice, or the same one?</source>
+        <translation>Swap two of the elements you chose: is it another choice, or the same one?</translation>
+    </message>
+    <message>
+        <source>May the same element come more than once? Did you count the answers where it does?</source>
+        <translation>May the same element come more than once? Did you count the answers where it does?</translation>
+    </message>
+    <message>
+        <source>Can the same element come twice here? Did you count answers where it does?</source>
+        <translation>Can the same element come twice here? Did you count answers where it does?</translation>
+    </message>
+    <message>
+        <source>Answer two questions for this problem: does the order matter, and may an element come more than once?</source>
+        <translation>Answer two questions for this problem: does the order matter, and may an element come more than once?</translation>
+    </message>
+    <message>
+        <source>Swap two alike objects: does anything change? Each different arrangement counts once.</source>
+        <translation>Swap two alike objects: does anything change? Each different arrangement counts once.</translation>
+    </message>
+    <message>
+        <source>Which number tells how many there are to choose from, and which how many places or objects? The base of a power is the number of choices at each place.</source>
+        <translation>Which number tells how many there are to choose from, and which how many places or objects? The base of a power is the number of choices at each place.</translation>
+    </message>
+    <message>
+        <source>Which factorials belong under the fraction line? Divide by the order of every group that does not count.</source>
+        <translation>Which factorials belong under the fraction line? Divide by the order of every group that does not count.</translation>
+    </message>
+    <message>
+        <source>Read the numbers of the problem again: how many elements are there, and how many places?</source>
+        <translation>Read the numbers of the problem again: how many elements are there, and how many places?</translation>
+    </message>
+    <message>
+        <source>Counting multiplies the choices of each step: how many choices are there at the first step, and how many at the next?</source>
+        <translation>Counting multiplies the choices of each step: how many choices are there at the first step, and how many at the next?</translation>
+    </message>
+    <message>
+        <source>Type a number, or an expression such as C(10, 3).</source>
+        <translation>Type a number, or an expression such as C(10, 3).</translation>
+    </message>
+    <message>
+        <source>This is neither a whole number nor an expression.</source>
+        <translation>This is neither a whole number nor an expression.</translation>
+    </message>
+    <message>
+        <source>A division leaves a remainder: a count is a whole number.</source>
+        <translation>A division leaves a remainder: a count is a whole number.</translation>
+    </message>
+    <message>
+        <source>There is no factorial of a negative number.</source>
+        <translation>There is no factorial of a negative number.</translation>
+    </message>
+    <message>
+        <source>The answer is too long or too large to work out.</source>
+        <translation>The answer is too long or too large to work out.</translation>
+    </message>
+    <message>
+        <source>See character %1.</source>
+        <translation>See character %1.</translation>
+    </message>
+    <message>
+        <source>It costs no attempt.</source>
+        <translation>It costs no attempt.</translation>
+    </message>
+    <message>
+        <source>not a symbol of the elements</source>
+        <translation>not a symbol of the elements</translation>
+    </message>
+    <message>
+        <source>an element beyond the first n</source>
+        <translation>an element beyond the first n</translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation>wrong length</translation>
+    </message>
+    <message>
+        <source>an element repeated where none may repeat</source>
+        <translation>an element repeated where none may repeat</translation>
+    </message>
+    <message>
+        <source>the same elements in another order, where order does not count</source>
+        <translation>the same elements in another order, where order does not count</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>A session of exercises</source>
+        <translation>A session of exercises</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Small numbers, lists shown whole</source>
+        <translation>Small numbers, lists shown whole</translation>
+    </message>
+    <message>
+        <source>Larger numbers</source>
+        <translation>Larger numbers</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Class code:</translation>
+    </message>
+    <message>
+        <source>six letters or digits</source>
+        <translation>six letters or digits</translation>
+    </message>
+    <message>
+        <source>Start from the code</source>
+        <translation>Start from the code</translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation>Your own problem</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>n:</source>
+        <translation>n:</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Word or counts:</source>
+        <translation>Word or counts:</translation>
+    </message>
+    <message>
+        <source>BANANA or 3 2 1</source>
+        <translation>BANANA or 3 2 1</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Check an answer of mine</source>
+        <translation>Check an answer of mine</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>Your answer:</translation>
+    </message>
+    <message>
+        <source>a number, or an expression such as C(10, 3)</source>
+        <translation>a number, or an expression such as C(10, 3)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Why? Next step</source>
+        <translation>Why? Next step</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Show me</translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <translation>Next exercise</translation>
+    </message>
+    <message>
+        <source>Type the whole list:</source>
+        <translation>Type the whole list:</translation>
+    </message>
+    <message>
+        <source>AB AC BC …</source>
+        <translation>AB AC BC …</translation>
+    </message>
+    <message>
+        <source>Check the list</source>
+        <translation>Check the list</translation>
+    </message>
+    <message>
+        <source>Save the session as CSV…</source>
+        <translation>Save the session as CSV…</translation>
+    </message>
+    <message>
+        <source>Print the sheet…</source>
+        <translation>Print the sheet…</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF…</source>
+        <translation>Save the sheet as PDF…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Type the class code your teacher gave you.</source>
+        <translation>Type the class code your teacher gave you.</translation>
+    </message>
+    <message>
+        <source>A class code has six letters or digits.</source>
+        <translation>A class code has six letters or digits.</translation>
+    </message>
+    <message>
+        <source>Character %1 is not in class codes, which have the digits 2 to 9 and the letters but I and O.</source>
+        <translation>Character %1 is not in class codes, which have the digits 2 to 9 and the letters but I and O.</translation>
+    </message>
+    <message>
+        <source>This is not a class code.</source>
+        <translation>This is not a class code.</translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to %1 letters A to Z, or how many times each letter comes.</source>
+        <translation>Type a word of 2 to %1 letters A to Z, or how many times each letter comes.</translation>
+    </message>
+    <message>
+        <source>These numbers make no problem of this kind: n from 1 to %1, and k no larger than n where nothing repeats.</source>
+        <translation>These numbers make no problem of this kind: n from 1 to %1, and k no larger than n where nothing repeats.</translation>
+    </message>
+    <message>
+        <source>Start a session, type a class code, or give a problem of your own.</source>
+        <translation>Start a session, type a class code, or give a problem of your own.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2 · class code %3</source>
+        <translation>Exercise %1 of %2 · class code %3</translation>
+    </message>
+    <message>
+        <source>Not an answer</source>
+        <translation>Not an answer</translation>
+    </message>
+    <message>
+        <source>Right! %1 is the count.</source>
+        <translation>Right! %1 is the count.</translation>
+    </message>
+    <message>
+        <source>%1 is not the count (attempt %2).</source>
+        <translation>%1 is not the count (attempt %2).</translation>
+    </message>
+    <message>
+        <source>Try again, or ask why, one step at a time.</source>
+        <translation>Try again, or ask why, one step at a time.</translation>
+    </message>
+    <message>
+        <source>The count: %1</source>
+        <translation>The count: %1</translation>
+    </message>
+    <message>
+        <source>You counted: %1</source>
+        <translation>You counted: %1</translation>
+    </message>
+    <message>
+        <source>own problem</source>
+        <translation>own problem</translation>
+    </message>
+    <message>
+        <source>Save the session</source>
+        <translation>Save the session</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>The session could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>The session could not be saved as %1: %2. An earlier file of that name is left as it was.</translation>
+    </message>
+    <message>
+        <source>Save the sheet</source>
+        <translation>Save the sheet</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>

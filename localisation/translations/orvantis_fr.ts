@@ -1151,6 +1151,10 @@
         <source>&amp;Counting</source>
         <translation>&amp;Dénombrement</translation>
     </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Exercices</translation>
+    </message>
 </context>
 <context>
     <name>OrderForgottenSource</name>
@@ -1304,6 +1308,10 @@
         <source>The largest case it can list is %1.</source>
         <translation>Le plus grand cas qu&apos;elle peut énumérer est %1.</translation>
     </message>
+    <message>
+        <source>Check an &amp;answer of mine</source>
+        <translation>&amp;Vérifier une réponse à moi</translation>
+    </message>
 </context>
 <context>
     <name>PascalSplitSource</name>
@@ -1397,6 +1405,715 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un petit cas : %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Son dénombrement : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Ta façon de compter trouve %n groupement ; le voici à côté des bons :</numerusform>
+            <numerusform>Ta façon de compter trouve %n groupements ; les voici à côté des bons :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1 : oublié</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1 : %n groupement compté comme un seul, %2</numerusform>
+            <numerusform>%1 : %n groupements comptés comme un seul, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1 : compté une fois, comme %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1 : compté %n fois, comme %2</numerusform>
+            <numerusform>%1 : compté %n fois, comme %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Pas permis ici, et pourtant comptés (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Écris les groupements séparés par des espaces ou des virgules.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>La liste est trop longue pour être vérifiée.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>Tu as écrit %1 des %2 groupements.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>La liste est complète : rien ne manque, rien n&apos;est deux fois.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Manquent (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Écrits deux fois (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Pas des groupements de ce type (%1) : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>La série est finie : %n exercice.</numerusform>
+            <numerusform>La série est finie : %n exercices.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Réponses justes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSheet</name>
+    <message>
+        <source>Name: ______________________   Class code: %1</source>
+        <translation>Nom : ______________________   Code de la classe : %1</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>Answer key, class code %1</source>
+        <translation>Corrigé, code de la classe %1</translation>
+    </message>
+    <message>
+        <source>Counting exercises, class code %1</source>
+        <translation>Exercices de dénombrement, code de la classe %1</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>La fiche n&apos;a pas pu être écrite dans %1 : %2. Un fichier antérieur de ce nom est resté tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>simple arrangements D(n, k) = n!/(n − k)!</source>
+        <translation>arrangements A(n, k) = n!/(n − k)!</translation>
+    </message>
+    <message>
+        <source>arrangements with repetition n^k</source>
+        <translation>p-listes n^k</translation>
+    </message>
+    <message>
+        <source>permutations n!</source>
+        <translation>permutations n!</translation>
+    </message>
+    <message>
+        <source>permutations with repetition n^n</source>
+        <translation>n-listes (p-listes de n éléments, p = n) n^n</translation>
+    </message>
+    <message>
+        <source>combinations C(n, k) = n!/(k!·(n − k)!)</source>
+        <translation>combinaisons C(n, k) = n!/(k!·(n − k)!)</translation>
+    </message>
+    <message>
+        <source>combinations with repetition C(n + k − 1, k)</source>
+        <translation>combinaisons avec répétition C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>anagrams, permutations of alike objects n!/(n₁!·n₂!·…·nᵣ!)</source>
+        <translation>anagrammes (permutations avec répétition) n!/(n₁!·n₂!·…·nᵣ!)</translation>
+    </message>
+    <message>
+        <source>identical objects into boxes C(n + k − 1, k)</source>
+        <translation>objets identiques dans des boîtes distinctes C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>distinct objects into boxes n^k</source>
+        <translation>objets distincts dans des boîtes distinctes n^k</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, the word %2.</source>
+        <translation>Ton problème : %1, le mot %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, letters counted %2.</source>
+        <translation>Ton problème : %1, lettres comptées %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, with n = %2 and k = %3.</source>
+        <translation>Ton problème : %1, avec n = %2 et k = %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 runners take part in a race. In how many ways can the first %n place(s) be taken?</source>
+        <translation>
+            <numerusform>%1 coureurs prennent part à une course. De combien de façons la première place peut-elle être prise ?</numerusform>
+            <numerusform>%1 coureurs prennent part à une course. De combien de façons les %n premières places peuvent-elles être prises ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A club of %1 members elects %n different officer(s) (a president, a secretary, …); nobody holds two offices. In how many ways can the offices be filled?</source>
+        <translation>
+            <numerusform>Un club de %1 membres élit %n responsable (un président) ; personne n&apos;occupe deux postes. De combien de façons peut-il être élu ?</numerusform>
+            <numerusform>Un club de %1 membres élit %n responsables différents (un président, un secrétaire, …) ; personne n&apos;occupe deux postes. De combien de façons les postes peuvent-ils être pourvus ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A playlist plays %n different song(s) one after the other, chosen from %1 songs. How many playlists are there?</source>
+        <translation>
+            <numerusform>Une playlist joue %n chanson choisie parmi %1 chansons. Combien y a-t-il de playlists ?</numerusform>
+            <numerusform>Une playlist joue %n chansons différentes l&apos;une après l&apos;autre, choisies parmi %1 chansons. Combien y a-t-il de playlists ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A code has %n digit(s), each one of the %1 digits 0 to 9, and digits may repeat. How many codes are there?</source>
+        <translation>
+            <numerusform>Un code a %n chiffre, l&apos;un des %1 chiffres de 0 à 9. Combien y a-t-il de codes ?</numerusform>
+            <numerusform>Un code a %n chiffres, chacun l&apos;un des %1 chiffres de 0 à 9, et les chiffres peuvent se répéter. Combien y a-t-il de codes ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A coin is tossed %n time(s) and each result, heads or tails, is written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>Une pièce est lancée %n fois et le résultat, pile ou face, est noté. Combien de résultats peuvent sortir ?</numerusform>
+            <numerusform>Une pièce est lancée %n fois et chaque résultat, pile ou face, est noté dans l&apos;ordre. Combien de suites peuvent sortir ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A die with faces 1 to %1 is rolled %n time(s) and the results are written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>Un dé aux faces de 1 à %1 est lancé %n fois et le résultat est noté. Combien de résultats peuvent sortir ?</numerusform>
+            <numerusform>Un dé aux faces de 1 à %1 est lancé %n fois et les résultats sont notés dans l&apos;ordre. Combien de suites peuvent sortir ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A lock has %n dial(s), each showing one of %1 symbols. How many settings does it have?</source>
+        <translation>
+            <numerusform>Un cadenas a %n molette, qui montre l&apos;un de %1 symboles. Combien de réglages a-t-il ?</numerusform>
+            <numerusform>Un cadenas a %n molettes, chacune montre l&apos;un de %1 symboles. Combien de réglages a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In how many ways can %n different books stand in a row on a shelf?</source>
+        <translation>
+            <numerusform>De combien de façons %n livre peut-il être rangé sur une étagère ?</numerusform>
+            <numerusform>De combien de façons %n livres différents peuvent-ils être rangés en ligne sur une étagère ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people stand in a queue at a counter. In how many orders can they stand?</source>
+        <translation>
+            <numerusform>%n personne fait la queue à un guichet. Dans combien d&apos;ordres peut-elle se placer ?</numerusform>
+            <numerusform>%n personnes font la queue à un guichet. Dans combien d&apos;ordres peuvent-elles se placer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n friends sit in a row of %n seats, one on each seat. In how many ways can they sit?</source>
+        <translation>
+            <numerusform>%n ami s&apos;assoit sur une rangée de %n siège. De combien de façons peut-il s&apos;asseoir ?</numerusform>
+            <numerusform>%n amis s&apos;assoient sur une rangée de %n sièges, un par siège. De combien de façons peuvent-ils s&apos;asseoir ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A quiz has %n questions, each answered with one of %n letters; a letter may answer several questions. In how many ways can the whole quiz be answered?</source>
+        <translation>
+            <numerusform>Un quiz a %n question, à laquelle on répond par %n lettre. De combien de façons peut-on y répondre ?</numerusform>
+            <numerusform>Un quiz a %n questions, à chacune on répond par l&apos;une de %n lettres ; une lettre peut répondre à plusieurs questions. De combien de façons peut-on répondre à tout le quiz ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many words of %n letters, meaningful or not, can be written with an alphabet of %n letters, if a letter may come more than once?</source>
+        <translation>
+            <numerusform>Combien de mots de %n lettre peut-on écrire avec un alphabet de %n lettre ?</numerusform>
+            <numerusform>Combien de mots de %n lettres, ayant un sens ou non, peut-on écrire avec un alphabet de %n lettres, si une lettre peut revenir plusieurs fois ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children each choose one of %n games; several may choose the same game. In how many ways can they choose?</source>
+        <translation>
+            <numerusform>%n enfant choisit %n jeu. De combien de façons peut-il choisir ?</numerusform>
+            <numerusform>%n enfants choisissent chacun l&apos;un de %n jeux ; plusieurs peuvent choisir le même jeu. De combien de façons peuvent-ils choisir ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A committee of %n person(s) is chosen from %1 people. How many different committees are there?</source>
+        <translation>
+            <numerusform>On choisit un comité de %n personne parmi %1 personnes. Combien de comités différents y a-t-il ?</numerusform>
+            <numerusform>On choisit un comité de %n personnes parmi %1 personnes. Combien de comités différents y a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie on a circle. How many triangles have %1 of these points as their corners?</source>
+        <translation>
+            <numerusform>%n point est sur un cercle. Combien de triangles ont %1 de ces points pour sommets ?</numerusform>
+            <numerusform>%n points sont sur un cercle. Combien de triangles ont %1 de ces points pour sommets ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A pizza gets %n different topping(s) chosen from %1. How many different pizzas can be made?</source>
+        <translation>
+            <numerusform>Une pizza reçoit %n garniture choisie parmi %1. Combien de pizzas différentes peut-on faire ?</numerusform>
+            <numerusform>Une pizza reçoit %n garnitures différentes choisies parmi %1. Combien de pizzas différentes peut-on faire ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A cup holds %n scoop(s) of ice cream from %1 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation>
+            <numerusform>Une coupe contient %n boule de glace parmi %1 parfums. Combien de coupes différentes y a-t-il ?</numerusform>
+            <numerusform>Une coupe contient %n boules de glace parmi %1 parfums, et un parfum peut revenir. Combien de coupes différentes y a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice with faces 1 to %1 are thrown together; only which numbers come out counts, not which die shows them. How many different results are there?</source>
+        <translation>
+            <numerusform>On lance %n dé aux faces de 1 à %1. Combien de résultats différents y a-t-il ?</numerusform>
+            <numerusform>On lance ensemble %n dés aux faces de 1 à %1 ; seuls comptent les nombres sortis, pas le dé qui les montre. Combien de résultats différents y a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A basket of %n piece(s) of fruit is made from %1 kinds of fruit, as many of a kind as you like. How many different baskets are there?</source>
+        <translation>
+            <numerusform>Un panier de %n fruit est composé parmi %1 sortes de fruits. Combien de paniers différents y a-t-il ?</numerusform>
+            <numerusform>Un panier de %n fruits est composé parmi %1 sortes de fruits, autant d&apos;une sorte qu&apos;on veut. Combien de paniers différents y a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How many different words, meaningful or not, can be written with all the letters of %1?</source>
+        <translation>Combien de mots différents, ayant un sens ou non, peut-on écrire avec toutes les lettres de %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flags hang in a row; flags of the same colour are alike. There are %1 colours, with this many flags of each: %2. How many different rows are there?</source>
+        <translation>
+            <numerusform>%n drapeau est accroché ; les drapeaux de même couleur sont identiques. Il y a %1 couleurs, avec autant de drapeaux de chacune : %2. Combien de rangées différentes y a-t-il ?</numerusform>
+            <numerusform>%n drapeaux sont accrochés en ligne ; les drapeaux de même couleur sont identiques. Il y a %1 couleurs, avec autant de drapeaux de chacune : %2. Combien de rangées différentes y a-t-il ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many different numbers of %n digits can be written with all the digits %1, each used as often as it is listed?</source>
+        <translation>
+            <numerusform>Combien de nombres différents de %n chiffre peut-on écrire avec tous les chiffres %1, chacun utilisé autant de fois qu&apos;il est écrit ?</numerusform>
+            <numerusform>Combien de nombres différents de %n chiffres peut-on écrire avec tous les chiffres %1, chacun utilisé autant de fois qu&apos;il est écrit ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical sweet(s) are shared among %1 children; a child may get none. In how many ways can they be shared?</source>
+        <translation>
+            <numerusform>%n bonbon est donné à l&apos;un de %1 enfants. De combien de façons peut-il être donné ?</numerusform>
+            <numerusform>%n bonbons identiques sont partagés entre %1 enfants ; un enfant peut n&apos;en avoir aucun. De combien de façons peuvent-ils être partagés ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical ball(s) are put into %1 numbered boxes; a box may stay empty. In how many ways can they be put?</source>
+        <translation>
+            <numerusform>%n boule est mise dans l&apos;une de %1 boîtes numérotées. De combien de façons peut-elle être mise ?</numerusform>
+            <numerusform>%n boules identiques sont mises dans %1 boîtes numérotées ; une boîte peut rester vide. De combien de façons peuvent-elles être mises ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voter(s) each give one secret vote to one of %1 candidates. How many different tallies can the count of the votes give?</source>
+        <translation>
+            <numerusform>%n électeur donne un vote secret à l&apos;un de %1 candidats. Combien de résultats différents le dépouillement peut-il donner ?</numerusform>
+            <numerusform>%n électeurs donnent chacun un vote secret à l&apos;un de %1 candidats. Combien de résultats différents le dépouillement des votes peut-il donner ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different letter(s) are posted, each into one of %1 mailboxes. In how many ways can they be posted?</source>
+        <translation>
+            <numerusform>%n lettre est postée dans l&apos;une de %1 boîtes aux lettres. De combien de façons peut-elle être postée ?</numerusform>
+            <numerusform>%n lettres différentes sont postées, chacune dans l&apos;une de %1 boîtes aux lettres. De combien de façons peuvent-elles être postées ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guest(s) are given rooms in a hotel with %1 rooms, any number of guests to a room. In how many ways can the rooms be given?</source>
+        <translation>
+            <numerusform>%n client reçoit une chambre dans un hôtel de %1 chambres. De combien de façons peut-elle être attribuée ?</numerusform>
+            <numerusform>%n clients reçoivent des chambres dans un hôtel de %1 chambres, autant de clients qu&apos;on veut par chambre. De combien de façons les chambres peuvent-elles être attribuées ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different task(s) are each given to one of %1 workers; a worker may get several. In how many ways can the tasks be given?</source>
+        <translation>
+            <numerusform>%n tâche est confiée à l&apos;un de %1 ouvriers. De combien de façons peut-elle être confiée ?</numerusform>
+            <numerusform>%n tâches différentes sont confiées chacune à l&apos;un de %1 ouvriers ; un ouvrier peut en avoir plusieurs. De combien de façons les tâches peuvent-elles être confiées ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error of order</source>
+        <translation>Erreur d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Error of repetition</source>
+        <translation>Erreur de répétition</translation>
+    </message>
+    <message>
+        <source>Errors of order and repetition</source>
+        <translation>Erreurs d&apos;ordre et de répétition</translation>
+    </message>
+    <message>
+        <source>Alike objects taken as different</source>
+        <translation>Objets identiques pris pour distincts</translation>
+    </message>
+    <message>
+        <source>n and k swapped</source>
+        <translation>n et k inversés</translation>
+    </message>
+    <message>
+        <source>Formula incomplete</source>
+        <translation>Formule incomplète</translation>
+    </message>
+    <message>
+        <source>One too many or too few</source>
+        <translation>Un de trop ou de moins</translation>
+    </message>
+    <message>
+        <source>No counting model</source>
+        <translation>Aucun modèle de dénombrement</translation>
+    </message>
+    <message>
+        <source>Right formula, wrong arithmetic</source>
+        <translation>Bonne formule, calcul faux</translation>
+    </message>
+    <message>
+        <source>Not recognised</source>
+        <translation>Non reconnu</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Your formula is right: work it out again, one factor at a time.</source>
+        <translation>Ta formule est juste : refais le calcul, un facteur à la fois.</translation>
+    </message>
+    <message>
+        <source>Ask yourself the guide&apos;s questions: does the order matter? May an element come more than once?</source>
+        <translation>Pose-toi les questions du guide : l&apos;ordre compte-t-il ? Un élément peut-il revenir plusieurs fois ?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements in one answer: is it the same answer, or another one?</source>
+        <translation>Échange deux éléments d&apos;une réponse : est-ce la même réponse ou une autre ?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements you chose: is it another choice, or the same one?</source>
+        <translation>Échange deux des éléments que tu as choisis : est-ce un autre choix ou le même ?</translation>
+    </message>
+    <message>
+        <source>May the same element come more than once? Did you count the answers where it does?</source>
+        <translation>Le même élément peut-il revenir plusieurs fois ? As-tu compté les réponses où il revient ?</translation>
+    </message>
+    <message>
+        <source>Can the same element come twice here? Did you count answers where it does?</source>
+        <translation>Ici, le même élément peut-il revenir deux fois ? As-tu compté des réponses où il revient ?</translation>
+    </message>
+    <message>
+        <source>Answer two questions for this problem: does the order matter, and may an element come more than once?</source>
+        <translation>Réponds à deux questions sur ce problème : l&apos;ordre compte-t-il, et un élément peut-il revenir plusieurs fois ?</translation>
+    </message>
+    <message>
+        <source>Swap two alike objects: does anything change? Each different arrangement counts once.</source>
+        <translation>Échange deux objets identiques : quelque chose change-t-il ? Chaque rangement différent compte une fois.</translation>
+    </message>
+    <message>
+        <source>Which number tells how many there are to choose from, and which how many places or objects? The base of a power is the number of choices at each place.</source>
+        <translation>Quel nombre dit parmi combien choisir, et lequel combien de places ou d&apos;objets ? La base d&apos;une puissance est le nombre de choix à chaque place.</translation>
+    </message>
+    <message>
+        <source>Which factorials belong under the fraction line? Divide by the order of every group that does not count.</source>
+        <translation>Quelles factorielles vont sous la barre de fraction ? Divise par l&apos;ordre de chaque groupe qui ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Read the numbers of the problem again: how many elements are there, and how many places?</source>
+        <translation>Relis les nombres du problème : combien d&apos;éléments y a-t-il, et combien de places ?</translation>
+    </message>
+    <message>
+        <source>Counting multiplies the choices of each step: how many choices are there at the first step, and how many at the next?</source>
+        <translation>Dénombrer multiplie les choix de chaque étape : combien de choix y a-t-il à la première étape, et combien à la suivante ?</translation>
+    </message>
+    <message>
+        <source>Type a number, or an expression such as C(10, 3).</source>
+        <translation>Écris un nombre, ou une expression comme C(10, 3).</translation>
+    </message>
+    <message>
+        <source>This is neither a whole number nor an expression.</source>
+        <translation>Ce n&apos;est ni un nombre entier ni une expression.</translation>
+    </message>
+    <message>
+        <source>A division leaves a remainder: a count is a whole number.</source>
+        <translation>Une division laisse un reste : un dénombrement est un nombre entier.</translation>
+    </message>
+    <message>
+        <source>There is no factorial of a negative number.</source>
+        <translation>Il n&apos;y a pas de factorielle d&apos;un nombre négatif.</translation>
+    </message>
+    <message>
+        <source>The answer is too long or too large to work out.</source>
+        <translation>La réponse est trop longue ou trop grande pour être calculée.</translation>
+    </message>
+    <message>
+        <source>See character %1.</source>
+        <translation>Vois le caractère %1.</translation>
+    </message>
+    <message>
+        <source>It costs no attempt.</source>
+        <translation>Cela ne compte pas comme un essai.</translation>
+    </message>
+    <message>
+        <source>not a symbol of the elements</source>
+        <translation>pas un symbole des éléments</translation>
+    </message>
+    <message>
+        <source>an element beyond the first n</source>
+        <translation>un élément au-delà des n premiers</translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation>mauvaise longueur</translation>
+    </message>
+    <message>
+        <source>an element repeated where none may repeat</source>
+        <translation>un élément répété là où aucun ne peut se répéter</translation>
+    </message>
+    <message>
+        <source>the same elements in another order, where order does not count</source>
+        <translation>les mêmes éléments dans un autre ordre, là où l&apos;ordre ne compte pas</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>A session of exercises</source>
+        <translation>Une série d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Small numbers, lists shown whole</source>
+        <translation>Petits nombres, listes montrées en entier</translation>
+    </message>
+    <message>
+        <source>Larger numbers</source>
+        <translation>Nombres plus grands</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Exercices :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Code de la classe :</translation>
+    </message>
+    <message>
+        <source>six letters or digits</source>
+        <translation>six lettres ou chiffres</translation>
+    </message>
+    <message>
+        <source>Start from the code</source>
+        <translation>Commencer avec le code</translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation>Ton propre problème</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>n:</source>
+        <translation>n :</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k :</translation>
+    </message>
+    <message>
+        <source>Word or counts:</source>
+        <translation>Mot ou nombres :</translation>
+    </message>
+    <message>
+        <source>BANANA or 3 2 1</source>
+        <translation>BANANE ou 3 2 1</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Check an answer of mine</source>
+        <translation>Vérifier une réponse à moi</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>Ta réponse :</translation>
+    </message>
+    <message>
+        <source>a number, or an expression such as C(10, 3)</source>
+        <translation>un nombre, ou une expression comme C(10, 3)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Why? Next step</source>
+        <translation>Pourquoi ? Étape suivante</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <translation>Exercice suivant</translation>
+    </message>
+    <message>
+        <source>Type the whole list:</source>
+        <translation>Écris toute la liste :</translation>
+    </message>
+    <message>
+        <source>AB AC BC …</source>
+        <translation>AB AC BC …</translation>
+    </message>
+    <message>
+        <source>Check the list</source>
+        <translation>Vérifier la liste</translation>
+    </message>
+    <message>
+        <source>Save the session as CSV…</source>
+        <translation>Enregistrer la série en CSV…</translation>
+    </message>
+    <message>
+        <source>Print the sheet…</source>
+        <translation>Imprimer la fiche…</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF…</source>
+        <translation>Enregistrer la fiche en PDF…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Type the class code your teacher gave you.</source>
+        <translation>Écris le code de la classe que ton professeur t&apos;a donné.</translation>
+    </message>
+    <message>
+        <source>A class code has six letters or digits.</source>
+        <translation>Un code de classe a six lettres ou chiffres.</translation>
+    </message>
+    <message>
+        <source>Character %1 is not in class codes, which have the digits 2 to 9 and the letters but I and O.</source>
+        <translation>Le caractère %1 n&apos;est pas dans les codes de classe, qui ont les chiffres de 2 à 9 et les lettres sauf I et O.</translation>
+    </message>
+    <message>
+        <source>This is not a class code.</source>
+        <translation>Ce n&apos;est pas un code de classe.</translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to %1 letters A to Z, or how many times each letter comes.</source>
+        <translation>Écris un mot de 2 à %1 lettres de A à Z, ou combien de fois vient chaque lettre.</translation>
+    </message>
+    <message>
+        <source>These numbers make no problem of this kind: n from 1 to %1, and k no larger than n where nothing repeats.</source>
+        <translation>Ces nombres ne donnent pas de problème de ce type : n de 1 à %1, et k pas plus grand que n là où rien ne se répète.</translation>
+    </message>
+    <message>
+        <source>Start a session, type a class code, or give a problem of your own.</source>
+        <translation>Commence une série, écris un code de classe, ou donne ton propre problème.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2 · class code %3</source>
+        <translation>Exercice %1 sur %2 · code de la classe %3</translation>
+    </message>
+    <message>
+        <source>Not an answer</source>
+        <translation>Ce n&apos;est pas une réponse</translation>
+    </message>
+    <message>
+        <source>Right! %1 is the count.</source>
+        <translation>Juste ! %1 est le bon nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not the count (attempt %2).</source>
+        <translation>%1 n&apos;est pas le bon nombre (essai %2).</translation>
+    </message>
+    <message>
+        <source>Try again, or ask why, one step at a time.</source>
+        <translation>Essaie encore, ou demande pourquoi, une étape à la fois.</translation>
+    </message>
+    <message>
+        <source>The count: %1</source>
+        <translation>Le dénombrement : %1</translation>
+    </message>
+    <message>
+        <source>You counted: %1</source>
+        <translation>Tu as compté : %1</translation>
+    </message>
+    <message>
+        <source>own problem</source>
+        <translation>problème personnel</translation>
+    </message>
+    <message>
+        <source>Save the session</source>
+        <translation>Enregistrer la série</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The session could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>La série n&apos;a pas pu être enregistrée sous %1 : %2. Un fichier antérieur de ce nom est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Save the sheet</source>
+        <translation>Enregistrer la fiche</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>

@@ -1151,6 +1151,10 @@
         <source>&amp;Counting</source>
         <translation>&amp;Conteggio</translation>
     </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Esercizi</translation>
+    </message>
 </context>
 <context>
     <name>OrderForgottenSource</name>
@@ -1304,6 +1308,10 @@
         <source>The largest case it can list is %1.</source>
         <translation>Il caso più grande che può elencare è %1.</translation>
     </message>
+    <message>
+        <source>Check an &amp;answer of mine</source>
+        <translation>C&amp;ontrolla una mia risposta</translation>
+    </message>
 </context>
 <context>
     <name>PascalSplitSource</name>
@@ -1397,6 +1405,715 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeFeedback</name>
+    <message>
+        <source>A small case: %1</source>
+        <translation>Un caso piccolo: %1</translation>
+    </message>
+    <message>
+        <source>Its count: %1</source>
+        <translation>Il suo conteggio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your way of counting finds %n grouping(s); here they are beside the right ones:</source>
+        <translation>
+            <numerusform>Il tuo modo di contare trova %n raggruppamento; eccolo accanto a quelli giusti:</numerusform>
+            <numerusform>Il tuo modo di contare trova %n raggruppamenti; eccoli accanto a quelli giusti:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: mancato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n groupings counted as one, %2</source>
+        <translation>
+            <numerusform>%1: %n raggruppamento contato come uno, %2</numerusform>
+            <numerusform>%1: %n raggruppamenti contati come uno solo, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: counted once, as %2</source>
+        <translation>%1: contato una volta, come %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: counted %n times, as %2</source>
+        <translation>
+            <numerusform>%1: contato %n volta, come %2</numerusform>
+            <numerusform>%1: contato %n volte, come %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allowed here, yet counted (%1): %2</source>
+        <translation>Non ammessi qui, eppure contati (%1): %2</translation>
+    </message>
+    <message>
+        <source>Type the groupings apart by spaces or commas.</source>
+        <translation>Scrivi i raggruppamenti separati da spazi o virgole.</translation>
+    </message>
+    <message>
+        <source>The list is too long to check.</source>
+        <translation>L&apos;elenco è troppo lungo da controllare.</translation>
+    </message>
+    <message>
+        <source>You typed %1 of the %2 groupings.</source>
+        <translation>Hai scritto %1 dei %2 raggruppamenti.</translation>
+    </message>
+    <message>
+        <source>The list is whole: nothing missing, nothing twice.</source>
+        <translation>L&apos;elenco è completo: niente manca, niente è due volte.</translation>
+    </message>
+    <message>
+        <source>Missing (%1): %2</source>
+        <translation>Mancano (%1): %2</translation>
+    </message>
+    <message>
+        <source>Typed twice (%1): %2</source>
+        <translation>Scritti due volte (%1): %2</translation>
+    </message>
+    <message>
+        <source>Not groupings of this kind (%1): %2</source>
+        <translation>Non sono raggruppamenti di questo tipo (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The session is over: %n exercise(s).</source>
+        <translation>
+            <numerusform>La serie è finita: %n esercizio.</numerusform>
+            <numerusform>La serie è finita: %n esercizi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Risposte giuste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSheet</name>
+    <message>
+        <source>Name: ______________________   Class code: %1</source>
+        <translation>Nome: ______________________   Codice della classe: %1</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Risposta:</translation>
+    </message>
+    <message>
+        <source>Answer key, class code %1</source>
+        <translation>Soluzioni, codice della classe %1</translation>
+    </message>
+    <message>
+        <source>Counting exercises, class code %1</source>
+        <translation>Esercizi di calcolo combinatorio, codice della classe %1</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile scrivere la scheda in %1: %2. Un file precedente con quel nome è rimasto com&apos;era.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>simple arrangements D(n, k) = n!/(n − k)!</source>
+        <translation>disposizioni semplici D(n, k) = n!/(n − k)!</translation>
+    </message>
+    <message>
+        <source>arrangements with repetition n^k</source>
+        <translation>disposizioni con ripetizione n^k</translation>
+    </message>
+    <message>
+        <source>permutations n!</source>
+        <translation>permutazioni n!</translation>
+    </message>
+    <message>
+        <source>permutations with repetition n^n</source>
+        <translation>disposizioni con ripetizione di n elementi in n posti n^n</translation>
+    </message>
+    <message>
+        <source>combinations C(n, k) = n!/(k!·(n − k)!)</source>
+        <translation>combinazioni semplici C(n, k) = n!/(k!·(n − k)!)</translation>
+    </message>
+    <message>
+        <source>combinations with repetition C(n + k − 1, k)</source>
+        <translation>combinazioni con ripetizione C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>anagrams, permutations of alike objects n!/(n₁!·n₂!·…·nᵣ!)</source>
+        <translation>permutazioni con ripetizione (anagrammi) n!/(n₁!·n₂!·…·nᵣ!)</translation>
+    </message>
+    <message>
+        <source>identical objects into boxes C(n + k − 1, k)</source>
+        <translation>oggetti uguali in scatole distinte C(n + k − 1, k)</translation>
+    </message>
+    <message>
+        <source>distinct objects into boxes n^k</source>
+        <translation>oggetti distinti in scatole distinte n^k</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, the word %2.</source>
+        <translation>Il tuo problema: %1, la parola %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, letters counted %2.</source>
+        <translation>Il tuo problema: %1, lettere contate %2.</translation>
+    </message>
+    <message>
+        <source>Your problem: %1, with n = %2 and k = %3.</source>
+        <translation>Il tuo problema: %1, con n = %2 e k = %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 runners take part in a race. In how many ways can the first %n place(s) be taken?</source>
+        <translation>
+            <numerusform>%1 corridori partecipano a una gara. In quanti modi può andare il primo posto?</numerusform>
+            <numerusform>%1 corridori partecipano a una gara. In quanti modi possono andare i primi %n posti?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A club of %1 members elects %n different officer(s) (a president, a secretary, …); nobody holds two offices. In how many ways can the offices be filled?</source>
+        <translation>
+            <numerusform>Un club di %1 soci elegge %n carica (un presidente); nessuno ricopre due cariche. In quanti modi si può assegnare?</numerusform>
+            <numerusform>Un club di %1 soci elegge %n cariche diverse (un presidente, un segretario, …); nessuno ricopre due cariche. In quanti modi si possono assegnare?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A playlist plays %n different song(s) one after the other, chosen from %1 songs. How many playlists are there?</source>
+        <translation>
+            <numerusform>Una playlist suona %n brano scelto fra %1 brani. Quante playlist ci sono?</numerusform>
+            <numerusform>Una playlist suona %n brani diversi uno dopo l&apos;altro, scelti fra %1 brani. Quante playlist ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A code has %n digit(s), each one of the %1 digits 0 to 9, and digits may repeat. How many codes are there?</source>
+        <translation>
+            <numerusform>Un codice ha %n cifra, una delle %1 cifre da 0 a 9. Quanti codici ci sono?</numerusform>
+            <numerusform>Un codice ha %n cifre, ciascuna una delle %1 cifre da 0 a 9, e le cifre possono ripetersi. Quanti codici ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A coin is tossed %n time(s) and each result, heads or tails, is written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>Una moneta è lanciata %n volta e il risultato, testa o croce, è annotato. Quanti risultati possono uscire?</numerusform>
+            <numerusform>Una moneta è lanciata %n volte e ogni risultato, testa o croce, è annotato in ordine. Quante sequenze possono uscire?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A die with faces 1 to %1 is rolled %n time(s) and the results are written down in order. How many sequences can come out?</source>
+        <translation>
+            <numerusform>Un dado con le facce da 1 a %1 è lanciato %n volta e il risultato è annotato. Quanti risultati possono uscire?</numerusform>
+            <numerusform>Un dado con le facce da 1 a %1 è lanciato %n volte e i risultati sono annotati in ordine. Quante sequenze possono uscire?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A lock has %n dial(s), each showing one of %1 symbols. How many settings does it have?</source>
+        <translation>
+            <numerusform>Un lucchetto ha %n rotella, che mostra uno di %1 simboli. Quante combinazioni ha?</numerusform>
+            <numerusform>Un lucchetto ha %n rotelle, ciascuna mostra uno di %1 simboli. Quante combinazioni ha?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In how many ways can %n different books stand in a row on a shelf?</source>
+        <translation>
+            <numerusform>In quanti modi può stare %n libro su uno scaffale?</numerusform>
+            <numerusform>In quanti modi possono stare in fila su uno scaffale %n libri diversi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people stand in a queue at a counter. In how many orders can they stand?</source>
+        <translation>
+            <numerusform>%n persona è in coda a uno sportello. In quanti ordini può stare?</numerusform>
+            <numerusform>%n persone sono in coda a uno sportello. In quanti ordini possono stare?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n friends sit in a row of %n seats, one on each seat. In how many ways can they sit?</source>
+        <translation>
+            <numerusform>%n amico si siede su una fila di %n posto. In quanti modi può sedersi?</numerusform>
+            <numerusform>%n amici si siedono su una fila di %n posti, uno per posto. In quanti modi possono sedersi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A quiz has %n questions, each answered with one of %n letters; a letter may answer several questions. In how many ways can the whole quiz be answered?</source>
+        <translation>
+            <numerusform>Un quiz ha %n domanda, a cui si risponde con %n lettera. In quanti modi si può rispondere?</numerusform>
+            <numerusform>Un quiz ha %n domande, a ciascuna si risponde con una di %n lettere; una lettera può rispondere a più domande. In quanti modi si può rispondere a tutto il quiz?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many words of %n letters, meaningful or not, can be written with an alphabet of %n letters, if a letter may come more than once?</source>
+        <translation>
+            <numerusform>Quante parole di %n lettera si possono scrivere con un alfabeto di %n lettera?</numerusform>
+            <numerusform>Quante parole di %n lettere, con o senza senso, si possono scrivere con un alfabeto di %n lettere, se una lettera può comparire più volte?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children each choose one of %n games; several may choose the same game. In how many ways can they choose?</source>
+        <translation>
+            <numerusform>%n bambino sceglie %n gioco. In quanti modi può scegliere?</numerusform>
+            <numerusform>%n bambini scelgono ciascuno uno di %n giochi; più bambini possono scegliere lo stesso gioco. In quanti modi possono scegliere?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A committee of %n person(s) is chosen from %1 people. How many different committees are there?</source>
+        <translation>
+            <numerusform>Si sceglie un comitato di %n persona fra %1 persone. Quanti comitati diversi ci sono?</numerusform>
+            <numerusform>Si sceglie un comitato di %n persone fra %1 persone. Quanti comitati diversi ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie on a circle. How many triangles have %1 of these points as their corners?</source>
+        <translation>
+            <numerusform>%n punto sta su una circonferenza. Quanti triangoli hanno %1 di questi punti come vertici?</numerusform>
+            <numerusform>%n punti stanno su una circonferenza. Quanti triangoli hanno %1 di questi punti come vertici?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A pizza gets %n different topping(s) chosen from %1. How many different pizzas can be made?</source>
+        <translation>
+            <numerusform>Una pizza ha %n condimento scelto fra %1. Quante pizze diverse si possono fare?</numerusform>
+            <numerusform>Una pizza ha %n condimenti diversi scelti fra %1. Quante pizze diverse si possono fare?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A cup holds %n scoop(s) of ice cream from %1 flavours, and a flavour may come more than once. How many different cups are there?</source>
+        <translation>
+            <numerusform>Una coppa ha %n pallina di gelato scelta fra %1 gusti. Quante coppe diverse ci sono?</numerusform>
+            <numerusform>Una coppa ha %n palline di gelato scelte fra %1 gusti, e un gusto può ripetersi. Quante coppe diverse ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice with faces 1 to %1 are thrown together; only which numbers come out counts, not which die shows them. How many different results are there?</source>
+        <translation>
+            <numerusform>Si lancia %n dado con le facce da 1 a %1. Quanti risultati diversi ci sono?</numerusform>
+            <numerusform>Si lanciano insieme %n dadi con le facce da 1 a %1; conta solo quali numeri escono, non quale dado li mostra. Quanti risultati diversi ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A basket of %n piece(s) of fruit is made from %1 kinds of fruit, as many of a kind as you like. How many different baskets are there?</source>
+        <translation>
+            <numerusform>Un cesto con %n frutto si compone con %1 tipi di frutta. Quanti cesti diversi ci sono?</numerusform>
+            <numerusform>Un cesto con %n frutti si compone con %1 tipi di frutta, quanti se ne vuole di ogni tipo. Quanti cesti diversi ci sono?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How many different words, meaningful or not, can be written with all the letters of %1?</source>
+        <translation>Quante parole diverse, con o senza senso, si possono scrivere con tutte le lettere di %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flags hang in a row; flags of the same colour are alike. There are %1 colours, with this many flags of each: %2. How many different rows are there?</source>
+        <translation>
+            <numerusform>%n bandiera è appesa; le bandiere dello stesso colore sono uguali. Ci sono %1 colori, con tante bandiere di ciascuno: %2. Quante file diverse ci sono?</numerusform>
+            <numerusform>%n bandiere sono appese in fila; le bandiere dello stesso colore sono uguali. Ci sono %1 colori, con tante bandiere di ciascuno: %2. Quante file diverse ci sono?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>How many different numbers of %n digits can be written with all the digits %1, each used as often as it is listed?</source>
+        <translation>
+            <numerusform>Quanti numeri diversi di %n cifra si possono scrivere con tutte le cifre %1, ognuna usata tante volte quante è elencata?</numerusform>
+            <numerusform>Quanti numeri diversi di %n cifre si possono scrivere con tutte le cifre %1, ognuna usata tante volte quante è elencata?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical sweet(s) are shared among %1 children; a child may get none. In how many ways can they be shared?</source>
+        <translation>
+            <numerusform>%n caramella è data a uno di %1 bambini. In quanti modi si può dare?</numerusform>
+            <numerusform>%n caramelle uguali sono divise fra %1 bambini; un bambino può non averne. In quanti modi si possono dividere?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n identical ball(s) are put into %1 numbered boxes; a box may stay empty. In how many ways can they be put?</source>
+        <translation>
+            <numerusform>%n pallina è messa in una di %1 scatole numerate. In quanti modi si può mettere?</numerusform>
+            <numerusform>%n palline uguali sono messe in %1 scatole numerate; una scatola può restare vuota. In quanti modi si possono mettere?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voter(s) each give one secret vote to one of %1 candidates. How many different tallies can the count of the votes give?</source>
+        <translation>
+            <numerusform>%n elettore dà un voto segreto a uno di %1 candidati. Quanti risultati diversi può dare lo spoglio?</numerusform>
+            <numerusform>%n elettori danno ciascuno un voto segreto a uno di %1 candidati. Quanti risultati diversi può dare lo spoglio dei voti?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different letter(s) are posted, each into one of %1 mailboxes. In how many ways can they be posted?</source>
+        <translation>
+            <numerusform>%n lettera è imbucata in una di %1 cassette. In quanti modi si può imbucare?</numerusform>
+            <numerusform>%n lettere diverse sono imbucate, ciascuna in una di %1 cassette. In quanti modi si possono imbucare?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guest(s) are given rooms in a hotel with %1 rooms, any number of guests to a room. In how many ways can the rooms be given?</source>
+        <translation>
+            <numerusform>%n ospite riceve una camera in un albergo di %1 camere. In quanti modi si può assegnare?</numerusform>
+            <numerusform>%n ospiti ricevono le camere in un albergo di %1 camere, con quanti ospiti si vuole per camera. In quanti modi si possono assegnare le camere?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n different task(s) are each given to one of %1 workers; a worker may get several. In how many ways can the tasks be given?</source>
+        <translation>
+            <numerusform>%n compito è dato a uno di %1 lavoratori. In quanti modi si può dare?</numerusform>
+            <numerusform>%n compiti diversi sono dati ciascuno a uno di %1 lavoratori; un lavoratore può averne più di uno. In quanti modi si possono dare i compiti?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error of order</source>
+        <translation>Errore d&apos;ordine</translation>
+    </message>
+    <message>
+        <source>Error of repetition</source>
+        <translation>Errore di ripetizione</translation>
+    </message>
+    <message>
+        <source>Errors of order and repetition</source>
+        <translation>Errori d&apos;ordine e di ripetizione</translation>
+    </message>
+    <message>
+        <source>Alike objects taken as different</source>
+        <translation>Oggetti uguali presi come diversi</translation>
+    </message>
+    <message>
+        <source>n and k swapped</source>
+        <translation>n e k scambiati</translation>
+    </message>
+    <message>
+        <source>Formula incomplete</source>
+        <translation>Formula incompleta</translation>
+    </message>
+    <message>
+        <source>One too many or too few</source>
+        <translation>Uno in più o in meno</translation>
+    </message>
+    <message>
+        <source>No counting model</source>
+        <translation>Nessun modello di conteggio</translation>
+    </message>
+    <message>
+        <source>Right formula, wrong arithmetic</source>
+        <translation>Formula giusta, calcolo sbagliato</translation>
+    </message>
+    <message>
+        <source>Not recognised</source>
+        <translation>Non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Giusto!</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oppure </translation>
+    </message>
+    <message>
+        <source>Your formula is right: work it out again, one factor at a time.</source>
+        <translation>La tua formula è giusta: rifai il calcolo, un fattore alla volta.</translation>
+    </message>
+    <message>
+        <source>Ask yourself the guide&apos;s questions: does the order matter? May an element come more than once?</source>
+        <translation>Fatti le domande della guida: l&apos;ordine conta? Un elemento può comparire più volte?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements in one answer: is it the same answer, or another one?</source>
+        <translation>Scambia due elementi di una risposta: è la stessa risposta o un&apos;altra?</translation>
+    </message>
+    <message>
+        <source>Swap two of the elements you chose: is it another choice, or the same one?</source>
+        <translation>Scambia due degli elementi che hai scelto: è un&apos;altra scelta o la stessa?</translation>
+    </message>
+    <message>
+        <source>May the same element come more than once? Did you count the answers where it does?</source>
+        <translation>Lo stesso elemento può comparire più volte? Hai contato le risposte in cui compare?</translation>
+    </message>
+    <message>
+        <source>Can the same element come twice here? Did you count answers where it does?</source>
+        <translation>Qui lo stesso elemento può comparire due volte? Hai contato risposte in cui compare?</translation>
+    </message>
+    <message>
+        <source>Answer two questions for this problem: does the order matter, and may an element come more than once?</source>
+        <translation>Rispondi a due domande su questo problema: l&apos;ordine conta? Un elemento può comparire più volte?</translation>
+    </message>
+    <message>
+        <source>Swap two alike objects: does anything change? Each different arrangement counts once.</source>
+        <translation>Scambia due oggetti uguali: cambia qualcosa? Ogni disposizione diversa conta una volta.</translation>
+    </message>
+    <message>
+        <source>Which number tells how many there are to choose from, and which how many places or objects? The base of a power is the number of choices at each place.</source>
+        <translation>Quale numero dice fra quanti scegliere, e quale quanti posti o oggetti? La base di una potenza è il numero di scelte per ogni posto.</translation>
+    </message>
+    <message>
+        <source>Which factorials belong under the fraction line? Divide by the order of every group that does not count.</source>
+        <translation>Quali fattoriali vanno sotto la linea di frazione? Dividi per l&apos;ordine di ogni gruppo che non conta.</translation>
+    </message>
+    <message>
+        <source>Read the numbers of the problem again: how many elements are there, and how many places?</source>
+        <translation>Rileggi i numeri del problema: quanti elementi ci sono, e quanti posti?</translation>
+    </message>
+    <message>
+        <source>Counting multiplies the choices of each step: how many choices are there at the first step, and how many at the next?</source>
+        <translation>Contare moltiplica le scelte di ogni passo: quante scelte ci sono al primo passo, e quante al successivo?</translation>
+    </message>
+    <message>
+        <source>Type a number, or an expression such as C(10, 3).</source>
+        <translation>Scrivi un numero, o un&apos;espressione come C(10, 3).</translation>
+    </message>
+    <message>
+        <source>This is neither a whole number nor an expression.</source>
+        <translation>Non è né un numero intero né un&apos;espressione.</translation>
+    </message>
+    <message>
+        <source>A division leaves a remainder: a count is a whole number.</source>
+        <translation>Una divisione lascia un resto: un conteggio è un numero intero.</translation>
+    </message>
+    <message>
+        <source>There is no factorial of a negative number.</source>
+        <translation>Non esiste il fattoriale di un numero negativo.</translation>
+    </message>
+    <message>
+        <source>The answer is too long or too large to work out.</source>
+        <translation>La risposta è troppo lunga o troppo grande da calcolare.</translation>
+    </message>
+    <message>
+        <source>See character %1.</source>
+        <translation>Vedi il carattere %1.</translation>
+    </message>
+    <message>
+        <source>It costs no attempt.</source>
+        <translation>Non conta come tentativo.</translation>
+    </message>
+    <message>
+        <source>not a symbol of the elements</source>
+        <translation>non è un simbolo degli elementi</translation>
+    </message>
+    <message>
+        <source>an element beyond the first n</source>
+        <translation>un elemento oltre i primi n</translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation>lunghezza sbagliata</translation>
+    </message>
+    <message>
+        <source>an element repeated where none may repeat</source>
+        <translation>un elemento ripetuto dove nessuno può ripetersi</translation>
+    </message>
+    <message>
+        <source>the same elements in another order, where order does not count</source>
+        <translation>gli stessi elementi in un altro ordine, dove l&apos;ordine non conta</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>A session of exercises</source>
+        <translation>Una serie di esercizi</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Small numbers, lists shown whole</source>
+        <translation>Numeri piccoli, elenchi mostrati interi</translation>
+    </message>
+    <message>
+        <source>Larger numbers</source>
+        <translation>Numeri più grandi</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Esercizi:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Class code:</source>
+        <translation>Codice della classe:</translation>
+    </message>
+    <message>
+        <source>six letters or digits</source>
+        <translation>sei lettere o cifre</translation>
+    </message>
+    <message>
+        <source>Start from the code</source>
+        <translation>Inizia dal codice</translation>
+    </message>
+    <message>
+        <source>Your own problem</source>
+        <translation>Un tuo problema</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>n:</source>
+        <translation>n:</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Word or counts:</source>
+        <translation>Parola o conteggi:</translation>
+    </message>
+    <message>
+        <source>BANANA or 3 2 1</source>
+        <translation>BANANA o 3 2 1</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Check an answer of mine</source>
+        <translation>Controlla una mia risposta</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <translation>La tua risposta:</translation>
+    </message>
+    <message>
+        <source>a number, or an expression such as C(10, 3)</source>
+        <translation>un numero, o un&apos;espressione come C(10, 3)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controlla</translation>
+    </message>
+    <message>
+        <source>Why? Next step</source>
+        <translation>Perché? Passo successivo</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostramelo</translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <translation>Esercizio successivo</translation>
+    </message>
+    <message>
+        <source>Type the whole list:</source>
+        <translation>Scrivi tutto l&apos;elenco:</translation>
+    </message>
+    <message>
+        <source>AB AC BC …</source>
+        <translation>AB AC BC …</translation>
+    </message>
+    <message>
+        <source>Check the list</source>
+        <translation>Controlla l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Save the session as CSV…</source>
+        <translation>Salva la serie in CSV…</translation>
+    </message>
+    <message>
+        <source>Print the sheet…</source>
+        <translation>Stampa la scheda…</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF…</source>
+        <translation>Salva la scheda in PDF…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Type the class code your teacher gave you.</source>
+        <translation>Scrivi il codice della classe che ti ha dato l&apos;insegnante.</translation>
+    </message>
+    <message>
+        <source>A class code has six letters or digits.</source>
+        <translation>Un codice della classe ha sei lettere o cifre.</translation>
+    </message>
+    <message>
+        <source>Character %1 is not in class codes, which have the digits 2 to 9 and the letters but I and O.</source>
+        <translation>Il carattere %1 non compare nei codici della classe, che hanno le cifre da 2 a 9 e le lettere tranne I e O.</translation>
+    </message>
+    <message>
+        <source>This is not a class code.</source>
+        <translation>Questo non è un codice della classe.</translation>
+    </message>
+    <message>
+        <source>Type a word of 2 to %1 letters A to Z, or how many times each letter comes.</source>
+        <translation>Scrivi una parola da 2 a %1 lettere dalla A alla Z, o quante volte compare ogni lettera.</translation>
+    </message>
+    <message>
+        <source>These numbers make no problem of this kind: n from 1 to %1, and k no larger than n where nothing repeats.</source>
+        <translation>Questi numeri non danno un problema di questo tipo: n da 1 a %1, e k non più grande di n dove niente si ripete.</translation>
+    </message>
+    <message>
+        <source>Start a session, type a class code, or give a problem of your own.</source>
+        <translation>Inizia una serie, scrivi un codice della classe, o proponi un tuo problema.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2 · class code %3</source>
+        <translation>Esercizio %1 di %2 · codice della classe %3</translation>
+    </message>
+    <message>
+        <source>Not an answer</source>
+        <translation>Non è una risposta</translation>
+    </message>
+    <message>
+        <source>Right! %1 is the count.</source>
+        <translation>Giusto! %1 è il conteggio.</translation>
+    </message>
+    <message>
+        <source>%1 is not the count (attempt %2).</source>
+        <translation>%1 non è il conteggio (tentativo %2).</translation>
+    </message>
+    <message>
+        <source>Try again, or ask why, one step at a time.</source>
+        <translation>Riprova, o chiedi perché, un passo alla volta.</translation>
+    </message>
+    <message>
+        <source>The count: %1</source>
+        <translation>Il conteggio: %1</translation>
+    </message>
+    <message>
+        <source>You counted: %1</source>
+        <translation>Hai contato: %1</translation>
+    </message>
+    <message>
+        <source>own problem</source>
+        <translation>problema proprio</translation>
+    </message>
+    <message>
+        <source>Save the session</source>
+        <translation>Salva la serie</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The session could not be saved as %1: %2. An earlier file of that name is left as it was.</source>
+        <translation>Non è stato possibile salvare la serie come %1: %2. Un file precedente con quel nome è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Save the sheet</source>
+        <translation>Salva la scheda</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>

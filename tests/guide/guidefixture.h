@@ -37,9 +37,22 @@ public:
         anagramListings.append(QStringLiteral("%1 counted ").arg(QLatin1String(set)) + numbers.join(QLatin1Char(' ')));
     }
 
+    void checkAnswerOf(const Guide::KindCase &problem) override { answerChecks.append(problem); }
+    void checkAnswerOfLetters(const QString &word, const std::vector<int> &counts) override
+    {
+        QStringList numbers;
+        for (const int count : counts)
+            numbers << QString::number(count);
+        letterChecks.append(word + QLatin1Char(' ') + numbers.join(QLatin1Char(' ')));
+    }
+
     std::uint8_t language;
     TextTables tables = TextTables::builtIn();
     QList<Guide::KindCase> listings;
+    // The cases handed to the practice window: a kind's, and "WORD 3 2 1"
+    // (the word empty for counts).
+    QList<Guide::KindCase> answerChecks;
+    QStringList letterChecks;
     // "word MISSISSIPPI" or "letters counted 3 2".
     QStringList anagramListings;
 

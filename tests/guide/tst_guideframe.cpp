@@ -144,8 +144,8 @@ void TestGuideFrame::commandStandsInAMenuOfItsOwn()
     QStringList items;
     for (QAction *item : counting->actions())
         items << item->objectName();
-    QCOMPARE(items, (QStringList {"anagramsCommand", "whichKind"}));
-    QAction *command = counting->actions().last();
+    QCOMPARE(items, (QStringList {"anagramsCommand", "whichKind", "practiceCommand"}));
+    QAction *command = counting->findChild<QAction *>(QStringLiteral("whichKind"));
     QCOMPARE(command->text(), QStringLiteral("&Which kind is it?"));
     QCOMPARE(command->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(command->property("helpTopic").toInt(), GuideWindow::HelpTopic);
@@ -274,7 +274,7 @@ void TestGuideFrame::languageSwitchRewordsTheGuide()
     QVERIFY(part<QLabel>(guide, "count")->text().endsWith(QStringLiteral(" = 15")));
     auto *menu = m_frame->findChild<QMenu *>(QStringLiteral("countingMenu"));
     QCOMPARE(menu->title(), QStringLiteral("&Conteggio"));
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("&Quale tipo è?"));
+    QCOMPARE(menu->findChild<QAction *>(QStringLiteral("whichKind"))->text(), QStringLiteral("&Quale tipo è?"));
 }
 
 void TestGuideFrame::helpOpensTheGuidesPage_data()

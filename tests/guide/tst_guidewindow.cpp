@@ -576,9 +576,9 @@ void TestGuideWindow::everyControlIsReachedWithTab_data()
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("first question") << 0 << QStringList {"firstAnswer", "secondAnswer", "help", "close", "problems"};
     QTest::newRow("an outcome with n and the class")
-        << 9 << QStringList {"elements", "classSize", "showMe", "back", "startAgain", "help", "close", "problems"};
+        << 9 << QStringList {"elements", "classSize", "showMe", "checkAnswer", "back", "startAgain", "help", "close", "problems"};
     QTest::newRow("the anagrams")
-        << 13 << QStringList {"letters", "showMe", "back", "startAgain", "help", "close", "problems"};
+        << 13 << QStringList {"letters", "showMe", "checkAnswer", "back", "startAgain", "help", "close", "problems"};
 }
 
 // Tab goes round every control once from the list of problems, and each

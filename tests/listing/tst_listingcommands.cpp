@@ -15,6 +15,7 @@
 #include "support/modalanswerer.h"
 #include "support/picturefiles.h"
 #include "support/readonlyfolder.h"
+#include "support/saveanswer.h"
 #include "support/testenvironment.h"
 
 #include <QAbstractButton>
@@ -74,29 +75,6 @@ std::optional<std::pair<int, int>> litRows(const QImage &image, const QRect &are
     }
     return rows;
 }
-
-// Answers the save dialog with `fileName`, and then the progress dialog or
-// a message box as `then` says.
-class SaveAnswer : public ModalAnswerer
-{
-public:
-    enum class Then { Accept, CancelTheProgress };
-
-    explicit SaveAnswer(const QString &fileName, Then then = Then::Accept)
-        : ModalAnswerer([fileName, then](QWidget *modal) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(fileName);
-                static_cast<QDialog *>(dialog)->accept();
-            } else if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
-                if (then == Then::CancelTheProgress)
-                    progress->cancel();
-            } else if (auto *box = qobject_cast<QDialog *>(modal)) {
-                box->accept();
-            }
-        })
-    {
-    }
-};
 
 // A list whose export the test holds: its first line is written, and then it
 // waits, its progress dialog up, until `released` says so, so that the test

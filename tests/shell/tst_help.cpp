@@ -65,7 +65,7 @@ void TestHelp::shippedHelpFilesHoldEveryTopic_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("topic");
     for (const char *name : ShippedFiles) {
-        for (int topic : {4, 101, 102, 103, 701, 702, 703, 704})
+        for (int topic : {4, 101, 102, 103, 701, 702, 703, 704, 705})
             QTest::addRow("%s, topic %d", name, topic) << QString::fromUtf8(name) << topic;
     }
 }

@@ -33,6 +33,7 @@
 #include "guide/outcome.h"
 #include "guide/problems.h"
 #include "guide/questions.h"
+#include "practice/diagnosis.h"
 #include "localisation/texttables.h"
 #include "localisation/win1252.h"
 
@@ -43,6 +44,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -422,6 +424,8 @@ private slots:
     void guideProblemsAreTheProgramsProblems();
     void everyFileListsTheGuidesProblems_data();
     void everyFileListsTheGuidesProblems();
+    void practiceExamplesAreDiagnosedAsShown_data();
+    void practiceExamplesAreDiagnosedAsShown();
     void treeExamplesCountAsTheTreeDoes_data();
     void treeExamplesCountAsTheTreeDoes();
     void viewExamplesAreTheViewsEntries_data();
@@ -1362,6 +1366,104 @@ void TestHelpContent::treeExamplesCountAsTheTreeDoes()
         const QRegularExpression word(QStringLiteral("(?<![\\w.,])%1(?![\\w]|[.,]\\d)")
                                           .arg(QRegularExpression::escape(written)));
         QVERIFY2(shown.contains(word), qPrintable(shown + QLatin1String(" lacks ") + written));
+    }
+}
+
+namespace {
+
+// The headings of the practice's feedback, in the words of the table that
+// names them, Italian, English and French.
+const std::map<QString, std::array<const char *, 3>> PracticeHeadings {
+    {"order", {"Errore d'ordine", "Error of order", "Erreur d'ordre"}},
+    {"repetition", {"Errore di ripetizione", "Error of repetition", "Erreur de répétition"}},
+    {"order-and-repetition",
+     {"Errori d'ordine e di ripetizione", "Errors of order and repetition", "Erreurs d'ordre et de répétition"}},
+    {"alike", {"Oggetti uguali presi come diversi", "Alike objects taken as different",
+               "Objets identiques pris pour distincts"}},
+    {"swapped", {"n e k scambiati", "n and k swapped", "n et k inversés"}},
+    {"incomplete", {"Formula incompleta", "Formula incomplete", "Formule incomplète"}},
+    {"off-by-one", {"Uno in più o in meno", "One too many or too few", "Un de trop ou de moins"}},
+    {"no-model", {"Nessun modello di conteggio", "No counting model", "Aucun modèle de dénombrement"}},
+    {"wrong-arithmetic",
+     {"Formula giusta, calcolo sbagliato", "Right formula, wrong arithmetic", "Bonne formule, calcul faux"}},
+    {"not-recognised", {"Non riconosciuto", "Not recognised", "Non reconnu"}},
+};
+
+} // namespace
+
+// `<tr data-practice-model="4" data-practice-n="10" data-practice-k="3"
+// data-practice-answer="720" data-practice-verdict="order"
+// data-practice-count="120">`, or `data-practice-word="BANANA"` for the
+// anagrams of a word: the practice's verdict on the answer (the errors'
+// keys apart by "+", "right", "wrong-arithmetic", "not-recognised", or
+// "refused" for an answer that is no count), the exercise's count. The row
+// shows the answer, the count the language's way and the heading of the
+// verdict in the file's language.
+void TestHelpContent::practiceExamplesAreDiagnosedAsShown_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("language");
+    for (const HelpFile &file : HelpFiles) {
+        int examples = 0;
+        for (const auto &[page, row] : markedInFile(file.name, QStringLiteral("data-practice-answer"))) {
+            QTest::addRow("%s, %s: %s", file.name, qPrintable(page), qPrintable(row["data-practice-answer"]))
+                << row["data-practice-model"].toInt() << row["data-practice-n"].toInt()
+                << row["data-practice-k"].toInt() << row["data-practice-word"] << row["data-practice-answer"]
+                << row["data-practice-verdict"] << row["data-practice-count"]
+                << blanksAsSpaces(row.shown().simplified()) << int(file.language);
+            ++examples;
+        }
+        if (examples < 5)
+            qFatal("%s has %d practice examples", file.name, examples);
+    }
+}
+
+void TestHelpContent::practiceExamplesAreDiagnosedAsShown()
+{
+    QFETCH(int, model);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QString, word);
+    QFETCH(QString, answer);
+    QFETCH(QString, verdict);
+    QFETCH(QString, count);
+    QFETCH(QString, shown);
+    QFETCH(int, language);
+    const auto exercise = word.isEmpty() ? Practice::makeExercise(Practice::Model(model), n, k)
+                                         : Practice::makeWordExercise(word.toStdString());
+    QVERIFY(exercise);
+    QCOMPARE(QString::fromStdString(exercise->count.get_str()), count);
+    QVERIFY2(shown.contains(readersDigits(count.toStdString(), std::uint8_t(language))), qPrintable(shown));
+    QVERIFY2(shown.contains(answer), qPrintable(shown));
+
+    const Practice::Answer read = Practice::readAnswer(answer.toStdU32String());
+    QString diagnosed = QStringLiteral("refused");
+    if (read.ok()) {
+        const Practice::Diagnosis diagnosis = Practice::diagnose(*exercise, read);
+        switch (diagnosis.verdict) {
+        case Practice::Verdict::Right: diagnosed = QStringLiteral("right"); break;
+        case Practice::Verdict::WrongArithmetic: diagnosed = QStringLiteral("wrong-arithmetic"); break;
+        case Practice::Verdict::NotRecognised: diagnosed = QStringLiteral("not-recognised"); break;
+        case Practice::Verdict::WrongModel: {
+            QStringList keys;
+            for (const Practice::ErrorId error : diagnosis.errors)
+                keys << QString::fromUtf8(Practice::errorKey(error).data(), qsizetype(Practice::errorKey(error).size()));
+            diagnosed = keys.join(QLatin1Char('+'));
+            break;
+        }
+        }
+    }
+    QCOMPARE(diagnosed, verdict);
+    for (const QString &key : verdict.split(QLatin1Char('+'))) {
+        if (const auto heading = PracticeHeadings.find(key); heading != PracticeHeadings.end())
+            QVERIFY2(shown.contains(QString::fromUtf8(heading->second[std::size_t(language)])), qPrintable(shown));
     }
 }
 
