@@ -6,6 +6,7 @@
 #include "anagrams/anagramwindow.h"
 #include "combinatorics/combinatoricswindow.h"
 #include "common/picture.h"
+#include "listing/countingtreeview.h"
 #include "listing/listingbrowser.h"
 #include "listing/listingpicture.h"
 #include "listing/listingview.h"
@@ -89,6 +90,7 @@ private slots:
     void contextMenuHoldsTheViews();
     void labelledLettersFoldIntoTheAnagrams();
     void longWordsHaveNoLabelledView();
+    void aViewPutsTheCountingTreeAway();
 
 private:
     CombinatorWindow &open(Kind kind, int n, int k);
@@ -376,6 +378,32 @@ void TestFormulaViewWindows::labelledLettersFoldIntoTheAnagrams()
     QVERIFY(listingEnded());
     QCOMPARE(anagrams.part<QLabel>("kindPanel")->text(), QStringLiteral("720 ÷ (3! · 2!) = 60"));
     QCOMPARE(listing->entryText(2), QStringLiteral("AAANBN"));
+}
+
+// A regrouped view is no tree's order: F8 takes the tree away and F7
+// does nothing until the list is back, when the listing has its whole
+// width again.
+void TestFormulaViewWindows::aViewPutsTheCountingTreeAway()
+{
+    open(Kind::SimpleArrangements, 4, 3);
+    auto *treeShown = window()->findChild<QAction *>(QStringLiteral("countingTreeShown"));
+    QVERIFY(treeShown);
+    const int wholeWidth = view()->width();
+    QTest::keyClick(window(), Qt::Key_F7);
+    QVERIFY(window()->countingTree()->isVisible());
+    QVERIFY(view()->width() < wholeWidth);
+
+    pressAndWait(Qt::Key_F8);
+    QVERIFY(!window()->countingTree()->isVisible());
+    QVERIFY(!treeShown->isEnabled());
+    QCOMPARE(view()->width(), wholeWidth);
+    QTest::keyClick(window(), Qt::Key_F7);
+    QVERIFY(!window()->countingTree()->isVisible());
+
+    pressAndWait(Qt::Key_F8);
+    QVERIFY(treeShown->isEnabled());
+    QTest::keyClick(window(), Qt::Key_F7);
+    QVERIFY(window()->countingTree()->isVisible());
 }
 
 void TestFormulaViewWindows::longWordsHaveNoLabelledView()
