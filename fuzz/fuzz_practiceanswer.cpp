@@ -121,9 +121,11 @@ std::vector<Token> tokens(std::u32string_view text)
             token.type = Token::Close;
         } else if (c == U',') {
             token.type = Token::Comma;
-        } else if (in(U"CDPcdp", c)) {
+        } else if (in(U"ACDPacdp", c)) {
             token.type = Token::Name;
             token.name = char(c >= U'a' ? c - U'a' + U'A' : c);
+            if (token.name == 'A')
+                token.name = 'D';
         }
         list.push_back(token);
         i = token.after;

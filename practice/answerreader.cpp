@@ -325,7 +325,10 @@ private:
             ++m_position;
             return inner;
         }
-        const char32_t name = (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
+        char32_t name = (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
+        // A(n, k) is how French classes write D(n, k).
+        if (name == U'A')
+            name = U'D';
         if (name == U'C' || name == U'D' || name == U'P') {
             ++m_position;
             return call(name, at);

@@ -18,7 +18,7 @@
 // and a comma parts the arguments of C, D and P.
 //
 // Expressions, from the tightest to the loosest binding:
-//   (…), C(n, k), D(n, k), P(n), numbers
+//   (…), C(n, k), D(n, k) (or A(n, k)), P(n), numbers
 //   n!            factorial, postfix; binds tighter than ^, as in
 //                 mathematics: 2^3! = 2^6, 3!^2 = 36
 //   a^b           power, right to left: 2^3^2 = 2^9

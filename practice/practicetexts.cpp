@@ -378,7 +378,8 @@ QString PracticeTexts::formulaText(const Formula &formula, const QLocale &locale
     QString written;
     switch (formula.shape) {
     case FormulaShape::Falling:
-        written = QStringLiteral("D(%1, %2) = %3").arg(number(0)).arg(number(1)).arg(fallingProduct(number(0), number(1)));
+        //: The simple arrangements' count D(n, k), written A(n, k) in French.
+        written = tr("D(%1, %2) = %3").arg(number(0)).arg(number(1)).arg(fallingProduct(number(0), number(1)));
         break;
     case FormulaShape::Power:
         written = QStringLiteral("%1^%2").arg(number(0)).arg(number(1));

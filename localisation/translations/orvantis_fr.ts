@@ -1904,6 +1904,11 @@
         <source>the same elements in another order, where order does not count</source>
         <translation>les mêmes éléments dans un autre ordre, là où l&apos;ordre ne compte pas</translation>
     </message>
+    <message>
+        <source>D(%1, %2) = %3</source>
+        <extracomment>The simple arrangements&apos; count D(n, k), written A(n, k) in French.</extracomment>
+        <translation>A(%1, %2) = %3</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -1904,6 +1904,11 @@
         <source>the same elements in another order, where order does not count</source>
         <translation>gli stessi elementi in un altro ordine, dove l&apos;ordine non conta</translation>
     </message>
+    <message>
+        <source>D(%1, %2) = %3</source>
+        <extracomment>The simple arrangements&apos; count D(n, k), written A(n, k) in French.</extracomment>
+        <translation>D(%1, %2) = %3</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -62,6 +62,8 @@ void TestPracticeAnswers::expressions_data()
     QTest::newRow("10!/(3!*7!)") << "10!/(3!*7!)" << "120";
     QTest::newRow("times and middle dot") << QStringLiteral("10×9·8/3!") << "120";
     QTest::newRow("x as times") << "10x9x8" << "720";
+    QTest::newRow("A(10, 3), the French D(10, 3)") << "A(10, 3)" << "720";
+    QTest::newRow("a(5, 5) lower case") << "a(5,5)" << "120";
     QTest::newRow("obelus") << QStringLiteral("720÷6") << "120";
     QTest::newRow("minus sign U+2212") << QStringLiteral("10\u22123") << "7";
     QTest::newRow("left to right") << "100/10/2" << "5";

@@ -574,12 +574,15 @@ void TestPracticeWindow::textsFollowTheLanguage_data()
     QTest::addColumn<QString>("exercise");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("verdict");
+    // What the student counted: the simple arrangements are D(n, k) in
+    // Italian classes and A(n, k) in French ones.
+    QTest::addColumn<QString>("counted");
     QTest::newRow("Italian") << int(Language::Italian)
                              << "Il tuo problema: combinazioni semplici C(n, k) = n!/(k!·(n − k)!), con n = 10 e k = 3."
-                             << "Errore d'ordine" << "720 non è il conteggio (tentativo 1).";
+                             << "Errore d'ordine" << "720 non è il conteggio (tentativo 1)." << "D(10, 3) = 10·9·8 = 720";
     QTest::newRow("French") << int(Language::French)
                             << "Ton problème : combinaisons C(n, k) = n!/(k!·(n − k)!), avec n = 10 et k = 3."
-                            << "Erreur d'ordre" << "720 n'est pas le bon nombre (essai 1).";
+                            << "Erreur d'ordre" << "720 n'est pas le bon nombre (essai 1)." << "A(10, 3) = 10·9·8 = 720";
 }
 
 void TestPracticeWindow::textsFollowTheLanguage()
@@ -588,6 +591,7 @@ void TestPracticeWindow::textsFollowTheLanguage()
     QFETCH(QString, exercise);
     QFETCH(QString, heading);
     QFETCH(QString, verdict);
+    QFETCH(QString, counted);
     open(std::uint8_t(language));
     ownProblem(Model::SimpleCombinations, 10, 3);
     QCOMPARE(text("exerciseText"), exercise);
@@ -595,6 +599,9 @@ void TestPracticeWindow::textsFollowTheLanguage()
     QCOMPARE(text("verdict"), verdict);
     click("nextStep");
     QCOMPARE(text("errorName"), heading);
+    click("nextStep");
+    click("nextStep");
+    QVERIFY2(text("workedFormula").contains(counted), qPrintable(text("workedFormula")));
 }
 
 void TestPracticeWindow::zoomKeysScaleTheText()
