@@ -15,14 +15,8 @@ QAccessibleInterface *listingFactory(const QString &className, QObject *object)
 } // namespace
 
 ListingAccessible::ListingAccessible(ListingView *view)
-    : QAccessibleWidget(view, QAccessible::List)
+    : PaintedItemsAccessible(view, QAccessible::List)
 {
-}
-
-ListingAccessible::~ListingAccessible()
-{
-    for (const QAccessible::Id id : std::as_const(m_entries))
-        QAccessible::deleteAccessibleInterface(id);
 }
 
 void ListingAccessible::install()
@@ -48,22 +42,9 @@ int ListingAccessible::childCount() const
     return view()->entryCount();
 }
 
-QAccessibleInterface *ListingAccessible::child(int index) const
+PaintedItemAccessible *ListingAccessible::makeItem(int index) const
 {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    const auto known = m_entries.constFind(index);
-    if (known != m_entries.constEnd())
-        return QAccessible::accessibleInterface(*known);
-    auto *entry = new ListingEntryAccessible(view(), index + 1);
-    m_entries.insert(index, QAccessible::registerAccessibleInterface(entry));
-    return entry;
-}
-
-int ListingAccessible::indexOfChild(const QAccessibleInterface *child) const
-{
-    const auto *entry = dynamic_cast<const ListingEntryAccessible *>(child);
-    return entry && entry->slot() <= childCount() ? entry->slot() - 1 : -1;
+    return new ListingEntryAccessible(view(), index);
 }
 
 QAccessibleInterface *ListingAccessible::childAt(int x, int y) const

@@ -2,27 +2,15 @@
 
 #include "listingview.h"
 
-#include <QAccessible>
-
-ListingEntryAccessible::ListingEntryAccessible(ListingView *view, int slot)
-    : m_view(view)
-    , m_slot(slot)
+ListingEntryAccessible::ListingEntryAccessible(ListingView *view, int index)
+    : PaintedItemAccessible(view, index)
+    , m_view(view)
 {
 }
 
 bool ListingEntryAccessible::isValid() const
 {
-    return m_view && m_slot <= m_view->entryCount();
-}
-
-QWindow *ListingEntryAccessible::window() const
-{
-    return m_view ? m_view->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface *ListingEntryAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_view.data());
+    return m_view && slot() <= m_view->entryCount();
 }
 
 QString ListingEntryAccessible::text(QAccessible::Text t) const
@@ -31,16 +19,13 @@ QString ListingEntryAccessible::text(QAccessible::Text t) const
         return {};
     // The block a regrouped list puts the entry in, after its name.
     if (t == QAccessible::Description)
-        return m_view->entryBlock(m_slot);
-    return t == QAccessible::Name ? m_view->entryText(m_slot) : QString();
+        return m_view->entryBlock(slot());
+    return t == QAccessible::Name ? m_view->entryText(slot()) : QString();
 }
 
-QRect ListingEntryAccessible::rect() const
+QRect ListingEntryAccessible::frame() const
 {
-    if (!isValid())
-        return {};
-    const QRect frame = m_view->entryFrame(m_slot);
-    return QRect(m_view->mapToGlobal(frame.topLeft()), frame.size());
+    return m_view->entryFrame(slot());
 }
 
 QAccessible::State ListingEntryAccessible::state() const
@@ -52,7 +37,7 @@ QAccessible::State ListingEntryAccessible::state() const
         state.invalid = true;
         return state;
     }
-    const bool marked = m_view->marked() == m_slot;
+    const bool marked = m_view->marked() == slot();
     state.selected = marked;
     state.focused = marked && m_view->hasFocus();
     return state;

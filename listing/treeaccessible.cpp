@@ -19,14 +19,8 @@ int nodeCount(const CountingTreeView *view)
 } // namespace
 
 TreeAccessible::TreeAccessible(CountingTreeView *view)
-    : QAccessibleWidget(view, QAccessible::Tree)
+    : PaintedItemsAccessible(view, QAccessible::Tree)
 {
-}
-
-TreeAccessible::~TreeAccessible()
-{
-    for (const QAccessible::Id id : std::as_const(m_nodes))
-        QAccessible::deleteAccessibleInterface(id);
 }
 
 void TreeAccessible::install()
@@ -44,22 +38,9 @@ int TreeAccessible::childCount() const
     return nodeCount(view());
 }
 
-QAccessibleInterface *TreeAccessible::child(int index) const
+PaintedItemAccessible *TreeAccessible::makeItem(int index) const
 {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    const auto known = m_nodes.constFind(index);
-    if (known != m_nodes.constEnd())
-        return QAccessible::accessibleInterface(*known);
-    auto *node = new TreeNodeAccessible(view(), index);
-    m_nodes.insert(index, QAccessible::registerAccessibleInterface(node));
-    return node;
-}
-
-int TreeAccessible::indexOfChild(const QAccessibleInterface *child) const
-{
-    const auto *node = dynamic_cast<const TreeNodeAccessible *>(child);
-    return node && node->node() < childCount() ? node->node() : -1;
+    return new TreeNodeAccessible(view(), index);
 }
 
 QAccessibleInterface *TreeAccessible::childAt(int x, int y) const
@@ -77,24 +58,14 @@ QAccessibleInterface *TreeAccessible::focusChild() const
 }
 
 TreeNodeAccessible::TreeNodeAccessible(CountingTreeView *view, int node)
-    : m_view(view)
-    , m_node(node)
+    : PaintedItemAccessible(view, node)
+    , m_view(view)
 {
 }
 
 bool TreeNodeAccessible::isValid() const
 {
-    return m_node < nodeCount(m_view.data());
-}
-
-QWindow *TreeNodeAccessible::window() const
-{
-    return m_view ? m_view->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface *TreeNodeAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_view.data());
+    return index() < nodeCount(m_view.data());
 }
 
 QString TreeNodeAccessible::text(QAccessible::Text t) const
@@ -102,18 +73,15 @@ QString TreeNodeAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return {};
     if (t == QAccessible::Name)
-        return m_view->drawing()->nodeText(m_node);
+        return m_view->drawing()->nodeText(index());
     if (t == QAccessible::Description)
-        return m_view->drawing()->usedUpText(m_node);
+        return m_view->drawing()->usedUpText(index());
     return {};
 }
 
-QRect TreeNodeAccessible::rect() const
+QRect TreeNodeAccessible::frame() const
 {
-    if (!isValid())
-        return {};
-    const QRect frame = m_view->nodeFrame(m_node);
-    return QRect(m_view->mapToGlobal(frame.topLeft()), frame.size());
+    return m_view->nodeFrame(index());
 }
 
 QAccessible::State TreeNodeAccessible::state() const
@@ -125,11 +93,11 @@ QAccessible::State TreeNodeAccessible::state() const
         state.invalid = true;
         return state;
     }
-    const TreeNode &node = m_view->tree()->nodes()[std::size_t(m_node)];
+    const TreeNode &node = m_view->tree()->nodes()[std::size_t(index())];
     state.expandable = !node.isLeaf();
     state.expanded = node.state == TreeNode::State::Open;
     state.collapsed = node.state == TreeNode::State::Closed;
-    state.selected = m_view->blockNode() == m_node;
-    state.focused = m_view->currentNode() == m_node && m_view->hasFocus();
+    state.selected = m_view->blockNode() == index();
+    state.focused = m_view->currentNode() == index() && m_view->hasFocus();
     return state;
 }
