@@ -17,8 +17,7 @@ Kind OrderForgottenSource::setKind(Kind kind)
 }
 
 OrderForgottenSource::OrderForgottenSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers)
-    : m_listed(kind, n, k, elements, numbers)
-    , m_arrangements(kind, n, k)
+    : RegroupedGroupings(kind, n, k, elements, numbers)
     , m_sets(setKind(kind), n, k)
 {
     m_blockStarts.reserve(std::size_t(m_sets.count()) + 1);
@@ -47,15 +46,10 @@ EntryBlock OrderForgottenSource::blockOf(std::int64_t position) const
     return {block, m_blockStarts[std::size_t(block - 1)], blockSize(block)};
 }
 
-GroupingValues OrderForgottenSource::arrangementAt(std::int64_t position) const
+GroupingValues OrderForgottenSource::groupingAt(std::int64_t position) const
 {
     const EntryBlock block = blockOf(position);
     return OrderingAt(setOfBlock(block.number), position - block.first);
-}
-
-SymbolString OrderForgottenSource::entry(std::int64_t position) const
-{
-    return SymbolsOf(arrangementAt(position));
 }
 
 std::int64_t OrderForgottenSource::positionOf(const GroupingValues &arrangement) const
@@ -63,11 +57,6 @@ std::int64_t OrderForgottenSource::positionOf(const GroupingValues &arrangement)
     GroupingValues set = arrangement;
     std::sort(set.values.begin(), set.values.begin() + set.length);
     return m_blockStarts[std::size_t(m_sets.rank(set) - 1)] + OrderingIndex(arrangement);
-}
-
-PlaceReasons OrderForgottenSource::reasons(std::int64_t position) const
-{
-    return ReasonsOf(m_arrangements.explain(arrangementAt(position)));
 }
 
 // "Here ABCF is order 5 of the 24 orders of A B C F, number 77 of 360."
@@ -82,22 +71,9 @@ QStringList OrderForgottenSource::moreAbout(std::int64_t position, const RankWor
                      wording.number(blockCount()), wording.number(position), wording.number(count()))};
 }
 
-std::optional<GoToMode> OrderForgottenSource::impliedGoToMode(std::u32string_view typed) const
-{
-    return m_listed.impliedGoToMode(typed);
-}
-
-TypedEntry OrderForgottenSource::readEntry(std::u32string_view typed) const
-{
-    TypedEntry read = m_listed.readEntry(typed);
-    if (read.ok())
-        read.position = positionOf(m_arrangements.unrank(read.position));
-    return read;
-}
-
 QString OrderForgottenSource::exportName() const
 {
-    return tr("%1-by-elements").arg(m_listed.exportName());
+    return tr("%1-by-elements").arg(listed().exportName());
 }
 
 QString OrderForgottenSource::blockText(std::int64_t position, const RankWording &wording) const
@@ -135,7 +111,7 @@ QString OrderForgottenSource::viewSummary(const RankWording &wording) const
 // sets of different sizes: no one division gives their count".
 QString OrderForgottenSource::foldedSummary(const RankWording &wording) const
 {
-    const bool repeats = TraitsOf(m_arrangements.kind()).repeats;
+    const bool repeats = TraitsOf(listedOrder().kind()).repeats;
     const std::int64_t size = blockSize(1);
     bool even = true;
     for (std::int64_t block = 2; block <= blockCount(); ++block)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "groupingsource.h"
+#include "regroupedgroupings.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 // of the same n and k. Simple arrangements make blocks of k! each, which is
 // why the combinations count n!/(n − k)! ÷ k!; with repetition the blocks
 // differ in size, and no one division turns n^k into their count.
-class OrderForgottenSource : public ListingSource
+class OrderForgottenSource : public RegroupedGroupings
 {
     Q_DECLARE_TR_FUNCTIONS(OrderForgottenSource)
 
@@ -24,17 +24,7 @@ public:
     // kind regroups; n and k within their bounds.
     OrderForgottenSource(Kind kind, int n, int k, ElementSet elements, const QLocale &numbers);
 
-    std::int64_t count() const override { return m_listed.count(); }
-    const ListingAlphabet &alphabet() const override { return m_listed.alphabet(); }
-    SymbolString entry(std::int64_t position) const override;
-    // Why the arrangement stands where it does in the listing; its place in
-    // this view follows.
-    PlaceReasons reasons(std::int64_t position) const override;
     QStringList moreAbout(std::int64_t position, const RankWording &wording) const override;
-
-    GoToWords goToWords() const override { return m_listed.goToWords(); }
-    std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
-    TypedEntry readEntry(std::u32string_view typed) const override;
     QString exportName() const override;
 
     std::int64_t blockCount() const override { return std::int64_t(m_blockStarts.size()) - 1; }
@@ -45,16 +35,14 @@ public:
     // = 15", or why no one division gives it.
     QString foldedSummary(const RankWording &wording) const;
 
+    GroupingValues groupingAt(std::int64_t position) const override;
     // The position of an arrangement in this view.
-    std::int64_t positionOf(const GroupingValues &arrangement) const;
+    std::int64_t positionOf(const GroupingValues &arrangement) const override;
 
 private:
-    GroupingValues arrangementAt(std::int64_t position) const;
     GroupingValues setOfBlock(std::int64_t block) const;
     std::int64_t blockSize(std::int64_t block) const;
 
-    GroupingSource m_listed;
-    GroupingRanker m_arrangements;
     GroupingRanker m_sets;
     // The first position of each block, and one past the last entry.
     std::vector<std::int64_t> m_blockStarts;

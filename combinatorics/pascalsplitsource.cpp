@@ -20,8 +20,7 @@ GroupingValues firstPlaces(const GroupingValues &combination, int length)
 } // namespace
 
 PascalSplitSource::PascalSplitSource(int n, int k, ElementSet elements, const QLocale &numbers)
-    : m_listed(Kind::SimpleCombinations, n, k, elements, numbers)
-    , m_combinations(Kind::SimpleCombinations, n, k)
+    : RegroupedGroupings(Kind::SimpleCombinations, n, k, elements, numbers)
     , m_n(n)
     , m_k(k)
     , m_holding(combinations(n - 1, k - 1))
@@ -42,7 +41,7 @@ EntryBlock PascalSplitSource::blockOf(std::int64_t position) const
 
 // The first part adds the last element to a combination of class k − 1 of
 // the others; the second is a combination of class k of the others.
-GroupingValues PascalSplitSource::combinationAt(std::int64_t position) const
+GroupingValues PascalSplitSource::groupingAt(std::int64_t position) const
 {
     GroupingValues combination;
     if (position <= m_holding) {
@@ -63,16 +62,6 @@ std::int64_t PascalSplitSource::positionOf(const GroupingValues &combination) co
         return GroupingRanker(Kind::SimpleCombinations, m_n - 1, m_k - 1).rank(firstPlaces(combination, m_k - 1));
     }
     return m_holding + GroupingRanker(Kind::SimpleCombinations, m_n - 1, m_k).rank(combination);
-}
-
-SymbolString PascalSplitSource::entry(std::int64_t position) const
-{
-    return SymbolsOf(combinationAt(position));
-}
-
-PlaceReasons PascalSplitSource::reasons(std::int64_t position) const
-{
-    return m_listed.reasons(m_combinations.rank(combinationAt(position)));
 }
 
 SymbolString PascalSplitSource::lastElement() const
@@ -98,22 +87,9 @@ QStringList PascalSplitSource::moreAbout(std::int64_t position, const RankWordin
                                     last, wording.number(position), wording.number(count()))};
 }
 
-std::optional<GoToMode> PascalSplitSource::impliedGoToMode(std::u32string_view typed) const
-{
-    return m_listed.impliedGoToMode(typed);
-}
-
-TypedEntry PascalSplitSource::readEntry(std::u32string_view typed) const
-{
-    TypedEntry read = m_listed.readEntry(typed);
-    if (read.ok())
-        read.position = positionOf(m_combinations.unrank(read.position));
-    return read;
-}
-
 QString PascalSplitSource::exportName() const
 {
-    return tr("%1-split").arg(m_listed.exportName());
+    return tr("%1-split").arg(listed().exportName());
 }
 
 QString PascalSplitSource::blockText(std::int64_t position, const RankWording &wording) const

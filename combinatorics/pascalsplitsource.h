@@ -1,6 +1,6 @@
 #pragma once
 
-#include "groupingsource.h"
+#include "regroupedgroupings.h"
 
 // The simple combinations of n elements in class k split by Pascal's rule:
 // first those that hold the last element, C(n − 1, k − 1) of them, each a
@@ -9,7 +9,7 @@
 // other n − 1 in class k. Each part keeps the listing's order. The two parts
 // are the two numbers above C(n, k) in Pascal's triangle; a part with no
 // entry (k = n leaves none out) is no block.
-class PascalSplitSource : public ListingSource
+class PascalSplitSource : public RegroupedGroupings
 {
     Q_DECLARE_TR_FUNCTIONS(PascalSplitSource)
 
@@ -21,17 +21,7 @@ public:
     std::int64_t holdingLast() const { return m_holding; }
     std::int64_t leavingLastOut() const { return count() - m_holding; }
 
-    std::int64_t count() const override { return m_listed.count(); }
-    const ListingAlphabet &alphabet() const override { return m_listed.alphabet(); }
-    SymbolString entry(std::int64_t position) const override;
-    // Why the combination stands where it does in the listing; its place in
-    // this view follows.
-    PlaceReasons reasons(std::int64_t position) const override;
     QStringList moreAbout(std::int64_t position, const RankWording &wording) const override;
-
-    GoToWords goToWords() const override { return m_listed.goToWords(); }
-    std::optional<GoToMode> impliedGoToMode(std::u32string_view typed) const override;
-    TypedEntry readEntry(std::u32string_view typed) const override;
     QString exportName() const override;
 
     std::int64_t blockCount() const override;
@@ -41,15 +31,13 @@ public:
     // subsets".
     QString viewSummary(const RankWording &wording) const override;
 
+    GroupingValues groupingAt(std::int64_t position) const override;
     // The position of a combination in this view.
-    std::int64_t positionOf(const GroupingValues &combination) const;
+    std::int64_t positionOf(const GroupingValues &combination) const override;
 
 private:
-    GroupingValues combinationAt(std::int64_t position) const;
     SymbolString lastElement() const;
 
-    GroupingSource m_listed;
-    GroupingRanker m_combinations;
     int m_n;
     int m_k;
     std::int64_t m_holding;
