@@ -1,5 +1,6 @@
 #include "exactcount.h"
 
+#include "combinatorics/exactcounts.h"
 #include "combinatorics/kinds.h"
 
 #include <gmpxx.h>
@@ -8,49 +9,9 @@
 #include <numeric>
 
 namespace Guide {
-namespace {
 
-// Every argument is a count of at most a few hundred, never negative.
-unsigned long asUnsigned(int value)
-{
-    return static_cast<unsigned long>(value);
-}
+using ExactCounts::factorial;
 
-mpz_class factorial(int n)
-{
-    mpz_class value;
-    mpz_fac_ui(value.get_mpz_t(), asUnsigned(n));
-    return value;
-}
-
-mpz_class binomialCoefficient(int top, int bottom)
-{
-    mpz_class value;
-    mpz_bin_uiui(value.get_mpz_t(), asUnsigned(top), asUnsigned(bottom));
-    return value;
-}
-
-// n · (n − 1) · … · (n − k + 1) = n!/(n − k)!: the k chosen, in each of
-// their k! orders.
-mpz_class fallingProduct(int n, int k)
-{
-    return binomialCoefficient(n, k) * factorial(k);
-}
-
-mpz_class power(int base, int exponent)
-{
-    mpz_class value;
-    mpz_ui_pow_ui(value.get_mpz_t(), asUnsigned(base), asUnsigned(exponent));
-    return value;
-}
-
-// C(n + k − 1, k), whose top reaches 197, past the binomial window's 99.
-mpz_class multisetCoefficient(int n, int k)
-{
-    return binomialCoefficient(n + k - 1, k);
-}
-
-} // namespace
 
 Range elementRange()
 {
@@ -77,13 +38,13 @@ std::optional<std::string> exactCount(const KindCase &kindCase)
     const auto [kind, n, k] = kindCase;
     switch (TraitsOf(kind).formula) {
     case CountFormula::Falling:
-        return fallingProduct(n, k).get_str();
+        return ExactCounts::falling(n, k).get_str();
     case CountFormula::Power:
-        return power(n, k).get_str();
+        return ExactCounts::power(n, k).get_str();
     case CountFormula::Binomial:
-        return binomialCoefficient(n, k).get_str();
+        return ExactCounts::binomial(n, k).get_str();
     case CountFormula::Multiset:
-        return multisetCoefficient(n, k).get_str();
+        return ExactCounts::multiset(n, k).get_str();
     }
     return std::nullopt;
 }

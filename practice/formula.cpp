@@ -1,48 +1,26 @@
 #include "formula.h"
 
+#include "combinatorics/exactcounts.h"
+
 namespace Practice {
-namespace {
 
-unsigned long asUnsigned(int value)
-{
-    return value < 0 ? 0ul : static_cast<unsigned long>(value);
-}
-
-mpz_class factorial(int n)
-{
-    mpz_class value;
-    mpz_fac_ui(value.get_mpz_t(), asUnsigned(n));
-    return value;
-}
-
-mpz_class binomial(int n, int k)
-{
-    if (k > n)
-        return 0;
-    mpz_class value;
-    mpz_bin_uiui(value.get_mpz_t(), asUnsigned(n), asUnsigned(k));
-    return value;
-}
-
-} // namespace
+using ExactCounts::binomial;
+using ExactCounts::factorial;
 
 mpz_class evaluate(const Formula &formula)
 {
     const std::vector<int> &numbers = formula.numbers;
     switch (formula.shape) {
     case FormulaShape::Falling:
-        return binomial(numbers[0], numbers[1]) * factorial(numbers[1]);
-    case FormulaShape::Power: {
-        mpz_class value;
-        mpz_ui_pow_ui(value.get_mpz_t(), asUnsigned(numbers[0]), asUnsigned(numbers[1]));
-        return value;
-    }
+        return ExactCounts::falling(numbers[0], numbers[1]);
+    case FormulaShape::Power:
+        return ExactCounts::power(numbers[0], numbers[1]);
     case FormulaShape::Factorial:
         return factorial(numbers[0]);
     case FormulaShape::Binomial:
         return binomial(numbers[0], numbers[1]);
     case FormulaShape::Multiset:
-        return binomial(numbers[0] + numbers[1] - 1, numbers[1]);
+        return ExactCounts::multiset(numbers[0], numbers[1]);
     case FormulaShape::FactorialQuotient: {
         mpz_class value = factorial(numbers[0]);
         // Whole at every step while the divisors add up to at most a.
